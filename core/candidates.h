@@ -1,0 +1,52 @@
+// Candidates of empty cells: hints, dead ends and the single-candidate fill.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "game_state.h"
+
+namespace digit {
+
+// The digits missing from a set, as the characters '1'..'9' in ascending order.
+struct CandidateText {
+    std::array<char, 9> chars{};
+    std::uint8_t length = 0;
+
+    std::string_view View() const { return {chars.data(), length}; }
+};
+
+// Replaces text with the digits 1..9 that set lacks and gives how many of the
+// nine it holds (the used count; used count + text length is always 9).
+// Bits 0 and 10..15 are never looked at.
+std::uint8_t CandidateScan(DigitSet set, CandidateText& text);
+
+enum class HintClass {
+    NoHint,          // used count 0..6: three or more candidates, shown blank
+    ShowCandidates,  // used count 7 or 8: the one or two candidates are shown
+    DeadEnd,         // used count 9: no candidate; shown like ShowCandidates
+};
+
+HintClass HintRule(std::uint8_t usedCount, const CandidateText& text);
+
+// What a hint display shows for one cell.
+struct CellHint {
+    Cell cell = EmptyCell;  // the board cell; hintClass and candidates only for EmptyCell
+    HintClass hintClass = HintClass::NoHint;
+    CandidateText candidates;
+};
+
+using HintBoard = std::array<CellHint, 81>;  // indexed like Board
+
+// Classifies every cell of the board for a hint display, rows outer and
+// columns inner, and gives the finding in gameActive: 1 when no cell is a
+// dead end, 0 when at least one is. The scan never stops early.
+void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive);
+
+// Places every cell that has exactly one candidate, pass after pass, until a
+// pass places nothing. Each placement is seen at once by every later cell,
+// so two cells of one unit never both receive the same digit.
+void FillSingles(GameState& game);
+
+}  // namespace digit

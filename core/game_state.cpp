@@ -1,0 +1,70 @@
+#include "game_state.h"
+
+namespace digit {
+
+void BuildRowSets(const Board& board, RowSets& rowSets) {
+    for (int row = 1; row <= 9; ++row) {
+        DigitSet set = 0;
+        for (int column = 1; column <= 9; ++column) {
+            const Cell cell = board[CellIndex(row, column)];
+            if (!IsEmpty(cell)) {
+                set = Include(set, cell);
+            }
+        }
+        rowSets[row - 1] = set;
+    }
+}
+
+void BuildColumnSets(const Board& board, ColumnSets& columnSets) {
+    for (int column = 1; column <= 9; ++column) {
+        DigitSet set = 0;
+        for (int row = 1; row <= 9; ++row) {
+            const Cell cell = board[CellIndex(row, column)];
+            if (!IsEmpty(cell)) {
+                set = Include(set, cell);
+            }
+        }
+        columnSets[column - 1] = set;
+    }
+}
+
+void BuildBoxSets(const Board& board, BoxSets& boxSets) {
+    boxSets.fill(0);
+    for (int row = 1; row <= 9; ++row) {
+        for (int column = 1; column <= 9; ++column) {
+            const Cell cell = board[CellIndex(row, column)];
+            if (!IsEmpty(cell)) {
+                DigitSet& box = boxSets[BoxIndex(row, column)];
+                box = Include(box, cell);
+            }
+        }
+    }
+}
+
+void BuildDigitSets(GameState& game) {
+    BuildRowSets(game.board, game.rowSets);
+    BuildColumnSets(game.board, game.columnSets);
+    BuildBoxSets(game.board, game.boxSets);
+}
+
+bool MoveAllowed(const Board& board, const RowSets& rowSets, const ColumnSets& columnSets,
+                 const BoxSets& boxSets, int row, int column, int value) {
+    if (row < 1 || row > 9 || column < 1 || column > 9) {
+        return false;
+    }
+    if (!IsEmpty(board[CellIndex(row, column)])) {
+        return false;
+    }
+    return Contains(FreeDigits(UsedDigits(rowSets, columnSets, boxSets, row, column)), value);
+}
+
+void PlaceDigit(GameState& game, int row, int column, int digit) {
+    --game.emptyCount;
+    game.board[CellIndex(row, column)] = static_cast<Cell>(digit);
+    game.rowSets[row - 1] = Include(game.rowSets[row - 1], digit);
+    game.columnSets[column - 1] = Include(game.columnSets[column - 1], digit);
+    DigitSet& box = game.boxSets[BoxIndex(row, column)];
+    box = Include(box, digit);
+}
+
+}  // namespace digit

@@ -1,0 +1,41 @@
+// The puzzle file and the load sequence that both front ends run.
+//
+// A puzzle file holds the rows 1..9 of the board, each as nine numbers
+// separated by blanks; after the ninth number of a row the rest of its line
+// is discarded, so a comment may follow. A number 1..9 is a given digit, any
+// other number an empty cell. Missing numbers read as 0, so a short file
+// still loads; only a token that is not a number makes loading fail.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game_state.h"
+#include "text_input.h"
+
+namespace digit {
+
+// Reads the 81 cells row by row and counts the empty ones. An input failure
+// ends it at once and passes on as EInOutError; the cells after the failed
+// number keep what they held, and the count covers the cells read before it.
+void ReadBoard(Board& board, EmptyCount& emptyCount, TextInput& input);
+
+enum class FailureKind {
+    OpenFailure,    // opening or closing the file failed
+    FormatFailure,  // reading the file failed
+};
+
+// How a front end presents one failure of loading to the user.
+using ReportAction = std::function<void(FailureKind kind, const std::string& kindName,
+                                        const std::string& message)>;
+
+// Loads the puzzle at path into the board and empty count of game. Afterwards
+// gameActive is 1 when the puzzle was loaded and 0 after any failure; each
+// failure was handed to report at the moment it happened (one load can report
+// twice: a format failure, then a failure to close). The digit sets are not
+// touched: the front end rebuilds them after a load that left an empty cell.
+void LoadPuzzle(const std::string& path, GameState& game, std::uint8_t& gameActive,
+                const ReportAction& report);
+
+}  // namespace digit

@@ -1,0 +1,44 @@
+// The thin layer between the program and the operating system.
+//
+// Every system call of the core and the console (opening, reading, locking
+// and closing a file, the standard streams, the console-or-not test) lives
+// behind these few functions, so that another platform needs only another
+// implementation file. Failures come back as the program's failure codes
+// (see in_out_error.h), already mapped from the system's own errors.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace digit::sys {
+
+// An open file or standard stream; the value is the system's own handle.
+using FileHandle = std::intptr_t;
+
+// Opens an existing file for reading, shared with readers only: it fails with
+// SharingViolation when another program holds the file open for writing or
+// without sharing. Returns 0 and sets handle, or returns the failure code.
+int OpenForSharedReading(const std::string& path, FileHandle& handle);
+
+// Reads up to size bytes. Returns the count read, 0 at the end of the data,
+// or -1 after setting failure to the failure code.
+std::ptrdiff_t ReadSome(FileHandle handle, char* buffer, std::size_t size, int& failure);
+
+// Closes a file opened by OpenForSharedReading. Returns 0 or the failure code.
+int Close(FileHandle handle);
+
+FileHandle StandardInput();
+
+// Writes the whole of the bytes to standard output; a failure is not
+// reported, since there is nowhere left to report it.
+void WriteStandardOutput(const char* bytes, std::size_t size);
+
+// Whether standard output is a console (a character device) rather than a
+// file or a pipe.
+bool StandardOutputIsConsole();
+
+// Lets a write to a closed pipe fail instead of ending the program.
+void PrepareStandardStreams();
+
+}  // namespace digit::sys

@@ -1,0 +1,166 @@
+// The system layer on POSIX systems.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "in_out_error.h"
+#include "system_io.h"
+
+namespace digit::sys {
+
+namespace {
+
+// System errors without a code of their own are reported as this base plus
+// errno, so that they can never be taken for one of the program's own codes
+// (2..5, 32, 33, 100, 101, 106): EIO, for one, reads "I/O error 1005".
+constexpr int SystemErrorBase = 1000;
+
+int FolderExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The folder that would hold path: everything before its last '/'.
+std::string ParentFolder(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+int MapSystemError(int error) {
+    switch (error) {
+        case ENOENT:
+            return InOutCode::FileNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+            return InOutCode::InvalidFilename;
+        case EMFILE:
+        case ENFILE:
+            return InOutCode::TooManyOpenFiles;
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+            return InOutCode::AccessDenied;
+        default:
+            return SystemErrorBase + error;
+    }
+}
+
+int MapOpenError(int error, const std::string& path) {
+    // The system says "no such entry" for a missing file and for a missing
+    // folder alike; the two have different codes.
+    if (error == ENOENT && !FolderExists(ParentFolder(path))) {
+        return InOutCode::InvalidFilename;
+    }
+    return MapSystemError(error);
+}
+
+// Waits until fd is ready, for a standard stream that was left non-blocking.
+void WaitUntilReady(int fd, short events) {
+    pollfd request{fd, events, 0};
+    while (::poll(&request, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+int CloseAfterFailure(int fd, int code) {
+    ::close(fd);
+    return code;
+}
+
+}  // namespace
+
+int OpenForSharedReading(const std::string& path, FileHandle& handle) {
+    // Non-blocking while opening, so that a FIFO without a writer cannot hang
+    // the program; reads block as usual afterwards.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return MapOpenError(errno, path);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return CloseAfterFailure(fd, MapSystemError(errno));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return CloseAfterFailure(fd, InOutCode::AccessDenied);
+    }
+    // Readers share the file; a program that holds it exclusively keeps us out.
+    // A file system without locks is read unlocked rather than refused.
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EWOULDBLOCK) {
+            return CloseAfterFailure(fd, InOutCode::SharingViolation);
+        }
+        if (error != ENOLCK && error != EOPNOTSUPP && error != EINVAL) {
+            return CloseAfterFailure(fd, MapSystemError(error));
+        }
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return CloseAfterFailure(fd, MapSystemError(errno));
+    }
+    handle = fd;
+    return 0;
+}
+
+std::ptrdiff_t ReadSome(FileHandle handle, char* buffer, std::size_t size, int& failure) {
+    const int fd = static_cast<int>(handle);
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, size);
+        if (count >= 0) {
+            return count;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            WaitUntilReady(fd, POLLIN);
+            continue;
+        }
+        failure = MapSystemError(errno);
+        return -1;
+    }
+}
+
+int Close(FileHandle handle) {
+    // After EINTR the descriptor is closed all the same on Linux.
+    if (::close(static_cast<int>(handle)) != 0 && errno != EINTR) {
+        return MapSystemError(errno);
+    }
+    return 0;
+}
+
+FileHandle StandardInput() { return STDIN_FILENO; }
+
+void WriteStandardOutput(const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t count = ::write(STDOUT_FILENO, bytes, size);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                WaitUntilReady(STDOUT_FILENO, POLLOUT);
+                continue;
+            }
+            return;
+        }
+        bytes += count;
+        size -= static_cast<std::size_t>(count);
+    }
+}
+
+bool StandardOutputIsConsole() {
+    struct stat info {};
+    return ::fstat(STDOUT_FILENO, &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+void PrepareStandardStreams() { std::signal(SIGPIPE, SIG_IGN); }
+
+}  // namespace digit::sys

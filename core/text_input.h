@@ -1,0 +1,64 @@
+// Text input: numbers and line skips over a stream of single-byte characters.
+//
+// The same rules serve the puzzle file and the console's answers:
+//   byte 26 (Ctrl-Z)      ends the data; nothing after it is ever read
+//   bytes 0..32 but 26    blanks, which separate numbers
+//   byte 10 (LF)          also ends a line for SkipLine
+//   bytes 33..255         part of a number token
+// The input is read through a buffer of fixed size; a file is never loaded
+// whole, so a huge file costs no more memory than a small one.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "system_io.h"
+
+namespace digit {
+
+// Where a text input takes its bytes from: a function that reads up to size
+// bytes and returns their count, 0 at the end, or -1 with a failure code.
+struct ByteSource {
+    using ReadFunction = std::ptrdiff_t (*)(void* context, char* buffer, std::size_t size,
+                                            int& failure);
+    ReadFunction read = nullptr;
+    void* context = nullptr;
+};
+
+// A source that reads a system file or stream; the handle must outlive it.
+ByteSource SystemByteSource(const sys::FileHandle& handle);
+
+inline constexpr std::size_t TextInputBufferSize = 64 * 1024;
+
+// The longest token taken as one number; a longer run of non-blank bytes
+// continues as the next token.
+inline constexpr std::size_t MaxTokenLength = 32;
+
+struct TextInput {
+    explicit TextInput(ByteSource from) : source(from) {}
+
+    ByteSource source;
+    std::size_t position = 0;  // next unread byte in buffer
+    std::size_t filled = 0;    // bytes of buffer that hold data
+    bool ended = false;        // the data has ended: at its end, Ctrl-Z or a failed read
+    std::array<char, TextInputBufferSize> buffer{};
+};
+
+// Skips blanks and reads one number token. At the end of the data it gives 0
+// without a failure. A token that is not a number sets the pending failure
+// InvalidNumericInput and gives 0. The blank that ends a token stays unread.
+std::int32_t ReadNumber(TextInput& input);
+
+// Discards everything up to and including the next LF, or to the end of the data.
+void SkipLine(TextInput& input);
+
+// The value of a whole token by the number syntax: an optional sign, then a
+// decimal magnitude within the signed 32-bit range, or a hexadecimal one
+// (prefix $, x, X, 0x or 0X, at most 8 significant digits) taken as a
+// two's-complement pattern. Nothing when the token is not a number.
+std::optional<std::int32_t> ParseNumber(std::string_view token);
+
+}  // namespace digit
