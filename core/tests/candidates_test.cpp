@@ -1,1 +1,179 @@
+#include "candidates.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace digit {
+namespace {
+
+GameState GameFrom(std::string_view cells) {
+    EXPECT_EQ(cells.size(), 81U);
+    GameState game;
+    for (std::size_t i = 0; i < 81; ++i) {
+        const char c = cells[i];
+        const bool digit = c >= '1' && c <= '9';
+        game.board[i] = digit ? static_cast<Cell>(c - '0') : EmptyCell;
+        game.emptyCount = static_cast<EmptyCount>(game.emptyCount + (digit ? 0 : 1));
+    }
+    BuildDigitSets(game);
+    return game;
+}
+
+std::string CellsOf(const Board& board) {
+    std::string cells;
+    for (const Cell cell : board) {
+        cells += IsEmpty(cell) ? '.' : static_cast<char>('0' + cell);
+    }
+    return cells;
+}
+
+DigitSet SetOf(std::string_view digits) {
+    DigitSet set = 0;
+    for (const char d : digits) {
+        set = Include(set, d - '0');
+    }
+    return set;
+}
+
+TEST(CandidateScanTest, CountsUsedDigitsAndListsTheMissingOnesInOrder) {
+    struct Case {
+        DigitSet set;
+        int used;
+        std::string_view candidates;
+    };
+    const Case cases[] = {
+        {0, 0, "123456789"},
+        {AllDigits, 9, ""},
+        {SetOf("257"), 3, "134689"},
+        {SetOf("123456"), 6, "789"},
+        {SetOf("1234567"), 7, "89"},
+        {SetOf("23456789"), 8, "1"},
+        // Bit 0 and bits 10..15 are never looked at.
+        {static_cast<DigitSet>(SetOf("257") | 0xFC01), 3, "134689"},
+        {0xFC01, 0, "123456789"},
+    };
+    for (const Case& c : cases) {
+        CandidateText text;
+        text.chars.fill('x');
+        text.length = 9;  // old content is replaced, never appended to
+        EXPECT_EQ(CandidateScan(c.set, text), c.used) << c.set;
+        EXPECT_EQ(text.View(), c.candidates) << c.set;
+    }
+}
+
+TEST(HintRuleTest, SevenUsedDigitsIsTheThresholdAndNineADeadEnd) {
+    struct Case {
+        std::string_view used;
+        HintClass hintClass;
+    };
+    const Case cases[] = {
+        {"", HintClass::NoHint},
+        {"123456", HintClass::NoHint},
+        {"1234567", HintClass::ShowCandidates},
+        {"12345678", HintClass::ShowCandidates},
+        {"123456789", HintClass::DeadEnd},
+    };
+    for (const Case& c : cases) {
+        CandidateText text;
+        const std::uint8_t used = CandidateScan(SetOf(c.used), text);
+        EXPECT_EQ(HintRule(used, text), c.hintClass) << c.used;
+    }
+}
+
+TEST(ScanHintsTest, FindsEveryDeadEndWithoutStoppingAtTheFirst) {
+    // The four corners see 2..8 in their rows and 9 and 1 in their columns:
+    // no candidate is left for any of them. (5,5) sees no digit at all.
+    const GameState game = GameFrom(
+        ".2345678.""9........""1........"
+        "........."".........""........."
+        "........9""........1"".2345678.");
+    HintBoard hints;
+    std::uint8_t gameActive = 0;
+    ScanHints(game, hints, gameActive);
+    EXPECT_EQ(gameActive, 0);
+    EXPECT_EQ(hints[CellIndex(1, 1)].hintClass, HintClass::DeadEnd);
+    EXPECT_EQ(hints[CellIndex(9, 9)].hintClass, HintClass::DeadEnd);
+    EXPECT_EQ(hints[CellIndex(1, 9)].hintClass, HintClass::DeadEnd);
+    EXPECT_EQ(hints[CellIndex(9, 1)].hintClass, HintClass::DeadEnd);
+    EXPECT_EQ(hints[CellIndex(1, 1)].candidates.View(), "");
+    EXPECT_EQ(hints[CellIndex(5, 5)].hintClass, HintClass::NoHint);
+    EXPECT_EQ(hints[CellIndex(1, 2)].cell, 2);
+}
+
+TEST(ScanHintsTest, ABoardWithoutDeadEndSetsTheFlag) {
+    const GameState game = GameFrom(std::string(81, '.'));
+    HintBoard hints;
+    std::uint8_t gameActive = 0;
+    ScanHints(game, hints, gameActive);
+    EXPECT_EQ(gameActive, 1);
+}
+
+struct FillCase {
+    const char* name;
+    const char* before;
+    const char* after;
+};
+
+class FillSinglesTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FillSinglesTest, FillsExactlyTheForcedCells) {
+    GameState game = GameFrom(GetParam().before);
+    FillSingles(game);
+    EXPECT_EQ(CellsOf(game.board), GetParam().after);
+    int empty = 0;
+    for (const Cell cell : game.board) {
+        empty += IsEmpty(cell) ? 1 : 0;
+    }
+    EXPECT_EQ(game.emptyCount, empty);
+    GameState rebuilt = game;
+    BuildDigitSets(rebuilt);
+    EXPECT_EQ(game.rowSets, rebuilt.rowSets);
+    EXPECT_EQ(game.columnSets, rebuilt.columnSets);
+    EXPECT_EQ(game.boxSets, rebuilt.boxSets);
+}
+
+// A solved grid to cut cells from.
+#define SOLVED_ROWS_1_TO_8                                                               \
+    "123456789""456789123""789123456""234567891""567891234""891234567""345678912" \
+    "678912345"
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, FillSinglesTest,
+    ::testing::Values(
+        FillCase{"TheOnlyEmptyCellOfARowTakesItsMissingDigit",
+                 SOLVED_ROWS_1_TO_8 "9123456.8", SOLVED_ROWS_1_TO_8 "912345678"},
+        // Row 1 misses only 9, but 9 already stands in column 9.
+        FillCase{"AMissingDigitThatStandsInTheColumnLeavesTheCellEmpty",
+                 "12345678."".........""........."".........""........9"
+                 "........."".........""........."".........",
+                 "12345678."".........""........."".........""........9"
+                 ".........""........."".........""........."},
+        // (9,8) gets 7 first; that leaves (9,9) one candidate later in the same pass.
+        FillCase{"APlacementIsFollowedUpLaterInTheSamePass",
+                 SOLVED_ROWS_1_TO_8 "9123456..", SOLVED_ROWS_1_TO_8 "912345678"},
+        // (1,9) is visited before (9,9) fills column 9; it is filled in the next pass.
+        FillCase{"APlacementBehindTheScanIsFollowedUpInTheNextPass",
+                 "1234567..""456789123""789123456""234567891""567891234""891234567"
+                 "345678912""678912345""91234567.",
+                 "123456789""456789123""789123456""234567891""567891234""891234567"
+                 "345678912""678912345""912345678"},
+        // (1,1) and (1,9) both have 5 as their single candidate; (1,1) takes it
+        // and (1,9) is left with none. The 5 then leaves (9,1) only the 1.
+        FillCase{"TwoCellsCompetingForOneDigitNeverBothReceiveIt",
+                 ".1234678.""2........""3........""4........""6........""7........"
+                 "8........""9........""........9",
+                 "51234678.""2........""3........""4........""6........""7........"
+                 "8........""9........""1.......9"},
+        FillCase{"AFullBoardStaysAsItIs", SOLVED_ROWS_1_TO_8 "912345678",
+                 SOLVED_ROWS_1_TO_8 "912345678"},
+        FillCase{"ABoardWithoutASingleCandidateStaysAsItIs",
+                 "1........"".........""........."".........""........."
+                 "........."".........""........."".........",
+                 "1........"".........""........."".........""........."
+                 ".........""........."".........""........."}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace digit

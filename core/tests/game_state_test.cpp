@@ -1,1 +1,176 @@
+#include "game_state.h"
+
 #include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace digit {
+namespace {
+
+// A board from 81 characters: '1'..'9' a digit, anything else empty.
+Board BoardFrom(std::string_view cells) {
+    EXPECT_EQ(cells.size(), 81U);
+    Board board{};
+    for (int i = 0; i < 81; ++i) {
+        const char c = cells[static_cast<std::size_t>(i)];
+        board[static_cast<std::size_t>(i)] = (c >= '1' && c <= '9') ? static_cast<Cell>(c - '0')
+                                                                     : EmptyCell;
+    }
+    return board;
+}
+
+GameState GameFrom(std::string_view cells) {
+    GameState game;
+    game.board = BoardFrom(cells);
+    for (const Cell cell : game.board) {
+        game.emptyCount = static_cast<EmptyCount>(game.emptyCount + (IsEmpty(cell) ? 1 : 0));
+    }
+    BuildDigitSets(game);
+    return game;
+}
+
+DigitSet SetOf(std::initializer_list<int> digits) {
+    DigitSet set = 0;
+    for (const int d : digits) {
+        set = Include(set, d);
+    }
+    return set;
+}
+
+TEST(DigitSetTest, IncludeAndContainsIgnoreValuesOutsideTheSixteenBits) {
+    EXPECT_EQ(Include(0, 3), 0x0008);
+    EXPECT_EQ(Include(0, 15), 0x8000);
+    for (const int outside : {-1, -128, 16, 127, 255, 256}) {
+        EXPECT_EQ(Include(0x0002, outside), 0x0002) << outside;
+        EXPECT_FALSE(Contains(0xFFFF, outside)) << outside;
+    }
+    EXPECT_TRUE(Contains(0x0001, 0));
+}
+
+TEST(DigitSetTest, FreeDigitsNeverHoldsBitsOutsideOneToNine) {
+    EXPECT_EQ(FreeDigits(0), AllDigits);
+    EXPECT_EQ(FreeDigits(AllDigits), 0);
+    EXPECT_EQ(FreeDigits(0xFC01), AllDigits);
+    EXPECT_EQ(FreeDigits(SetOf({1, 9})), SetOf({2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(BoxIndexTest, NumbersBoxesLeftToRightThenTopToBottom) {
+    struct Case {
+        int row, column, box;
+    };
+    for (const Case c : {Case{1, 1, 0}, Case{3, 4, 1}, Case{1, 9, 2}, Case{4, 3, 3},
+                         Case{5, 5, 4}, Case{6, 9, 5}, Case{9, 1, 6}, Case{7, 6, 7}, Case{9, 9, 8}}) {
+        EXPECT_EQ(BoxIndex(c.row, c.column), c.box) << c.row << "," << c.column;
+    }
+}
+
+TEST(BuildSetsTest, AnEmptyBoardGivesTwentySevenEmptySets) {
+    GameState game;
+    game.rowSets.fill(0xFFFF);
+    game.columnSets.fill(0xFFFF);
+    game.boxSets.fill(0xFFFF);
+    game.board.fill(EmptyCell);
+    BuildDigitSets(game);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(game.rowSets[i], 0);
+        EXPECT_EQ(game.columnSets[i], 0);
+        EXPECT_EQ(game.boxSets[i], 0);
+    }
+}
+
+TEST(BuildSetsTest, SetsDescribeTheBoardAndARebuildDropsTheOldGame) {
+    GameState game = GameFrom(
+        "11.......""........2""........."
+        "........."".....3...""........."
+        "........."".........""8.......9");
+    EXPECT_EQ(game.rowSets[0], SetOf({1}));  // a repeated given counts once
+    EXPECT_EQ(game.rowSets[1], SetOf({2}));
+    EXPECT_EQ(game.rowSets[8], SetOf({8, 9}));
+    EXPECT_EQ(game.columnSets[0], SetOf({1, 8}));
+    EXPECT_EQ(game.columnSets[8], SetOf({2, 9}));
+    EXPECT_EQ(game.boxSets[0], SetOf({1}));
+    EXPECT_EQ(game.boxSets[2], SetOf({2}));
+    EXPECT_EQ(game.boxSets[4], SetOf({3}));
+    EXPECT_EQ(game.boxSets[6], SetOf({8}));
+    EXPECT_EQ(game.boxSets[8], SetOf({9}));
+
+    const GameState once = game;
+    BuildDigitSets(game);
+    EXPECT_EQ(game.rowSets, once.rowSets);
+    EXPECT_EQ(game.columnSets, once.columnSets);
+    EXPECT_EQ(game.boxSets, once.boxSets);
+
+    game.board = BoardFrom(std::string(81, '.'));
+    BuildDigitSets(game);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(game.rowSets[i] | game.columnSets[i] | game.boxSets[i], 0);
+    }
+}
+
+class MoveAllowedTest : public ::testing::Test {
+protected:
+    // Row 1 holds 1 2 3 in its first box; 4 stands in column 5; 9 in box 8.
+    GameState game = GameFrom(
+        "123......"".........""........."
+        "........."  "....4....""........."
+        "........."".........""........9");
+
+    bool Allowed(int row, int column, int value) const {
+        return MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, row, column,
+                           value);
+    }
+};
+
+TEST_F(MoveAllowedTest, RowsAndColumnsOutsideOneToNineAreRefusedBeforeTheBoardIsRead) {
+    // Row 10 column 1 would read past the board; row 0 before it.
+    for (const int outside : {0, 10, -1, 257}) {
+        EXPECT_FALSE(Allowed(outside, 5, 5)) << outside;
+        EXPECT_FALSE(Allowed(5, outside, 5)) << outside;
+    }
+}
+
+TEST_F(MoveAllowedTest, ValuesOutsideOneToNineAreRefusedAnywhere) {
+    for (const int value : {0, 10, 15, 16, 127, -1, 257, 265, -247}) {
+        EXPECT_FALSE(Allowed(9, 1, value)) << value;
+    }
+}
+
+TEST_F(MoveAllowedTest, AFilledCellIsRefusedEvenForItsOwnDigit) {
+    EXPECT_FALSE(Allowed(1, 1, 1));
+    EXPECT_FALSE(Allowed(1, 1, 5));
+}
+
+TEST_F(MoveAllowedTest, ADigitOfTheRowColumnOrBoxIsRefusedAndAnyOtherAllowed) {
+    EXPECT_FALSE(Allowed(1, 9, 2));  // in the row
+    EXPECT_FALSE(Allowed(9, 5, 4));  // in the column (row 5, column 5)
+    EXPECT_FALSE(Allowed(2, 3, 1));  // in the box only
+    EXPECT_FALSE(Allowed(7, 7, 9));  // in the box only
+    EXPECT_TRUE(Allowed(2, 3, 4));
+    EXPECT_TRUE(Allowed(9, 1, 5));
+}
+
+TEST_F(MoveAllowedTest, PlaceDigitIsSeenAtOnceByRowColumnAndBox) {
+    const EmptyCount before = game.emptyCount;
+    ASSERT_TRUE(Allowed(5, 1, 7));
+    PlaceDigit(game, 5, 1, 7);
+    EXPECT_EQ(game.board[CellIndex(5, 1)], 7);
+    EXPECT_EQ(game.emptyCount, before - 1);
+    EXPECT_FALSE(Allowed(5, 9, 7));  // row
+    EXPECT_FALSE(Allowed(9, 1, 7));  // column
+    EXPECT_FALSE(Allowed(6, 3, 7));  // box
+    EXPECT_TRUE(Allowed(7, 2, 7));
+}
+
+TEST(PlaceDigitTest, FillingTheLastEmptyCellBringsTheCountToZero) {
+    GameState game = GameFrom(
+        "123456789""456789123""789123456"
+        "234567891""567891234""891234567"
+        "345678912""678912345""91234567.");
+    ASSERT_EQ(game.emptyCount, 1);
+    ASSERT_TRUE(MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, 9, 9, 8));
+    PlaceDigit(game, 9, 9, 8);
+    EXPECT_EQ(game.emptyCount, 0);
+}
+
+}  // namespace
+}  // namespace digit
