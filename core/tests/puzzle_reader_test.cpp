@@ -1,1 +1,243 @@
+#include "puzzle_reader.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "in_out_error.h"
+#include "memory_source.h"
+
+namespace digit {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The board as 81 characters, '.' for an empty cell, '?' for anything else.
+std::string CellsOf(const Board& board) {
+    std::string cells;
+    for (const Cell cell : board) {
+        cells += IsEmpty(cell) ? '.' : (cell >= 1 && cell <= 9) ? static_cast<char>('0' + cell) : '?';
+    }
+    return cells;
+}
+
+const std::string ExampleFile =
+    "1 0 3 4 0 6 7 0 9\r\n"
+    "0 5 6 0 8 0 1 2 0\r\n"
+    "7 8 0 1 2 3 0 5 6\r\n"
+    "2 0 4 5 0 7 8 0 1\r\n"
+    "-1 6 0 8 9 1 0 3 0\r\n"
+    "8 0 1 2 0 4 5 0 7\r\n"
+    "3 4 0 6 7 8 0 1 2\r\n"
+    "0 7 8 0 1 0 3 4 0\r\n"
+    "9 0 2 3 0 5 6 0 8\r\n";
+const std::string ExampleCells =
+    "1.34.67.9"".56.8.12.""78.123.56""2.45.78.1"".6.891.3."
+    "8.12.45.7""34.678.12"".78.1.34.""9.23.56.8";
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    std::string cells;  // expected board when the read succeeds
+    int emptyCount;
+};
+
+class ReadBoardTest : public ::testing::TestWithParam<ReadCase> {
+protected:
+    void TearDown() override { SetPendingFailure(0); }
+};
+
+TEST_P(ReadBoardTest, FillsTheBoardAndCountsTheEmptyCells) {
+    const ReadCase& c = GetParam();
+    testing::MemorySource memory(c.file);
+    auto input = std::make_unique<TextInput>(memory.Source());
+    Board board{};
+    EmptyCount emptyCount = 99;
+    ReadBoard(board, emptyCount, *input);
+    EXPECT_EQ(CellsOf(board), c.cells);
+    EXPECT_EQ(emptyCount, c.emptyCount);
+}
+
+std::string Repeat(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += line;
+    }
+    return text;
+}
+
+const std::string Row123 = "1 2 3 4 5 6 7 8 9";
+const std::string Digits81 = Repeat("123456789", 9);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadBoardTest,
+    ::testing::Values(
+        ReadCase{"TheExampleFile", ExampleFile, ExampleCells, 28},
+        ReadCase{"LineFeedsAloneLoadLikeCrLf", "1 0 3 4 0 6 7 0 9\n0 5 6 0 8 0 1 2 0\n"
+                                               "7 8 0 1 2 3 0 5 6\n2 0 4 5 0 7 8 0 1\n"
+                                               "-1 6 0 8 9 1 0 3 0\n8 0 1 2 0 4 5 0 7\n"
+                                               "3 4 0 6 7 8 0 1 2\n0 7 8 0 1 0 3 4 0\n"
+                                               "9 0 2 3 0 5 6 0 8\n",
+                 ExampleCells, 28},
+        ReadCase{"AnEmptyFile", "", std::string(81, '.'), 81},
+        ReadCase{"OnlyBlanksAndLineEnds", " \r\n\t\n\n   \n", std::string(81, '.'), 81},
+        ReadCase{"EightLinesLeaveRowNineEmpty", Repeat(Row123 + "\r\n", 8),
+                 Repeat("123456789", 8) + ".........", 9},
+        ReadCase{"WordsAfterTheNinthNumberAreDiscarded",
+                 Repeat(Row123 + " 7 7 this is a comment, 1.5 $$\r\n", 9), Digits81, 0},
+        ReadCase{"BlankLinesAndRowsSpreadOverTwoLines",
+                 "\r\n\r\n1 2 3 4 5\r\n\r\n 6 7 8 9 1 1 1\r\n" + Repeat(Row123 + "\r\n", 8),
+                 Digits81, 0},
+        ReadCase{"AllNumbersOnOneLineFillRowOneOnly", Repeat("1 2 3 4 5 6 7 8 9 ", 9),
+                 "123456789" + std::string(72, '.'), 72},
+        ReadCase{"LinesEndedByCrAloneFillRowOneOnly", Repeat(Row123 + "\r", 9),
+                 "123456789" + std::string(72, '.'), 72},
+        ReadCase{"CtrlZEndsTheData", Row123 + "\r\n1 2 3\x1A 4 5 6 7 8 9\r\n" +
+                                         Repeat(Row123 + "\r\n", 7),
+                 "123456789123" + std::string(69, '.'), 69},
+        ReadCase{"NumbersOutsideOneToNineAreEmpty",
+                 "0 -1 10 128 255 256 -2147483648 $FFFFFFFF 257\n"
+                 "265 -247 513 -$FFFFFFFF $9 x9 0X9 +5 05\n",
+                 "........."  // 257, 265 and -247 are no digits in disguise
+                 "...199955" + std::string(63, '.'), 75},
+        ReadCase{"ThirtyTwoZerosThenAFiveAreTwoNumbers",
+                 std::string(32, '0') + "5 2 3 4 5 6 7 8 9\r\n" + Repeat(Row123 + "\r\n", 8),
+                 ".52345678" + Repeat("123456789", 8), 1},
+        ReadCase{"ANulByteIsABlank", std::string("1\0" "2 3 4 5 6 7 8 9\n", 18),
+                 "123456789" + std::string(72, '.'), 72},
+        ReadCase{"RepeatedGivensLoadWithoutComplaint", Repeat("5 5 5 5 5 5 5 5 5\n", 9),
+                 std::string(81, '5'), 0}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+// Loads through a real file, as the programs do, and records every report.
+class LoadPuzzleTest : public ::testing::Test {
+protected:
+    struct Report {
+        FailureKind kind;
+        std::string kindName;
+        std::string message;
+    };
+
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("digit-load-" + std::string(::testing::UnitTest::GetInstance()
+                                                  ->current_test_info()
+                                                  ->name()));
+        fs::create_directories(folder);
+        game.board.fill(7);  // what a previous game left
+        game.emptyCount = 42;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string Write(const std::string& name, const std::string& content) {
+        const fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+
+    void Load(const std::string& path) {
+        LoadPuzzle(path, game, gameActive,
+                   [this](FailureKind kind, const std::string& kindName, const std::string& message) {
+                       reports.push_back({kind, kindName, message});
+                       EXPECT_EQ(gameActive, 1);  // cleared only after the report
+                   });
+    }
+
+    fs::path folder;
+    GameState game;
+    std::uint8_t gameActive = 0;
+    std::vector<Report> reports;
+};
+
+TEST_F(LoadPuzzleTest, TheExampleLoadsWithoutAReport) {
+    Load(Write("example.txt", ExampleFile));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(gameActive, 1);
+    EXPECT_EQ(CellsOf(game.board), ExampleCells);
+    EXPECT_EQ(game.emptyCount, 28);
+    EXPECT_EQ(game.rowSets, RowSets{});  // the sets are the front end's to rebuild
+}
+
+TEST_F(LoadPuzzleTest, AFullBoardLoadsWithNoEmptyCell) {
+    Load(Write("full.txt", Repeat(Row123 + "\n", 9)));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(gameActive, 1);
+    EXPECT_EQ(game.emptyCount, 0);
+}
+
+TEST_F(LoadPuzzleTest, OpenFailuresLeaveTheGameAsItWas) {
+    struct Case {
+        std::string path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {(folder / "missing.txt").string(), "File not found"},
+        {(folder / "no-such-folder" / "x.txt").string(), "Invalid filename"},
+        {Write("plain.txt", "1") + "/x.txt", "Invalid filename"},  // a file used as a folder
+        {folder.string(), "File access denied"},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        gameActive = 1;
+        Load(c.path);
+        ASSERT_EQ(reports.size(), 1U) << c.path;
+        EXPECT_EQ(reports[0].kind, FailureKind::OpenFailure) << c.path;
+        EXPECT_EQ(reports[0].kindName, "EInOutError");
+        EXPECT_EQ(reports[0].message, c.message) << c.path;
+        EXPECT_EQ(gameActive, 0);
+        EXPECT_EQ(CellsOf(game.board), std::string(81, '7'));
+        EXPECT_EQ(game.emptyCount, 42);
+    }
+}
+
+TEST_F(LoadPuzzleTest, AFormatFailureKeepsTheCellsReadBeforeIt) {
+    // The fourth number of row 3 is not a number.
+    Load(Write("bad.txt", "1 0 3 4 5 6 7 8 9\n0 0 0 4 5 6 7 8 9\n1 2 0 5.0 5 6 7 8 9\n" +
+                              Repeat(Row123 + "\n", 6)));
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].kind, FailureKind::FormatFailure);
+    EXPECT_EQ(reports[0].kindName, "EInOutError");
+    EXPECT_EQ(reports[0].message, "Invalid numeric input");
+    EXPECT_EQ(gameActive, 0);
+    EXPECT_EQ(game.emptyCount, 5);
+    EXPECT_EQ(CellsOf(game.board).substr(0, 21), "1.3456789...45678912.");
+    EXPECT_EQ(CellsOf(game.board).substr(22), std::string(59, '7'));
+}
+
+TEST_F(LoadPuzzleTest, TextBeforeTheFirstNumberIsAFormatFailureAtTheFirstCell) {
+    for (const std::string& start : {std::string("Sudoku puzzle\n"), std::string("\xEF\xBB\xBF"),
+                                     std::string("1,2 ")}) {
+        reports.clear();
+        Load(Write("heading.txt", start + Repeat(Row123 + "\n", 9)));
+        ASSERT_EQ(reports.size(), 1U);
+        EXPECT_EQ(reports[0].kind, FailureKind::FormatFailure);
+        EXPECT_EQ(game.emptyCount, 0);
+        EXPECT_EQ(gameActive, 0);
+    }
+}
+
+TEST_F(LoadPuzzleTest, AFileOfAnySizeLoadsThroughTheFixedBuffer) {
+    // A first line far longer than the buffer: only its nine numbers count.
+    std::string text = Row123 + std::string(5 * TextInputBufferSize, ' ') + "x\n";
+    Load(Write("long.txt", text + Repeat(Row123 + "\n", 8)));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(game.emptyCount, 0);
+}
+
+TEST_F(LoadPuzzleTest, ALongPathThatTheSystemAcceptsOpens) {
+    fs::path deep = folder;
+    while (deep.string().size() < 400) {
+        deep /= std::string(60, 'd');
+    }
+    fs::create_directories(deep);
+    std::ofstream(deep / "p.txt") << Row123;
+    Load((deep / "p.txt").string());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(game.emptyCount, 72);
+}
+
+}  // namespace
+}  // namespace digit
