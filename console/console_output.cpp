@@ -1,0 +1,83 @@
+#include "console_output.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace digit {
+
+namespace {
+
+void Append(ConsoleOutput& out, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t room = out.buffer.size() - out.length;
+        const std::size_t count = std::min(room, bytes.size());
+        std::copy_n(bytes.data(), count, out.buffer.data() + out.length);
+        out.length += count;
+        bytes.remove_prefix(count);
+        if (out.length == out.buffer.size()) {
+            Flush(out);
+        }
+    }
+}
+
+void AppendBlanks(ConsoleOutput& out, std::size_t count) {
+    constexpr std::string_view Blanks = "                ";
+    while (count > 0) {
+        const std::size_t piece = std::min(count, Blanks.size());
+        Append(out, Blanks.substr(0, piece));
+        count -= piece;
+    }
+}
+
+void AppendRightAligned(ConsoleOutput& out, std::string_view text, int width) {
+    if (width > 0 && static_cast<std::size_t>(width) > text.size()) {
+        AppendBlanks(out, static_cast<std::size_t>(width) - text.size());
+    }
+    Append(out, text);
+}
+
+}  // namespace
+
+void Flush(ConsoleOutput& out) {
+    if (out.length > 0) {
+        out.sink.write(out.sink.context, out.buffer.data(), out.length);
+        out.length = 0;
+    }
+}
+
+void WriteText(ConsoleOutput& out, std::string_view text) {
+    Append(out, text);
+    Flush(out);
+}
+
+void WriteTextField(ConsoleOutput& out, std::string_view text, int width) {
+    AppendRightAligned(out, text, width);
+    Flush(out);
+}
+
+void WriteNumber(ConsoleOutput& out, std::int64_t number, int width) {
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    AppendRightAligned(out, {digits.data(), static_cast<std::size_t>(result.ptr - digits.data())},
+                       width);
+    Flush(out);
+}
+
+void WriteCharField(ConsoleOutput& out, char character, int width) {
+    AppendRightAligned(out, {&character, 1}, width);
+    Flush(out);
+}
+
+void WriteLineEnd(ConsoleOutput& out) {
+    Append(out, "\r\n");
+    if (out.flushAtLineEnd) {
+        Flush(out);
+    }
+}
+
+void WriteLine(ConsoleOutput& out, std::string_view text) {
+    WriteText(out, text);
+    WriteLineEnd(out);
+}
+
+}  // namespace digit

@@ -1,0 +1,50 @@
+// Console output: text, numbers and characters in right-aligned fields,
+// CR LF line ends, through a buffer of 128 characters.
+//
+// The buffer is written out after every write that does not end a line and
+// whenever it is full; after a line end only when the output is a console.
+// So a prompt is always visible before the program waits for an answer,
+// also through a pipe, while redirected output is written in few pieces.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace digit {
+
+// Where written-out bytes go: standard output, or memory in tests.
+struct OutputSink {
+    using WriteFunction = void (*)(void* context, const char* bytes, std::size_t size);
+    WriteFunction write = nullptr;
+    void* context = nullptr;
+};
+
+inline constexpr std::size_t ConsoleBufferSize = 128;
+
+struct ConsoleOutput {
+    ConsoleOutput(OutputSink to, bool isConsole) : sink(to), flushAtLineEnd(isConsole) {}
+
+    OutputSink sink;
+    bool flushAtLineEnd;
+    std::size_t length = 0;
+    std::array<char, ConsoleBufferSize> buffer{};
+};
+
+// The text unchanged.
+void WriteText(ConsoleOutput& out, std::string_view text);
+// The text right-aligned in a field of width: blanks in front when it is shorter.
+void WriteTextField(ConsoleOutput& out, std::string_view text, int width);
+// The decimal form ("-" before a negative number) right-aligned in a field of width.
+void WriteNumber(ConsoleOutput& out, std::int64_t number, int width);
+// width - 1 blanks, then the character.
+void WriteCharField(ConsoleOutput& out, char character, int width);
+// CR LF.
+void WriteLineEnd(ConsoleOutput& out);
+// The text, then a line end.
+void WriteLine(ConsoleOutput& out, std::string_view text);
+// Writes out whatever the buffer holds.
+void Flush(ConsoleOutput& out);
+
+}  // namespace digit

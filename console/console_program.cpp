@@ -1,0 +1,67 @@
+#include "console_program.h"
+
+#include <cstdint>
+#include <exception>
+
+#include "board_print.h"
+#include "in_out_error.h"
+#include "puzzle_reader.h"
+
+namespace digit {
+
+namespace {
+
+void WaitForEnter(TextInput& input) { SkipLine(input); }
+
+// Plays the loaded puzzle. Any error, such as a non-number typed at a move
+// prompt, ends the game with one line instead of the end line.
+void PlayGuarded(Console& console, GameState& game, std::uint8_t& gameActive,
+                 std::int8_t& lastMove) {
+    try {
+        PrintBoard(console.output, game.board);
+        BuildDigitSets(game);
+        RunRounds(console, game, gameActive, lastMove);
+    } catch (...) {
+        const ErrorDescription error = DescribeError(std::current_exception());
+        WriteText(console.output, "Something wrong! Exception ");
+        WriteText(console.output, error.kindName);
+        WriteText(console.output, ": ");
+        WriteLine(console.output, error.message);
+    }
+}
+
+}  // namespace
+
+int RunConsoleProgram(std::span<const std::string> arguments, Console& console) {
+    ConsoleOutput& out = console.output;
+    if (arguments.size() != 1) {
+        WriteLine(out, "The program needs one parameter - FileName conteining sudoku matrix");
+        WaitForEnter(console.input);
+        Flush(out);
+        return 0;
+    }
+
+    GameState game;
+    std::uint8_t gameActive = 0;
+    std::int8_t lastMove = 0;
+    const std::string& path = arguments.front();
+
+    LoadPuzzle(path, game, gameActive,
+               [&out](FailureKind kind, const std::string& kindName, const std::string& message) {
+                   WriteText(out, kind == FailureKind::OpenFailure ? "Input file open error! "
+                                                                   : "Input file format error! ");
+                   WriteText(out, kindName);
+                   WriteText(out, ": ");
+                   WriteLine(out, message);
+               });
+    if (gameActive == 1 && game.emptyCount > 0) {
+        PlayGuarded(console, game, gameActive, lastMove);
+    }
+
+    WriteText(out, "\r\nPress ENTER...");
+    WaitForEnter(console.input);
+    Flush(out);
+    return 0;
+}
+
+}  // namespace digit

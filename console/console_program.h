@@ -1,0 +1,19 @@
+// The console game from its command line to its closing prompt.
+//
+// One run plays one puzzle: check the arguments, load the file, print the
+// board, build the digit sets, play the rounds, then "Press ENTER..." and
+// wait. Every path ends with exit code 0.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "rounds.h"
+
+namespace digit {
+
+// arguments: the command-line arguments after the program's name.
+// Gives the exit code.
+int RunConsoleProgram(std::span<const std::string> arguments, Console& console);
+
+}  // namespace digit

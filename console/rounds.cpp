@@ -1,0 +1,69 @@
+#include "rounds.h"
+
+#include "board_print.h"
+#include "candidates.h"
+#include "in_out_error.h"
+
+namespace digit {
+
+std::int32_t ReadAnswer(TextInput& input) {
+    const std::int32_t answer = ReadNumber(input);
+    SkipLine(input);
+    CheckInput();
+    return answer;
+}
+
+void PrintHints(ConsoleOutput& out, const GameState& game, std::uint8_t& gameActive) {
+    HintBoard hints;
+    ScanHints(game, hints, gameActive);
+    PrintBoardFrame(out, game.board, [&out, &hints](int row, int column) {
+        const CellHint& hint = hints[CellIndex(row, column)];
+        if (hint.hintClass == HintClass::NoHint) {
+            WriteCharField(out, ' ', CellFieldWidth);
+            return;
+        }
+        WriteText(out, " <");
+        WriteTextField(out, hint.candidates.View(), 3);
+        WriteText(out, "> ");
+    });
+}
+
+std::int8_t AskMove(Console& console, GameState& game) {
+    for (;;) {
+        WriteLine(console.output, "Your choice?");
+        WriteText(console.output, "row i=(1..9)?");
+        const std::int32_t row = ReadAnswer(console.input);
+        WriteText(console.output, "col j=(1..9)?");
+        const std::int32_t column = ReadAnswer(console.input);
+        WriteText(console.output, "value=(-1 to exit, 1..9)?");
+        const std::int32_t value = ReadAnswer(console.input);
+        // The whole answer counts: 257 is out of range, not a 1 in disguise.
+        if (value < 1 || value > 9) {
+            return -1;
+        }
+        if (MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, row, column,
+                        value)) {
+            PlaceDigit(game, row, column, value);
+            return static_cast<std::int8_t>(value);
+        }
+        WriteText(console.output, "It's impossible! Try again...\r\n");
+        WriteLineEnd(console.output);
+    }
+}
+
+void RunRounds(Console& console, GameState& game, std::uint8_t& gameActive,
+               std::int8_t& lastMove) {
+    do {
+        FillSingles(game);
+        PrintHints(console.output, game, gameActive);
+        if (gameActive == 1 && game.emptyCount > 0) {
+            lastMove = AskMove(console, game);
+        } else if (game.emptyCount > 0) {
+            WriteLine(console.output, "You are at a deadlock (see <  > )");
+        }
+    } while (game.emptyCount > 0 && gameActive == 1 && lastMove != -1);
+    WriteText(console.output, "The end... ");
+    WriteLine(console.output, game.emptyCount == 0 ? "You win! :)" : "You lose! :(");
+}
+
+}  // namespace digit

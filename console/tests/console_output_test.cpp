@@ -1,0 +1,68 @@
+#include "console_output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace digit {
+namespace {
+
+// Records each piece the buffer writes out.
+struct Pieces {
+    static void Write(void* context, const char* bytes, std::size_t size) {
+        static_cast<Pieces*>(context)->written.emplace_back(bytes, size);
+    }
+    std::string All() const {
+        std::string all;
+        for (const std::string& piece : written) {
+            all += piece;
+        }
+        return all;
+    }
+    std::vector<std::string> written;
+};
+
+TEST(ConsoleOutputTest, FieldsAreRightAlignedAndNeverCut) {
+    Pieces pieces;
+    ConsoleOutput out({Pieces::Write, &pieces}, false);
+    WriteNumber(out, 7, 8);
+    WriteNumber(out, -42, 5);
+    WriteNumber(out, 123456, 3);
+    WriteNumber(out, 5, 0);
+    WriteCharField(out, 'x', 3);
+    WriteCharField(out, 'y', 0);
+    WriteTextField(out, "27", 3);
+    WriteTextField(out, "", 3);
+    WriteTextField(out, "long", 2);
+    Flush(out);
+    EXPECT_EQ(pieces.All(), "       7  -421234565  xy 27   long");
+}
+
+TEST(ConsoleOutputTest, ALineEndIsWrittenOutAtOnceOnlyOnAConsole) {
+    for (const bool console : {false, true}) {
+        Pieces pieces;
+        ConsoleOutput out({Pieces::Write, &pieces}, console);
+        WriteText(out, "prompt?");
+        EXPECT_EQ(pieces.All(), "prompt?") << "a write without line end shows at once";
+        WriteLineEnd(out);
+        EXPECT_EQ(pieces.All(), console ? "prompt?\r\n" : "prompt?") << console;
+        WriteText(out, "next");
+        EXPECT_EQ(pieces.All(), "prompt?\r\nnext") << console;
+    }
+}
+
+TEST(ConsoleOutputTest, AFullBufferIsWrittenOutInPiecesOfItsSize) {
+    Pieces pieces;
+    ConsoleOutput out({Pieces::Write, &pieces}, false);
+    for (int i = 0; i < 100; ++i) {
+        WriteLineEnd(out);  // 200 bytes without a flush of their own
+    }
+    ASSERT_EQ(pieces.written.size(), 1U);
+    EXPECT_EQ(pieces.written[0].size(), ConsoleBufferSize);
+    Flush(out);
+    EXPECT_EQ(pieces.All().size(), 200U);
+}
+
+}  // namespace
+}  // namespace digit

@@ -1,0 +1,148 @@
+#include "rounds.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "in_out_error.h"
+#include "memory_source.h"
+
+namespace digit {
+namespace {
+
+// The puzzle of the example game, before any auto-fill.
+GameState ExampleGame() {
+    const std::string cells =
+        "..7153.96""5.18.6...""94.....81""3..9...67""19..65..."".6...8.59"
+        ".85.719.3"".73289.1.""6..54....";
+    GameState game;
+    for (std::size_t i = 0; i < 81; ++i) {
+        const char c = cells[i];
+        game.board[i] = c == '.' ? EmptyCell : static_cast<Cell>(c - '0');
+        game.emptyCount = static_cast<EmptyCount>(game.emptyCount + (c == '.' ? 1 : 0));
+    }
+    BuildDigitSets(game);
+    return game;
+}
+
+void Collect(void* context, const char* bytes, std::size_t size) {
+    static_cast<std::string*>(context)->append(bytes, size);
+}
+
+// A console whose input is a script of answer lines and whose output is kept.
+struct ScriptedConsole {
+    explicit ScriptedConsole(std::string script, std::size_t piece = 1 << 20)
+        : memory(std::move(script), piece),
+          input(std::make_unique<TextInput>(memory.Source())),
+          output({Collect, &written}, false) {}
+
+    Console Get() { return {*input, output}; }
+    std::string Written() {
+        Flush(output);
+        return written;
+    }
+
+    testing::MemorySource memory;
+    std::unique_ptr<TextInput> input;
+    std::string written;
+    ConsoleOutput output;
+};
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+class ConsoleRoundsTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetPendingFailure(0); }
+};
+
+TEST_F(ConsoleRoundsTest, ReadAnswerTakesOneNumberALineAndSkipsEmptyLines) {
+    ScriptedConsole console("\n  \n\t\n2 8 5\n9 x\n-7\n");
+    EXPECT_EQ(ReadAnswer(*console.input), 2);
+    EXPECT_EQ(ReadAnswer(*console.input), 9);
+    EXPECT_EQ(ReadAnswer(*console.input), -7);
+    EXPECT_EQ(ReadAnswer(*console.input), 0);  // the end of the input
+    EXPECT_EQ(ReadAnswer(*console.input), 0);
+}
+
+TEST_F(ConsoleRoundsTest, ABadAnswerRaisesOnlyAfterItsLineWasRead) {
+    for (const char* bad : {"5a rest\n3\n", "5. rest\n3\n", "abc\n3\n", "1,2\n3\n"}) {
+        ScriptedConsole console(bad);
+        EXPECT_THROW(ReadAnswer(*console.input), EInOutError) << bad;
+        EXPECT_EQ(ReadAnswer(*console.input), 3) << bad;
+    }
+}
+
+TEST_F(ConsoleRoundsTest, AskMoveLeavesOnAnyValueOutsideOneToNine) {
+    for (const char* value : {"0", "10", "-1", "128", "255", "256", "257", "265", "-247"}) {
+        GameState game = ExampleGame();
+        const GameState before = game;
+        ScriptedConsole console(std::string("0\n99\n") + value + "\n");
+        Console io = console.Get();
+        EXPECT_EQ(AskMove(io, game), -1) << value;
+        EXPECT_EQ(game.board, before.board) << value;
+        EXPECT_EQ(Count(console.Written(), "It's impossible!"), 0) << value;
+    }
+}
+
+TEST_F(ConsoleRoundsTest, AskMoveRefusesIllegalMovesAndAsksAgainInFull) {
+    struct Case {
+        const char* move;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"0\n1\n2\n", "row 0"},        {"10\n1\n2\n", "row 10"},
+        {"1\n0\n2\n", "column 0"},     {"1\n10\n2\n", "column 10"},
+        {"257\n1\n2\n", "row 257"},    {"1\n257\n2\n", "column 257"},
+        {"1\n3\n7\n", "a given, with its own digit"},
+        {"1\n3\n2\n", "a given"},      {"1\n1\n4\n", "a digit of the box only"},
+        {"1\n1\n5\n", "a digit of the row"},
+    };
+    for (const Case& c : cases) {
+        GameState game = ExampleGame();
+        ScriptedConsole console(std::string(c.move) + "1\n1\n2\n");
+        Console io = console.Get();
+        EXPECT_EQ(AskMove(io, game), 2) << c.why;
+        EXPECT_EQ(game.board[CellIndex(1, 1)], 2) << c.why;
+        const std::string written = console.Written();
+        EXPECT_EQ(Count(written, "It's impossible! Try again...\r\n\r\nYour choice?\r\n"), 1)
+            << c.why;
+        EXPECT_EQ(Count(written, "row i=(1..9)?col j=(1..9)?value=(-1 to exit, 1..9)?"), 2)
+            << c.why;
+    }
+}
+
+// A source that notes what the program had written out when it asked for input.
+struct PromptWatcher {
+    static std::ptrdiff_t Read(void* context, char* buffer, std::size_t size, int& failure) {
+        auto& self = *static_cast<PromptWatcher*>(context);
+        self.writtenAtRead.push_back(self.console->written);
+        return testing::MemorySource::Read(&self.lines, buffer, size, failure);
+    }
+    ScriptedConsole* console = nullptr;
+    testing::MemorySource lines{"1\n1\n2\n", 2};  // one line a read
+    std::vector<std::string> writtenAtRead{};
+};
+
+TEST_F(ConsoleRoundsTest, EveryPromptIsWrittenOutBeforeTheAnswerIsRead) {
+    GameState game = ExampleGame();
+    ScriptedConsole console("");
+    PromptWatcher watcher{&console};
+    console.input = std::make_unique<TextInput>(ByteSource{PromptWatcher::Read, &watcher});
+    Console io = console.Get();
+    ASSERT_EQ(AskMove(io, game), 2);
+    ASSERT_EQ(watcher.writtenAtRead.size(), 3U);
+    EXPECT_TRUE(watcher.writtenAtRead[0].ends_with("Your choice?\r\nrow i=(1..9)?"));
+    EXPECT_TRUE(watcher.writtenAtRead[1].ends_with("row i=(1..9)?col j=(1..9)?"));
+    EXPECT_TRUE(watcher.writtenAtRead[2].ends_with("col j=(1..9)?value=(-1 to exit, 1..9)?"));
+}
+
+}  // namespace
+}  // namespace digit
