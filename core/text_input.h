@@ -44,7 +44,7 @@ struct TextInput {
     std::size_t position = 0;  // next unread byte in buffer
     std::size_t filled = 0;    // bytes of buffer that hold data
     bool ended = false;        // the data has ended: at its end, Ctrl-Z or a failed read
-    std::array<char, TextInputBufferSize> buffer{};
+    std::array<char, TextInputBufferSize> buffer;  // left uninitialised: only read once filled
 };
 
 // Skips blanks and reads one number token. At the end of the data it gives 0
