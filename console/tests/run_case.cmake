@@ -7,6 +7,7 @@
 #   input     standard input (no file: empty input)
 #   expected  the exact expected standard output
 #   wrapper   optional: a command, one word per line, that runs the program
+#             (a file it locks must be its own, under @WORK@: cases run in parallel)
 #   unreadable  optional marker: @WORK@/unreadable.txt is made without read
 #             permission; as root the program is run as an unprivileged user
 #
