@@ -51,6 +51,7 @@ void BM_ReadBoard(benchmark::State& state, std::string_view file) {
     auto input = std::make_unique<TextInput>(ByteSource{Memory::Read, &memory});
     GameState game;
     for (auto _ : state) {
+        (void)_;
         memory.offset = 0;
         input->position = input->filled = 0;
         input->ended = false;
@@ -62,6 +63,7 @@ void BM_ReadBoard(benchmark::State& state, std::string_view file) {
 void BM_FillSingles(benchmark::State& state, std::string_view file) {
     const GameState start = Loaded(file);
     for (auto _ : state) {
+        (void)_;
         GameState game = start;
         FillSingles(game);
         benchmark::DoNotOptimize(game);
@@ -74,6 +76,7 @@ void BM_ScanHints(benchmark::State& state, std::string_view file) {
     HintBoard hints;
     std::uint8_t gameActive = 0;
     for (auto _ : state) {
+        (void)_;
         ScanHints(game, hints, gameActive);
         benchmark::DoNotOptimize(hints);
     }

@@ -5,8 +5,9 @@
 namespace digit {
 
 void WriteSeparatorLine(ConsoleOutput& out) {
-    WriteLine(out, std::string_view(
-                       "------------------------------------------------------------------------------"));
+    WriteLine(
+        out, std::string_view(
+                 "------------------------------------------------------------------------------"));
 }
 
 void WriteBoardHeading(ConsoleOutput& out) {
@@ -24,8 +25,9 @@ void WriteDigitField(ConsoleOutput& out, Cell digit) {
 }
 
 void PrintBoard(ConsoleOutput& out, const Board& board) {
-    PrintBoardFrame(out, board,
-                    [&out](int /*row*/, int /*column*/) { WriteCharField(out, ' ', CellFieldWidth); });
+    PrintBoardFrame(out, board, [&out](int /*row*/, int /*column*/) {
+        WriteCharField(out, ' ', CellFieldWidth);
+    });
 }
 
 }  // namespace digit

@@ -11,7 +11,9 @@ namespace digit {
 
 namespace {
 
-void WaitForEnter(TextInput& input) { SkipLine(input); }
+void WaitForEnter(TextInput& input) {
+    SkipLine(input);
+}
 
 // Plays the loaded puzzle. Any error, such as a non-number typed at a move
 // prompt, ends the game with one line instead of the end line.

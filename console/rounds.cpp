@@ -51,8 +51,7 @@ std::int8_t AskMove(Console& console, GameState& game) {
     }
 }
 
-void RunRounds(Console& console, GameState& game, std::uint8_t& gameActive,
-               std::int8_t& lastMove) {
+void RunRounds(Console& console, GameState& game, std::uint8_t& gameActive, std::int8_t& lastMove) {
     do {
         FillSingles(game);
         PrintHints(console.output, game, gameActive);

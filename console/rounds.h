@@ -32,7 +32,6 @@ std::int8_t AskMove(Console& console, GameState& game);
 // Plays rounds until the board is full, a dead end shows, or the player
 // leaves, then writes "The end... " with "You win! :)" or "You lose! :(".
 // Errors of the input pass out to the caller.
-void RunRounds(Console& console, GameState& game, std::uint8_t& gameActive,
-               std::int8_t& lastMove);
+void RunRounds(Console& console, GameState& game, std::uint8_t& gameActive, std::int8_t& lastMove);
 
 }  // namespace digit

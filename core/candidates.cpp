@@ -31,9 +31,9 @@ void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive
             if (!IsEmpty(hint.cell)) {
                 continue;
             }
-            const std::uint8_t used = CandidateScan(
-                UsedDigits(game.rowSets, game.columnSets, game.boxSets, row, column),
-                hint.candidates);
+            const std::uint8_t used =
+                CandidateScan(UsedDigits(game.rowSets, game.columnSets, game.boxSets, row, column),
+                              hint.candidates);
             hint.hintClass = HintRule(used, hint.candidates);
             if (hint.hintClass == HintClass::DeadEnd) {
                 gameActive = 0;

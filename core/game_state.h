@@ -44,7 +44,9 @@ constexpr bool Contains(DigitSet set, int value) {
     return value >= 0 && value <= 15 && ((set >> static_cast<unsigned>(value)) & 1U) != 0;
 }
 
-constexpr DigitSet Union(DigitSet a, DigitSet b) { return static_cast<DigitSet>(a | b); }
+constexpr DigitSet Union(DigitSet a, DigitSet b) {
+    return static_cast<DigitSet>(a | b);
+}
 
 // AllDigits minus the set; bits 0 and 10..15 of the result are always clear.
 constexpr DigitSet FreeDigits(DigitSet set) {
@@ -66,12 +68,18 @@ struct GameState {
     EmptyCount emptyCount = 0;
 };
 
-constexpr int CellIndex(int row, int column) { return (row - 1) * 9 + (column - 1); }
+constexpr int CellIndex(int row, int column) {
+    return (row - 1) * 9 + (column - 1);
+}
 
-constexpr bool IsEmpty(Cell cell) { return static_cast<std::uint8_t>(cell) == 0xFF; }
+constexpr bool IsEmpty(Cell cell) {
+    return static_cast<std::uint8_t>(cell) == 0xFF;
+}
 
 // Boxes are numbered left to right, then top to bottom: (1,1) is 0, (9,9) is 8.
-constexpr int BoxIndex(int row, int column) { return (row - 1) / 3 * 3 + (column - 1) / 3; }
+constexpr int BoxIndex(int row, int column) {
+    return (row - 1) / 3 * 3 + (column - 1) / 3;
+}
 
 // Rebuild every entry of one cache from the board, dropping whatever it held.
 void BuildRowSets(const Board& board, RowSets& rowSets);

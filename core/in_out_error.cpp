@@ -29,9 +29,13 @@ std::string InOutMessage(int code) {
     }
 }
 
-void SetPendingFailure(int code) { pendingFailure = code; }
+void SetPendingFailure(int code) {
+    pendingFailure = code;
+}
 
-int PendingFailure() { return pendingFailure; }
+int PendingFailure() {
+    return pendingFailure;
+}
 
 void CheckInput() {
     if (pendingFailure == 0) {

@@ -18,7 +18,7 @@ namespace InOutCode {
 inline constexpr int FileNotFound = 2;
 inline constexpr int InvalidFilename = 3;  // a folder of the path is missing
 inline constexpr int TooManyOpenFiles = 4;
-inline constexpr int AccessDenied = 5;     // also: the path names a folder
+inline constexpr int AccessDenied = 5;  // also: the path names a folder
 inline constexpr int SharingViolation = 32;
 inline constexpr int LockViolation = 33;
 inline constexpr int ReadBeyondEnd = 100;
@@ -33,11 +33,11 @@ std::string InOutMessage(int code);
 inline constexpr const char* InOutKindName = "EInOutError";
 
 class EInOutError : public std::runtime_error {
-public:
+  public:
     explicit EInOutError(int code) : std::runtime_error(InOutMessage(code)), code_(code) {}
     int Code() const { return code_; }
 
-private:
+  private:
     int code_;
 };
 

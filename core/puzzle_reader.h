@@ -27,8 +27,8 @@ enum class FailureKind {
 };
 
 // How a front end presents one failure of loading to the user.
-using ReportAction = std::function<void(FailureKind kind, const std::string& kindName,
-                                        const std::string& message)>;
+using ReportAction =
+    std::function<void(FailureKind kind, const std::string& kindName, const std::string& message)>;
 
 // Loads the puzzle at path into the board and empty count of game. Afterwards
 // gameActive is 1 when the puzzle was loaded and 0 after any failure; each

@@ -136,7 +136,9 @@ int Close(FileHandle handle) {
     return 0;
 }
 
-FileHandle StandardInput() { return STDIN_FILENO; }
+FileHandle StandardInput() {
+    return STDIN_FILENO;
+}
 
 void WriteStandardOutput(const char* bytes, std::size_t size) {
     while (size > 0) {
@@ -161,6 +163,8 @@ bool StandardOutputIsConsole() {
     return ::fstat(STDOUT_FILENO, &info) == 0 && S_ISCHR(info.st_mode);
 }
 
-void PrepareStandardStreams() { std::signal(SIGPIPE, SIG_IGN); }
+void PrepareStandardStreams() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 }  // namespace digit::sys

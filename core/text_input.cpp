@@ -10,7 +10,9 @@ namespace {
 
 constexpr char EndOfDataByte = 26;  // Ctrl-Z
 
-bool IsBlank(char byte) { return static_cast<unsigned char>(byte) <= 32; }
+bool IsBlank(char byte) {
+    return static_cast<unsigned char>(byte) <= 32;
+}
 
 std::ptrdiff_t ReadFromSystem(void* context, char* buffer, std::size_t size, int& failure) {
     return sys::ReadSome(*static_cast<const sys::FileHandle*>(context), buffer, size, failure);
@@ -41,7 +43,8 @@ bool Refill(TextInput& input) {
     input.filled = static_cast<std::size_t>(count);
     const void* stop = std::memchr(input.buffer.data(), EndOfDataByte, input.filled);
     if (stop != nullptr) {
-        input.filled = static_cast<std::size_t>(static_cast<const char*>(stop) - input.buffer.data());
+        input.filled =
+            static_cast<std::size_t>(static_cast<const char*>(stop) - input.buffer.data());
         input.ended = true;
     }
     return input.filled > 0;
@@ -156,7 +159,8 @@ void SkipLine(TextInput& input) {
         const std::size_t available = input.filled - input.position;
         const void* lineFeed = std::memchr(start, '\n', available);
         if (lineFeed != nullptr) {
-            input.position += static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start) + 1;
+            input.position +=
+                static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start) + 1;
             return;
         }
         input.position = input.filled;

@@ -15,8 +15,15 @@ namespace {
 // The puzzle of the example game, before any auto-fill.
 GameState ExampleGame() {
     const std::string cells =
-        "..7153.96""5.18.6...""94.....81""3..9...67""19..65..."".6...8.59"
-        ".85.719.3"".73289.1.""6..54....";
+        "..7153.96"
+        "5.18.6..."
+        "94.....81"
+        "3..9...67"
+        "19..65..."
+        ".6...8.59"
+        ".85.719.3"
+        ".73289.1."
+        "6..54....";
     GameState game;
     for (std::size_t i = 0; i < 81; ++i) {
         const char c = cells[i];
@@ -59,7 +66,7 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 class ConsoleRoundsTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { SetPendingFailure(0); }
 };
 
@@ -98,11 +105,15 @@ TEST_F(ConsoleRoundsTest, AskMoveRefusesIllegalMovesAndAsksAgainInFull) {
         const char* why;
     };
     const Case cases[] = {
-        {"0\n1\n2\n", "row 0"},        {"10\n1\n2\n", "row 10"},
-        {"1\n0\n2\n", "column 0"},     {"1\n10\n2\n", "column 10"},
-        {"257\n1\n2\n", "row 257"},    {"1\n257\n2\n", "column 257"},
+        {"0\n1\n2\n", "row 0"},
+        {"10\n1\n2\n", "row 10"},
+        {"1\n0\n2\n", "column 0"},
+        {"1\n10\n2\n", "column 10"},
+        {"257\n1\n2\n", "row 257"},
+        {"1\n257\n2\n", "column 257"},
         {"1\n3\n7\n", "a given, with its own digit"},
-        {"1\n3\n2\n", "a given"},      {"1\n1\n4\n", "a digit of the box only"},
+        {"1\n3\n2\n", "a given"},
+        {"1\n1\n4\n", "a digit of the box only"},
         {"1\n1\n5\n", "a digit of the row"},
     };
     for (const Case& c : cases) {

@@ -86,9 +86,15 @@ TEST(ScanHintsTest, FindsEveryDeadEndWithoutStoppingAtTheFirst) {
     // The four corners see 2..8 in their rows and 9 and 1 in their columns:
     // no candidate is left for any of them. (5,5) sees no digit at all.
     const GameState game = GameFrom(
-        ".2345678.""9........""1........"
-        "........."".........""........."
-        "........9""........1"".2345678.");
+        ".2345678."
+        "9........"
+        "1........"
+        "........."
+        "........."
+        "........."
+        "........9"
+        "........1"
+        ".2345678.");
     HintBoard hints;
     std::uint8_t gameActive = 0;
     ScanHints(game, hints, gameActive);
@@ -135,44 +141,106 @@ TEST_P(FillSinglesTest, FillsExactlyTheForcedCells) {
 }
 
 // A solved grid to cut cells from.
-#define SOLVED_ROWS_1_TO_8                                                               \
-    "123456789""456789123""789123456""234567891""567891234""891234567""345678912" \
+#define SOLVED_ROWS_1_TO_8 \
+    "123456789"            \
+    "456789123"            \
+    "789123456"            \
+    "234567891"            \
+    "567891234"            \
+    "891234567"            \
+    "345678912"            \
     "678912345"
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, FillSinglesTest,
     ::testing::Values(
-        FillCase{"TheOnlyEmptyCellOfARowTakesItsMissingDigit",
-                 SOLVED_ROWS_1_TO_8 "9123456.8", SOLVED_ROWS_1_TO_8 "912345678"},
+        FillCase{"TheOnlyEmptyCellOfARowTakesItsMissingDigit", SOLVED_ROWS_1_TO_8 "9123456.8",
+                 SOLVED_ROWS_1_TO_8 "912345678"},
         // Row 1 misses only 9, but 9 already stands in column 9.
         FillCase{"AMissingDigitThatStandsInTheColumnLeavesTheCellEmpty",
-                 "12345678."".........""........."".........""........9"
-                 "........."".........""........."".........",
-                 "12345678."".........""........."".........""........9"
-                 ".........""........."".........""........."},
+                 "12345678."
+                 "........."
+                 "........."
+                 "........."
+                 "........9"
+                 "........."
+                 "........."
+                 "........."
+                 ".........",
+                 "12345678."
+                 "........."
+                 "........."
+                 "........."
+                 "........9"
+                 "........."
+                 "........."
+                 "........."
+                 "........."},
         // (9,8) gets 7 first; that leaves (9,9) one candidate later in the same pass.
-        FillCase{"APlacementIsFollowedUpLaterInTheSamePass",
-                 SOLVED_ROWS_1_TO_8 "9123456..", SOLVED_ROWS_1_TO_8 "912345678"},
+        FillCase{"APlacementIsFollowedUpLaterInTheSamePass", SOLVED_ROWS_1_TO_8 "9123456..",
+                 SOLVED_ROWS_1_TO_8 "912345678"},
         // (1,9) is visited before (9,9) fills column 9; it is filled in the next pass.
         FillCase{"APlacementBehindTheScanIsFollowedUpInTheNextPass",
-                 "1234567..""456789123""789123456""234567891""567891234""891234567"
-                 "345678912""678912345""91234567.",
-                 "123456789""456789123""789123456""234567891""567891234""891234567"
-                 "345678912""678912345""912345678"},
+                 "1234567.."
+                 "456789123"
+                 "789123456"
+                 "234567891"
+                 "567891234"
+                 "891234567"
+                 "345678912"
+                 "678912345"
+                 "91234567.",
+                 "123456789"
+                 "456789123"
+                 "789123456"
+                 "234567891"
+                 "567891234"
+                 "891234567"
+                 "345678912"
+                 "678912345"
+                 "912345678"},
         // (1,1) and (1,9) both have 5 as their single candidate; (1,1) takes it
         // and (1,9) is left with none. The 5 then leaves (9,1) only the 1.
         FillCase{"TwoCellsCompetingForOneDigitNeverBothReceiveIt",
-                 ".1234678.""2........""3........""4........""6........""7........"
-                 "8........""9........""........9",
-                 "51234678.""2........""3........""4........""6........""7........"
-                 "8........""9........""1.......9"},
+                 ".1234678."
+                 "2........"
+                 "3........"
+                 "4........"
+                 "6........"
+                 "7........"
+                 "8........"
+                 "9........"
+                 "........9",
+                 "51234678."
+                 "2........"
+                 "3........"
+                 "4........"
+                 "6........"
+                 "7........"
+                 "8........"
+                 "9........"
+                 "1.......9"},
         FillCase{"AFullBoardStaysAsItIs", SOLVED_ROWS_1_TO_8 "912345678",
                  SOLVED_ROWS_1_TO_8 "912345678"},
         FillCase{"ABoardWithoutASingleCandidateStaysAsItIs",
-                 "1........"".........""........."".........""........."
-                 "........."".........""........."".........",
-                 "1........"".........""........."".........""........."
-                 ".........""........."".........""........."}),
+                 "1........"
+                 "........."
+                 "........."
+                 "........."
+                 "........."
+                 "........."
+                 "........."
+                 "........."
+                 ".........",
+                 "1........"
+                 "........."
+                 "........."
+                 "........."
+                 "........."
+                 "........."
+                 "........."
+                 "........."
+                 "........."}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -13,8 +13,8 @@ Board BoardFrom(std::string_view cells) {
     Board board{};
     for (int i = 0; i < 81; ++i) {
         const char c = cells[static_cast<std::size_t>(i)];
-        board[static_cast<std::size_t>(i)] = (c >= '1' && c <= '9') ? static_cast<Cell>(c - '0')
-                                                                     : EmptyCell;
+        board[static_cast<std::size_t>(i)] =
+            (c >= '1' && c <= '9') ? static_cast<Cell>(c - '0') : EmptyCell;
     }
     return board;
 }
@@ -58,8 +58,8 @@ TEST(BoxIndexTest, NumbersBoxesLeftToRightThenTopToBottom) {
     struct Case {
         int row, column, box;
     };
-    for (const Case c : {Case{1, 1, 0}, Case{3, 4, 1}, Case{1, 9, 2}, Case{4, 3, 3},
-                         Case{5, 5, 4}, Case{6, 9, 5}, Case{9, 1, 6}, Case{7, 6, 7}, Case{9, 9, 8}}) {
+    for (const Case c : {Case{1, 1, 0}, Case{3, 4, 1}, Case{1, 9, 2}, Case{4, 3, 3}, Case{5, 5, 4},
+                         Case{6, 9, 5}, Case{9, 1, 6}, Case{7, 6, 7}, Case{9, 9, 8}}) {
         EXPECT_EQ(BoxIndex(c.row, c.column), c.box) << c.row << "," << c.column;
     }
 }
@@ -80,9 +80,15 @@ TEST(BuildSetsTest, AnEmptyBoardGivesTwentySevenEmptySets) {
 
 TEST(BuildSetsTest, SetsDescribeTheBoardAndARebuildDropsTheOldGame) {
     GameState game = GameFrom(
-        "11.......""........2""........."
-        "........."".....3...""........."
-        "........."".........""8.......9");
+        "11......."
+        "........2"
+        "........."
+        "........."
+        ".....3..."
+        "........."
+        "........."
+        "........."
+        "8.......9");
     EXPECT_EQ(game.rowSets[0], SetOf({1}));  // a repeated given counts once
     EXPECT_EQ(game.rowSets[1], SetOf({2}));
     EXPECT_EQ(game.rowSets[8], SetOf({8, 9}));
@@ -108,12 +114,18 @@ TEST(BuildSetsTest, SetsDescribeTheBoardAndARebuildDropsTheOldGame) {
 }
 
 class MoveAllowedTest : public ::testing::Test {
-protected:
+  protected:
     // Row 1 holds 1 2 3 in its first box; 4 stands in column 5; 9 in box 8.
     GameState game = GameFrom(
-        "123......"".........""........."
-        "........."  "....4....""........."
-        "........."".........""........9");
+        "123......"
+        "........."
+        "........."
+        "........."
+        "....4...."
+        "........."
+        "........."
+        "........."
+        "........9");
 
     bool Allowed(int row, int column, int value) const {
         return MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, row, column,
@@ -163,9 +175,15 @@ TEST_F(MoveAllowedTest, PlaceDigitIsSeenAtOnceByRowColumnAndBox) {
 
 TEST(PlaceDigitTest, FillingTheLastEmptyCellBringsTheCountToZero) {
     GameState game = GameFrom(
-        "123456789""456789123""789123456"
-        "234567891""567891234""891234567"
-        "345678912""678912345""91234567.");
+        "123456789"
+        "456789123"
+        "789123456"
+        "234567891"
+        "567891234"
+        "891234567"
+        "345678912"
+        "678912345"
+        "91234567.");
     ASSERT_EQ(game.emptyCount, 1);
     ASSERT_TRUE(MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, 9, 9, 8));
     PlaceDigit(game, 9, 9, 8);

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 std::string CellsOf(const Board& board) {
     std::string cells;
     for (const Cell cell : board) {
-        cells += IsEmpty(cell) ? '.' : (cell >= 1 && cell <= 9) ? static_cast<char>('0' + cell) : '?';
+        cells += IsEmpty(cell)              ? '.'
+                 : (cell >= 1 && cell <= 9) ? static_cast<char>('0' + cell)
+                                            : '?';
     }
     return cells;
 }
@@ -35,8 +37,15 @@ const std::string ExampleFile =
     "0 7 8 0 1 0 3 4 0\r\n"
     "9 0 2 3 0 5 6 0 8\r\n";
 const std::string ExampleCells =
-    "1.34.67.9"".56.8.12.""78.123.56""2.45.78.1"".6.891.3."
-    "8.12.45.7""34.678.12"".78.1.34.""9.23.56.8";
+    "1.34.67.9"
+    ".56.8.12."
+    "78.123.56"
+    "2.45.78.1"
+    ".6.891.3."
+    "8.12.45.7"
+    "34.678.12"
+    ".78.1.34."
+    "9.23.56.8";
 
 struct ReadCase {
     const char* name;
@@ -46,7 +55,7 @@ struct ReadCase {
 };
 
 class ReadBoardTest : public ::testing::TestWithParam<ReadCase> {
-protected:
+  protected:
     void TearDown() override { SetPendingFailure(0); }
 };
 
@@ -76,11 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ReadBoardTest,
     ::testing::Values(
         ReadCase{"TheExampleFile", ExampleFile, ExampleCells, 28},
-        ReadCase{"LineFeedsAloneLoadLikeCrLf", "1 0 3 4 0 6 7 0 9\n0 5 6 0 8 0 1 2 0\n"
-                                               "7 8 0 1 2 3 0 5 6\n2 0 4 5 0 7 8 0 1\n"
-                                               "-1 6 0 8 9 1 0 3 0\n8 0 1 2 0 4 5 0 7\n"
-                                               "3 4 0 6 7 8 0 1 2\n0 7 8 0 1 0 3 4 0\n"
-                                               "9 0 2 3 0 5 6 0 8\n",
+        ReadCase{"LineFeedsAloneLoadLikeCrLf",
+                 "1 0 3 4 0 6 7 0 9\n0 5 6 0 8 0 1 2 0\n"
+                 "7 8 0 1 2 3 0 5 6\n2 0 4 5 0 7 8 0 1\n"
+                 "-1 6 0 8 9 1 0 3 0\n8 0 1 2 0 4 5 0 7\n"
+                 "3 4 0 6 7 8 0 1 2\n0 7 8 0 1 0 3 4 0\n"
+                 "9 0 2 3 0 5 6 0 8\n",
                  ExampleCells, 28},
         ReadCase{"AnEmptyFile", "", std::string(81, '.'), 81},
         ReadCase{"OnlyBlanksAndLineEnds", " \r\n\t\n\n   \n", std::string(81, '.'), 81},
@@ -95,18 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "123456789" + std::string(72, '.'), 72},
         ReadCase{"LinesEndedByCrAloneFillRowOneOnly", Repeat(Row123 + "\r", 9),
                  "123456789" + std::string(72, '.'), 72},
-        ReadCase{"CtrlZEndsTheData", Row123 + "\r\n1 2 3\x1A 4 5 6 7 8 9\r\n" +
-                                         Repeat(Row123 + "\r\n", 7),
+        ReadCase{"CtrlZEndsTheData",
+                 Row123 + "\r\n1 2 3\x1A 4 5 6 7 8 9\r\n" + Repeat(Row123 + "\r\n", 7),
                  "123456789123" + std::string(69, '.'), 69},
         ReadCase{"NumbersOutsideOneToNineAreEmpty",
                  "0 -1 10 128 255 256 -2147483648 $FFFFFFFF 257\n"
                  "265 -247 513 -$FFFFFFFF $9 x9 0X9 +5 05\n",
                  "........."  // 257, 265 and -247 are no digits in disguise
-                 "...199955" + std::string(63, '.'), 75},
+                 "...199955" +
+                     std::string(63, '.'),
+                 75},
         ReadCase{"ThirtyTwoZerosThenAFiveAreTwoNumbers",
                  std::string(32, '0') + "5 2 3 4 5 6 7 8 9\r\n" + Repeat(Row123 + "\r\n", 8),
                  ".52345678" + Repeat("123456789", 8), 1},
-        ReadCase{"ANulByteIsABlank", std::string("1\0" "2 3 4 5 6 7 8 9\n", 18),
+        ReadCase{"ANulByteIsABlank",
+                 std::string("1\0"
+                             "2 3 4 5 6 7 8 9\n",
+                             18),
                  "123456789" + std::string(72, '.'), 72},
         ReadCase{"RepeatedGivensLoadWithoutComplaint", Repeat("5 5 5 5 5 5 5 5 5\n", 9),
                  std::string(81, '5'), 0}),
@@ -114,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Loads through a real file, as the programs do, and records every report.
 class LoadPuzzleTest : public ::testing::Test {
-protected:
+  protected:
     struct Report {
         FailureKind kind;
         std::string kindName;
@@ -123,9 +138,8 @@ protected:
 
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("digit-load-" + std::string(::testing::UnitTest::GetInstance()
-                                                  ->current_test_info()
-                                                  ->name()));
+                 ("digit-load-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(folder);
         game.board.fill(7);  // what a previous game left
         game.emptyCount = 42;
@@ -139,11 +153,12 @@ protected:
     }
 
     void Load(const std::string& path) {
-        LoadPuzzle(path, game, gameActive,
-                   [this](FailureKind kind, const std::string& kindName, const std::string& message) {
-                       reports.push_back({kind, kindName, message});
-                       EXPECT_EQ(gameActive, 1);  // cleared only after the report
-                   });
+        LoadPuzzle(
+            path, game, gameActive,
+            [this](FailureKind kind, const std::string& kindName, const std::string& message) {
+                reports.push_back({kind, kindName, message});
+                EXPECT_EQ(gameActive, 1);  // cleared only after the report
+            });
     }
 
     fs::path folder;
@@ -208,8 +223,8 @@ TEST_F(LoadPuzzleTest, AFormatFailureKeepsTheCellsReadBeforeIt) {
 }
 
 TEST_F(LoadPuzzleTest, TextBeforeTheFirstNumberIsAFormatFailureAtTheFirstCell) {
-    for (const std::string& start : {std::string("Sudoku puzzle\n"), std::string("\xEF\xBB\xBF"),
-                                     std::string("1,2 ")}) {
+    for (const std::string& start :
+         {std::string("Sudoku puzzle\n"), std::string("\xEF\xBB\xBF"), std::string("1,2 ")}) {
         reports.clear();
         Load(Write("heading.txt", start + Repeat(Row123 + "\n", 9)));
         ASSERT_EQ(reports.size(), 1U);

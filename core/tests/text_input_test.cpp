@@ -21,13 +21,30 @@ TEST(ParseNumberTest, AcceptsEveryFormOfTheNumberSyntax) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {"5", 5},          {"+5", 5},          {"05", 5},           {"0005", 5},
-        {"0", 0},          {"-0", 0},          {"+0", 0},           {"-1", -1},
-        {"$9", 9},         {"x9", 9},          {"X9", 9},           {"0x9", 9},
-        {"0X09", 9},       {"$09", 9},         {"$a", 10},          {"0XA", 10},
-        {"-$1", -1},       {"$FFFFFFFF", -1},  {"-$FFFFFFFF", 1},   {"$80000000", INT32_MIN},
-        {"2147483647", INT32_MAX},             {"-2147483648", INT32_MIN},
-        {"$0000000001", 1},                    {"-x7fffffff", -INT32_MAX},
+        {"5", 5},
+        {"+5", 5},
+        {"05", 5},
+        {"0005", 5},
+        {"0", 0},
+        {"-0", 0},
+        {"+0", 0},
+        {"-1", -1},
+        {"$9", 9},
+        {"x9", 9},
+        {"X9", 9},
+        {"0x9", 9},
+        {"0X09", 9},
+        {"$09", 9},
+        {"$a", 10},
+        {"0XA", 10},
+        {"-$1", -1},
+        {"$FFFFFFFF", -1},
+        {"-$FFFFFFFF", 1},
+        {"$80000000", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"$0000000001", 1},
+        {"-x7fffffff", -INT32_MAX},
         {"00000000000000000000000000000042", 42},
     };
     for (const Case& c : cases) {
@@ -36,10 +53,37 @@ TEST(ParseNumberTest, AcceptsEveryFormOfTheNumberSyntax) {
 }
 
 TEST(ParseNumberTest, RefusesEveryMalformedToken) {
-    for (const char* token :
-         {"2147483648", "-2147483649", "+2147483648", "12345678901", "99999999999", "$123456789",
-          "5.", "5.0", "1,2", "5a", "a5", "--5", "+-5", "-+5", "-", "+", "$", "x", "X", "0x",
-          "0X", "-$", "$-5", "0$5", "$g", "0x1g", "\xA0" "5", "\xEF\xBB\xBF" "1", ""}) {
+    for (const char* token : {"2147483648",
+                              "-2147483649",
+                              "+2147483648",
+                              "12345678901",
+                              "99999999999",
+                              "$123456789",
+                              "5.",
+                              "5.0",
+                              "1,2",
+                              "5a",
+                              "a5",
+                              "--5",
+                              "+-5",
+                              "-+5",
+                              "-",
+                              "+",
+                              "$",
+                              "x",
+                              "X",
+                              "0x",
+                              "0X",
+                              "-$",
+                              "$-5",
+                              "0$5",
+                              "$g",
+                              "0x1g",
+                              "\xA0"
+                              "5",
+                              "\xEF\xBB\xBF"
+                              "1",
+                              ""}) {
         EXPECT_EQ(ParseNumber(token), std::nullopt) << token;
     }
 }
@@ -58,12 +102,17 @@ struct Reader {
 };
 
 class TextInputTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { SetPendingFailure(0); }
 };
 
 TEST_F(TextInputTest, BlanksAreEveryByteUpToSpaceButCtrlZ) {
-    Reader reader(std::string("1\t2\r3\n4\0" "5\x01" "6\x1F" "7 8", 15));
+    Reader reader(
+        std::string("1\t2\r3\n4\0"
+                    "5\x01"
+                    "6\x1F"
+                    "7 8",
+                    15));
     for (int expected = 1; expected <= 8; ++expected) {
         EXPECT_EQ(reader.Number(), expected);
     }
@@ -81,7 +130,9 @@ TEST_F(TextInputTest, TheEndOfTheDataReadsAsZeroWithoutFailureAndStaysThere) {
 }
 
 TEST_F(TextInputTest, CtrlZEndsTheDataForGood) {
-    Reader reader("1 2\x1A" "3 4\n5");
+    Reader reader(
+        "1 2\x1A"
+        "3 4\n5");
     EXPECT_EQ(reader.Number(), 1);
     EXPECT_EQ(reader.Number(), 2);
     EXPECT_EQ(reader.Number(), 0);
