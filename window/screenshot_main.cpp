@@ -1,0 +1,34 @@
+// digitwin_screenshot PUZZLE OUTPUT.png: renders the real main window with
+// the puzzle loaded and its separators drawn, and writes it as a PNG. A tool
+// for the documentation; scripts/screenshot-digitwin.sh runs it offscreen.
+#include <QApplication>
+#include <QPixmap>
+#include <QStringList>
+#include <QTextStream>
+
+#include "app_fonts.h"
+#include "frm_main.h"
+#include "message_box.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(digitwin::AppTitle());
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 3) {
+        QTextStream(stderr) << "usage: digitwin_screenshot PUZZLE OUTPUT.png\n";
+        return 2;
+    }
+    digitwin::SetUpFonts();
+
+    digitwin::TfrmMain frmMain;
+    frmMain.show();
+    frmMain.LoadChosenFile(arguments.at(1));
+    frmMain.N7Click();
+    QApplication::processEvents();
+
+    if (!frmMain.grab().save(arguments.at(2), "PNG")) {
+        QTextStream(stderr) << "cannot write " << arguments.at(2) << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,114 @@
+#include "puzzle_files.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app_fonts.h"
+#include "board_grid.h"
+#include "frm_main.h"
+#include "message_box.h"
+
+namespace digitwin::test {
+
+int SolvedDigit(int row, int column) {
+    const int r = row - 1;
+    const int c = column - 1;
+    return (r * 3 + r / 3 + c) % 9 + 1;
+}
+
+std::string SolvedWithout(std::initializer_list<std::pair<int, int>> emptied) {
+    std::string cells;
+    for (int row = 1; row <= 9; ++row) {
+        for (int column = 1; column <= 9; ++column) {
+            cells += static_cast<char>('0' + SolvedDigit(row, column));
+        }
+    }
+    for (const auto& [row, column] : emptied) {
+        cells[static_cast<std::size_t>((row - 1) * 9 + column - 1)] = '0';
+    }
+    return cells;
+}
+
+QString PuzzleText(std::string_view cells81) {
+    QString text;
+    for (std::size_t row = 0; row < 9; ++row) {
+        for (std::size_t column = 0; column < 9; ++column) {
+            text += QChar::fromLatin1(cells81[row * 9 + column]);
+            text += column < 8 ? QStringLiteral(" ") : QStringLiteral("\r\n");
+        }
+    }
+    return text;
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        qFatal("cannot write the fixture %s", qPrintable(path));
+    }
+    return path;
+}
+
+QString WritePuzzle(const QTemporaryDir& dir, const QString& name, std::string_view cells81) {
+    return WriteFile(dir, name, PuzzleText(cells81).toLatin1());
+}
+
+QStringList BoardTexts(const TfrmMain& form) {
+    QStringList texts;
+    for (int row = 1; row <= 9; ++row) {
+        for (int column = 1; column <= 9; ++column) {
+            texts.append(form.StGr1->CellText(column, row));
+        }
+    }
+    return texts;
+}
+
+QStringList ShownBoard(std::string_view cells81) {
+    QStringList texts;
+    for (const char cell : cells81) {
+        texts.append(cell == '0' ? QStringLiteral(" ") : QString(QChar::fromLatin1(cell)));
+    }
+    return texts;
+}
+
+bool SeparatorsDrawn(const QImage& viewport) {
+    auto black = [&](int x, int y) { return viewport.pixelColor(x, y) == QColor(Qt::black); };
+    // Across each line its three pixels, along it the whole span of the table.
+    for (int y = 25; y < 250; ++y) {
+        for (int x : {259, 260, 261, 454, 455, 456}) {
+            if (!black(x, y)) {
+                return false;
+            }
+        }
+    }
+    for (int x = 65; x < 650; ++x) {
+        for (int y : {99, 100, 101, 174, 175, 176}) {
+            if (!black(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool SeparatorsDrawn(const TfrmMain& form) {
+    return SeparatorsDrawn(form.StGr1->viewport()->grab().toImage());
+}
+
+bool PlayButtonsEnabled(const TfrmMain& form) {
+    return form.bbMakeChoice->isEnabled() && form.sbHelp->isEnabled() && form.sbAuto->isEnabled();
+}
+
+bool PlayButtonsDisabled(const TfrmMain& form) {
+    return !form.bbMakeChoice->isEnabled() && !form.sbHelp->isEnabled() &&
+           !form.sbAuto->isEnabled();
+}
+
+void SetUpApplication() {
+    QApplication::setApplicationDisplayName(AppTitle());
+    SetUpFonts();
+}
+
+}  // namespace digitwin::test

@@ -1,0 +1,157 @@
+// The controls' own behaviour: the up-down controls and their edits, the
+// default button on Enter, the button pictures, bbCancel that is never
+// pressed.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "board_grid.h"
+#include "button_pictures.h"
+#include "frm_main.h"
+#include "modal_answerer.h"
+#include "puzzle_files.h"
+#include "up_down.h"
+
+using digitwin::TfrmMain;
+using namespace digitwin::test;
+
+class WindowControlsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        SetUpApplication();
+        QVERIFY(dir_.isValid());
+        puzzle_ = WritePuzzle(dir_, "p.txt", Example40);
+    }
+
+    void upDownStepsWithinItsRangeWithoutWrapping() {
+        TfrmMain form;
+        digitwin::UpDown& upDown = *form.udJ;
+        for (int i = 0; i < 6; ++i) {
+            upDown.UpButton()->click();
+        }
+        QCOMPARE(upDown.Position(), 9);
+        QCOMPARE(form.edtJ->text(), QStringLiteral("9"));
+        for (int i = 0; i < 12; ++i) {
+            upDown.DownButton()->click();
+        }
+        QCOMPARE(upDown.Position(), 1);
+        QCOMPARE(form.edtJ->text(), QStringLiteral("1"));
+        QCOMPARE(form.udI->Position(), 5);
+        QCOMPARE(form.udK->Position(), 5);
+    }
+
+    void arrowKeysStepAndTypingChangesNothing() {
+        TfrmMain form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.edtK->setFocus();
+        QTest::keyClick(form.edtK, Qt::Key_Up);
+        QTest::keyClick(form.edtK, Qt::Key_Up);
+        QTest::keyClick(form.edtK, Qt::Key_Down);
+        QCOMPARE(form.udK->Position(), 6);
+        QTest::keyClicks(form.edtK, QStringLiteral("3"));
+        QTest::keyClick(form.edtK, Qt::Key_Backspace);
+        QCOMPARE(form.edtK->text(), QStringLiteral("6"));
+        QCOMPARE(form.udK->Position(), 6);
+    }
+
+    void enterPressesTheDefaultButton_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("grid") << "grid" << 0 << true << true;
+        QTest::newRow("edit") << "edit" << 0 << true << true;
+        QTest::newRow("keypad enter") << "edit" << int(Qt::KeypadModifier) << true << true;
+        QTest::newRow("shift") << "grid" << int(Qt::ShiftModifier) << true << false;
+        QTest::newRow("ctrl") << "grid" << int(Qt::ControlModifier) << true << false;
+        QTest::newRow("alt") << "edit" << int(Qt::AltModifier) << true << false;
+        QTest::newRow("button disabled") << "grid" << 0 << false << false;
+    }
+
+    void enterPressesTheDefaultButton() {
+        QFETCH(QString, focus);
+        QFETCH(int, modifiers);
+        QFETCH(bool, loaded);
+        QFETCH(bool, pressed);
+        TfrmMain form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ModalAnswerer answerer;
+        if (loaded) {
+            answerer.QueueDialogAnswer(puzzle_);
+            form.N2->trigger();
+        }
+        QSignalSpy clicks(form.bbMakeChoice, &QPushButton::clicked);
+        QWidget* target = focus == "grid" ? static_cast<QWidget*>(form.StGr1) : form.edtI;
+        target->setFocus();
+        const Qt::Key key = modifiers == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
+        QTest::keyClick(target, key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicks.size(), pressed ? 1 : 0);
+    }
+
+    void cancelButtonIsNeverPressed() {
+        TfrmMain form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ModalAnswerer answerer;
+        answerer.QueueDialogAnswer(puzzle_);
+        form.N2->trigger();
+        QVERIFY(PlayButtonsEnabled(form));
+        QVERIFY(!form.bbCancel->isEnabled());
+        QSignalSpy clicks(form.bbCancel, &QPushButton::clicked);
+        QTest::mouseClick(form.bbCancel, Qt::LeftButton);
+        QCOMPARE(clicks.size(), 0);
+    }
+
+    void speedButtonsTakeNoFocus() {
+        TfrmMain form;
+        QCOMPARE(form.sbHelp->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(form.sbAuto->focusPolicy(), Qt::NoFocus);
+        QVERIFY(form.sbHelp->autoRaise());
+    }
+
+    void twoImagePictures_data() {
+        QTest::addColumn<QImage>("picture");
+        QTest::newRow("light bulb") << digitwin::LightBulbPicture();
+        QTest::newRow("computer") << digitwin::ComputerPicture();
+    }
+
+    void twoImagePictures() {
+        QFETCH(QImage, picture);
+        QCOMPARE(picture.size(), QSize(32, 16));
+        const QIcon icon = digitwin::TwoImageIcon(picture);
+        const QImage normal = icon.pixmap(16, 16, QIcon::Normal).toImage();
+        const QImage greyed = icon.pixmap(16, 16, QIcon::Disabled).toImage();
+        QCOMPARE(normal.size(), QSize(16, 16));
+        QVERIFY(normal != greyed);
+        // The bottom-left colour is transparent wherever it stands; the
+        // drawing itself is opaque.
+        const QRgb background = picture.pixel(0, 15);
+        int opaque = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const bool isBackground = picture.pixel(x, y) == background;
+                QCOMPARE(qAlpha(normal.pixel(x, y)) == 0, isBackground);
+                QCOMPARE(qAlpha(greyed.pixel(x, y)) == 0, picture.pixel(x + 16, y) == background);
+                opaque += isBackground ? 0 : 1;
+                if (!isBackground) {
+                    const QColor grey = greyed.pixelColor(x, y);
+                    QCOMPARE(grey.red(), grey.blue());
+                }
+            }
+        }
+        QVERIFY(opaque > 40);
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString puzzle_;
+};
+
+QTEST_MAIN(WindowControlsTest)
+#include "window_controls_test.moc"

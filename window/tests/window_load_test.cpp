@@ -1,0 +1,203 @@
+// Loading through the menu and the real file dialog: the outcomes, their
+// messages, what the grid and the buttons show afterwards, and what the
+// dialog proposes.
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "board_grid.h"
+#include "frm_main.h"
+#include "modal_answerer.h"
+#include "puzzle_files.h"
+#include "up_down.h"
+
+using digitwin::TfrmMain;
+using namespace digitwin::test;
+
+namespace {
+
+const QString OpenErrorNotFound =
+    QStringLiteral("Input file open error! \nEInOutError: File not found");
+const QString FormatErrorInvalid =
+    QStringLiteral("Input file format error! \nEInOutError: Invalid numeric input");
+
+}  // namespace
+
+class WindowLoadTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        SetUpApplication();
+        QVERIFY(dir_.isValid());
+        example_ = WritePuzzle(dir_, "example.txt", Example40);
+        oneEmpty_ = WritePuzzle(dir_, "one-empty.txt", SolvedWithout({{4, 7}}));
+        full_ = WritePuzzle(dir_, "full.txt", SolvedWithout({}));
+        badFormat_ = WriteFile(dir_, "bad.txt", "1 2 3 4 x 6 7 8 9\n");
+        missing_ = dir_.filePath("missing.txt");
+    }
+
+    void successfulLoadStartsAGame() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        answerer.QueueDialogAnswer(example_);
+        form.N2->trigger();
+        QCOMPARE(answerer.dialogTitles, QStringList({"Открыть файл с матрицей игры"}));
+        QCOMPARE(answerer.boxes.size(), 0);
+        QCOMPARE(BoardTexts(form), ShownBoard(Example40));
+        QCOMPARE(form.GameActive(), 1);
+        QCOMPARE(form.Game().emptyCount, 40);
+        QVERIFY(PlayButtonsEnabled(form));
+        QVERIFY(!form.bbCancel->isEnabled());
+        QCOMPARE(form.StGr1->SeparatorRequests(), 1);
+        // The digit sets were built: row 1 holds 1 3 5 6 7 9.
+        QCOMPARE(form.Game().rowSets[0], 0b1011101010);
+    }
+
+    void typedNameTakesTheDefaultExtension() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        answerer.QueueDialogAnswer(dir_.filePath("example"));
+        form.N2->trigger();
+        QCOMPARE(answerer.boxes.size(), 0);
+        QCOMPARE(form.Game().emptyCount, 40);
+    }
+
+    void dialogProposesTheLastConfirmedPath() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(std::nullopt);
+        answerer.QueueDialogAnswer(missing_);
+        answerer.QueueDialogAnswer(std::nullopt);
+        for (int i = 0; i < 4; ++i) {
+            form.N2->trigger();
+        }
+        // A cancel keeps the proposal; a confirmed name replaces it, even one
+        // whose file does not exist.
+        QCOMPARE(answerer.dialogProposals,
+                 QStringList({"cydokyp1.txt", "example.txt", "example.txt", "missing.txt"}));
+        const QString folder = QDir(dir_.path()).absolutePath();
+        QCOMPARE(answerer.dialogDirectories.mid(1), QStringList({folder, folder, folder}));
+    }
+
+    void failures_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << missing_ << OpenErrorNotFound;
+        QTest::newRow("format error") << badFormat_ << FormatErrorInvalid;
+    }
+
+    // Also in the middle of a game: the box comes first, then the buttons are
+    // disabled; the old board stays on the grid.
+    void failures() {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        TfrmMain form;
+        ModalAnswerer answerer;
+        answerer.QueueDialogAnswer(example_);
+        form.N2->trigger();
+        form.Timer1->stop();
+        const int separatorsBefore = form.StGr1->SeparatorRequests();
+
+        bool enabledWhileBoxOpen = false;
+        int separatorsWhileBoxOpen = -1;
+        answerer.onBox = [&](const BoxRecord&) {
+            enabledWhileBoxOpen = PlayButtonsEnabled(form);
+            separatorsWhileBoxOpen = form.StGr1->SeparatorRequests();
+        };
+        answerer.QueueDialogAnswer(file);
+        form.N2->trigger();
+
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].title, QStringLiteral("Судоку"));
+        QCOMPARE(answerer.boxes[0].text, message);
+        QCOMPARE(answerer.boxes[0].buttons, QStringList({"OK"}));
+        QVERIFY(enabledWhileBoxOpen);
+        QCOMPARE(separatorsWhileBoxOpen, separatorsBefore);
+        QCOMPARE(form.StGr1->SeparatorRequests(), separatorsBefore + 1);
+        QCOMPARE(form.GameActive(), 0);
+        QVERIFY(PlayButtonsDisabled(form));
+        QCOMPARE(BoardTexts(form), ShownBoard(Example40));
+    }
+
+    void fullBoardStartsNoGame() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(full_);
+        form.N2->trigger();
+        form.N2->trigger();
+        QCOMPARE(answerer.boxes.size(), 0);
+        QCOMPARE(BoardTexts(form), ShownBoard(Example40));
+        QVERIFY(PlayButtonsDisabled(form));
+        QCOMPARE(form.GameActive(), 1);
+        QCOMPARE(form.Game().emptyCount, 0);
+    }
+
+    void oneEmptyCellStartsAGame() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        answerer.QueueDialogAnswer(oneEmpty_);
+        form.N2->trigger();
+        QCOMPARE(form.StGr1->CellText(7, 4), QStringLiteral(" "));
+        QCOMPARE(BoardTexts(form), ShownBoard(SolvedWithout({{4, 7}})));
+        QVERIFY(PlayButtonsEnabled(form));
+    }
+
+    void cancelledDialogChangesNothing() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(std::nullopt);
+        form.N2->trigger();
+        form.sbHelp->click();
+        form.Timer1->stop();
+        const QStringList texts = BoardTexts(form);
+        const int separators = form.StGr1->SeparatorRequests();
+        const digit::Board board = form.Game().board;
+
+        form.N2->trigger();
+        QCOMPARE(answerer.dialogProposals.size(), 2);
+        QCOMPARE(answerer.boxes.size(), 0);
+        QCOMPARE(BoardTexts(form), texts);
+        QCOMPARE(form.Game().board, board);
+        QCOMPARE(form.GameActive(), 1);
+        QVERIFY(PlayButtonsEnabled(form));
+        QCOMPARE(form.StGr1->SeparatorRequests(), separators + 1);
+    }
+
+    void secondLoadReplacesTheGame() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(oneEmpty_);
+        form.N2->trigger();
+        form.sbHelp->click();  // hint texts on the grid
+        QCOMPARE(form.StGr1->CellText(2, 1), QStringLiteral(" <2> "));
+        form.udI->UpButton()->click();
+        form.udK->DownButton()->click();
+
+        form.N2->trigger();
+        QCOMPARE(BoardTexts(form), ShownBoard(SolvedWithout({{4, 7}})));
+        QCOMPARE(form.Game().emptyCount, 1);
+        QVERIFY(PlayButtonsEnabled(form));
+        QCOMPARE(form.udI->Position(), 6);
+        QCOMPARE(form.udJ->Position(), 5);
+        QCOMPARE(form.udK->Position(), 4);
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString example_;
+    QString oneEmpty_;
+    QString full_;
+    QString badFormat_;
+    QString missing_;
+};
+
+QTEST_MAIN(WindowLoadTest)
+#include "window_load_test.moc"

@@ -1,0 +1,270 @@
+// The window as it starts: controls, layout, grid metrics, menu, dialog
+// settings, the about box and exit.
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "board_grid.h"
+#include "frm_main.h"
+#include "modal_answerer.h"
+#include "puzzle_files.h"
+#include "up_down.h"
+
+using digitwin::TfrmMain;
+using namespace digitwin::test;
+
+class WindowStartTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { SetUpApplication(); }
+
+    void startState() {
+        TfrmMain form;
+        for (int n = 1; n <= 9; ++n) {
+            QCOMPARE(form.StGr1->CellText(n, 0), QString::number(n));
+            QCOMPARE(form.StGr1->CellText(0, n), QString::number(n));
+        }
+        QCOMPARE(form.StGr1->CellText(0, 0), QString());
+        for (const QString& text : BoardTexts(form)) {
+            QCOMPARE(text, QString());
+        }
+        QVERIFY(PlayButtonsDisabled(form));
+        QVERIFY(!form.bbCancel->isEnabled());
+        QCOMPARE(form.GameActive(), 0);
+        for (const QLineEdit* edit : {form.edtI, form.edtJ, form.edtK}) {
+            QCOMPARE(edit->text(), QStringLiteral("5"));
+            QVERIFY(edit->isReadOnly());
+        }
+        QCOMPARE(form.windowTitle(), QStringLiteral("Судоку"));
+        QVERIFY(form.Timer1->isActive());
+        QCOMPARE(form.Timer1->interval(), 800);
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label5") << "Label5" << QRect(8, 8, 88, 16) << "Матрица игры:";
+        QTest::newRow("StGr1") << "StGr1" << QRect(8, 30, 665, 265) << "";
+        QTest::newRow("Label1") << "Label1" << QRect(8, 312, 53, 16) << "Ваш ход:";
+        QTest::newRow("Label2") << "Label2" << QRect(82, 312, 41, 16) << "Строка";
+        QTest::newRow("edtI") << "edtI" << QRect(144, 309, 81, 24) << "5";
+        QTest::newRow("udI") << "udI" << QRect(225, 309, 16, 24) << "";
+        QTest::newRow("Label3") << "Label3" << QRect(82, 342, 49, 16) << "Столбец";
+        QTest::newRow("edtJ") << "edtJ" << QRect(144, 339, 81, 24) << "5";
+        QTest::newRow("udJ") << "udJ" << QRect(225, 339, 16, 24) << "";
+        QTest::newRow("Label4") << "Label4" << QRect(82, 372, 56, 16) << "Значение";
+        QTest::newRow("edtK") << "edtK" << QRect(144, 369, 81, 24) << "5";
+        QTest::newRow("udK") << "udK" << QRect(225, 369, 16, 24) << "";
+        QTest::newRow("bbMakeChoice")
+            << "bbMakeChoice" << QRect(256, 310, 145, 81) << "Сделать ход";
+        QTest::newRow("bbCancel") << "bbCancel" << QRect(407, 310, 145, 81) << "Отменить ход";
+        QTest::newRow("sbHelp") << "sbHelp" << QRect(558, 310, 115, 41) << "Подсказка";
+        QTest::newRow("sbAuto") << "sbAuto" << QRect(558, 350, 115, 41) << "Автоход";
+    }
+
+    void layout() {
+        QFETCH(QString, control);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        TfrmMain form;
+        const std::map<QString, QWidget*> controls = {{"Label5", form.Label5},
+                                                      {"StGr1", form.StGr1},
+                                                      {"Label1", form.Label1},
+                                                      {"Label2", form.Label2},
+                                                      {"edtI", form.edtI},
+                                                      {"udI", form.udI},
+                                                      {"Label3", form.Label3},
+                                                      {"edtJ", form.edtJ},
+                                                      {"udJ", form.udJ},
+                                                      {"Label4", form.Label4},
+                                                      {"edtK", form.edtK},
+                                                      {"udK", form.udK},
+                                                      {"bbMakeChoice", form.bbMakeChoice},
+                                                      {"bbCancel", form.bbCancel},
+                                                      {"sbHelp", form.sbHelp},
+                                                      {"sbAuto", form.sbAuto}};
+        QWidget* widget = controls.at(control);
+        QCOMPARE(widget->parentWidget(), form.centralWidget());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // A label keeps its place and grows to its text, never cutting it.
+            QCOMPARE(label->pos(), geometry.topLeft());
+            QCOMPARE(label->height(), geometry.height());
+            QVERIFY(label->width() >= geometry.width());
+            QVERIFY(label->width() >= label->sizeHint().width());
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->font().pixelSize(), 13);
+            return;
+        }
+        QCOMPARE(widget->geometry(), geometry);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            QCOMPARE(edit->text(), text);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QCOMPARE(button->text(), text);
+            QVERIFY(!button->icon().isNull());
+        }
+    }
+
+    void windowIsFixedAndNotMaximizable() {
+        TfrmMain form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.centralWidget()->size(), QSize(687, 399));
+        QCOMPARE(form.centralWidget()->y(), form.menuBar()->height());
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(QApplication::focusWidget(), form.StGr1);
+    }
+
+    void fonts() {
+        const QString tahoma = QStringLiteral("Tahoma");
+        TfrmMain form;
+        QCOMPARE(form.font().pixelSize(), 13);
+        QCOMPARE(form.StGr1->font().pixelSize(), 19);
+        QCOMPARE(QFontInfo(form.Label1->font()).family(), tahoma);
+        QCOMPARE(QFontInfo(form.StGr1->font()).family(), tahoma);
+    }
+
+    void gridMetrics() {
+        TfrmMain form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const digitwin::BoardGrid& grid = *form.StGr1;
+        for (int i = 0; i < 10; ++i) {
+            const QRect cell = grid.visualRect(grid.model()->index(i, i));
+            QCOMPARE(cell, QRect(65 * i, 25 * i, 64, 24));
+        }
+        QVERIFY(grid.viewport()->width() >= 650);
+        QVERIFY(grid.viewport()->height() >= 250);
+        QVERIFY(!grid.horizontalScrollBar()->isVisible());
+        QVERIFY(!grid.verticalScrollBar()->isVisible());
+        // A single 1 px border: the client area starts right inside it.
+        QCOMPARE(grid.viewport()->pos(), QPoint(1, 1));
+    }
+
+    void gridCellsSelectableButNotEditable() {
+        TfrmMain form;
+        const auto* model = form.StGr1->model();
+        QCOMPARE(model->flags(model->index(0, 3)), Qt::NoItemFlags);
+        QCOMPARE(model->flags(model->index(4, 0)), Qt::NoItemFlags);
+        QCOMPARE(model->flags(model->index(4, 3)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        QCOMPARE(form.StGr1->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // The cursor cannot enter the header row or column.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.StGr1->currentIndex(), model->index(1, 1));
+        QTest::keyClick(form.StGr1, Qt::Key_Up);
+        QTest::keyClick(form.StGr1, Qt::Key_Left);
+        QCOMPARE(form.StGr1->currentIndex(), model->index(1, 1));
+    }
+
+    void gridPainting() {
+        TfrmMain form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.StGr1->SetCellText(1, 1, QStringLiteral("8"));
+        form.StGr1->SetCellText(2, 1, QStringLiteral("8888888888"));
+        form.StGr1->clearSelection();
+        const QImage image = form.StGr1->viewport()->grab().toImage();
+        const QPalette palette = form.StGr1->palette();
+        // Header cells in the button-face colour of the active palette,
+        // board cells on the base colour, 1 px lines between them.
+        QCOMPARE(image.pixelColor(40, 3), palette.color(QPalette::Active, QPalette::Button));
+        QCOMPARE(image.pixelColor(3, 40), palette.color(QPalette::Active, QPalette::Button));
+        const QColor base = palette.color(QPalette::Active, QPalette::Base);
+        QCOMPARE(image.pixelColor(65 + 63, 25 + 23), base);
+        QVERIFY(image.pixelColor(65 * 3 - 1, 60) != base);
+        QVERIFY(image.pixelColor(100, 25 * 3 - 1) != base);
+        // The text of cell (1, 1) starts 2 px right of and below its corner.
+        int left = 1000;
+        int top = 1000;
+        for (int y = 25; y < 49; ++y) {
+            for (int x = 65; x < 129; ++x) {
+                if (image.pixelColor(x, y) != base) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                }
+            }
+        }
+        QVERIFY(left >= 67 && left < 80);
+        QVERIFY(top >= 27 && top < 40);
+        // A long text is clipped to its cell: the next cell stays blank.
+        for (int y = 50; y < 74; ++y) {
+            for (int x = 195; x < 259; ++x) {
+                QCOMPARE(image.pixelColor(x, y - 25), base);
+            }
+        }
+    }
+
+    void menu() {
+        TfrmMain form;
+        QCOMPARE(form.MainMenu1->actions(),
+                 QList<QAction*>({form.N1->menuAction(), form.N5->menuAction()}));
+        QCOMPARE(form.N1->title(), QStringLiteral("&Файл"));
+        QCOMPARE(form.N5->title(), QStringLiteral("&Помощь"));
+        QCOMPARE(form.N1->actions(), QList<QAction*>({form.N2, form.N3, form.N4}));
+        QCOMPARE(form.N5->actions(), QList<QAction*>({form.N7, form.N8, form.N6}));
+        QCOMPARE(form.N2->text(), QStringLiteral("&Загрузить из файла..."));
+        QCOMPARE(form.N4->text(), QStringLiteral("&Выход"));
+        QCOMPARE(form.N7->text(), QStringLiteral("&Разделители"));
+        QCOMPARE(form.N6->text(), QStringLiteral("&О программе..."));
+        QVERIFY(form.N3->isSeparator());
+        QVERIFY(form.N8->isSeparator());
+        for (const QAction* action : {form.N2, form.N4, form.N7, form.N6}) {
+            QVERIFY(action->isEnabled());
+            QVERIFY(action->shortcut().isEmpty());
+        }
+    }
+
+    void dialogSettings() {
+        TfrmMain form;
+        const QFileDialog& dialog = *form.OpenDialog1;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Открыть файл с матрицей игры"));
+        QCOMPARE(dialog.nameFilters(), QStringList({QStringLiteral("Текстовые (*.txt)")}));
+        QVERIFY(dialog.testOption(QFileDialog::HideNameFilterDetails));
+        QCOMPARE(dialog.defaultSuffix(), QStringLiteral("txt"));
+        QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        QVERIFY(!dialog.testOption(QFileDialog::ReadOnly));
+        QVERIFY(dialog.isSizeGripEnabled());
+    }
+
+    void aboutBoxChangesNothing() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        form.N6->trigger();
+        QCOMPARE(answerer.boxes.size(), 1);
+        const BoxRecord& box = answerer.boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Судоку"));
+        QCOMPARE(box.text,
+                 QStringLiteral("Специально для лекции по ПЯВУ\n"
+                                "Расставьте цифры от 1 до 9 так, чтобы они не повторялись\n"
+                                "в строке, столбце, квадрате..."));
+        QCOMPARE(box.buttons, QStringList({QStringLiteral("OK")}));
+        QVERIFY(PlayButtonsDisabled(form));
+        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(BoardTexts(form), QStringList(81, QString()));
+    }
+
+    void exitClosesTheWindow() {
+        TfrmMain form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.N4->trigger();
+        QVERIFY(!form.isVisible());
+    }
+};
+
+QTEST_MAIN(WindowStartTest)
+#include "window_start_test.moc"

@@ -1,0 +1,83 @@
+#include "up_down.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+
+namespace digitwin {
+
+namespace {
+
+QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+UpDown::UpDown(int minimum, int maximum, int position, QWidget* parent)
+    : QWidget(parent),
+      minimum_(minimum),
+      maximum_(maximum),
+      position_(std::clamp(position, minimum, maximum)),
+      up_(MakeArrow(Qt::UpArrow, this)),
+      down_(MakeArrow(Qt::DownArrow, this)) {
+    setFocusPolicy(Qt::TabFocus);
+    connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void UpDown::Associate(QLineEdit* edit) {
+    edit_ = edit;
+    edit_->installEventFilter(this);
+    ShowPosition();
+}
+
+void UpDown::Step(int step) {
+    position_ = std::clamp(position_ + step, minimum_, maximum_);
+    ShowPosition();
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_ && event->type() == QEvent::KeyPress &&
+        StepByKey(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+    if (!StepByKey(event->key())) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void UpDown::resizeEvent(QResizeEvent* /*event*/) {
+    const int upperHalf = height() / 2;
+    up_->setGeometry(0, 0, width(), upperHalf);
+    down_->setGeometry(0, upperHalf, width(), height() - upperHalf);
+}
+
+bool UpDown::StepByKey(int key) {
+    if (key == Qt::Key_Up) {
+        Step(1);
+        return true;
+    }
+    if (key == Qt::Key_Down) {
+        Step(-1);
+        return true;
+    }
+    return false;
+}
+
+void UpDown::ShowPosition() {
+    if (edit_ != nullptr) {
+        edit_->setText(QString::number(position_));
+    }
+}
+
+}  // namespace digitwin

@@ -1,0 +1,47 @@
+// An up-down control attached to a read-only edit: two arrow buttons that
+// step a position within a range, without wrapping, and show it in the edit.
+// The Up and Down keys step it while the edit or the control has the focus;
+// typing into the edit changes nothing.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace digitwin {
+
+class UpDown : public QWidget {
+    Q_OBJECT
+
+  public:
+    UpDown(int minimum, int maximum, int position, QWidget* parent = nullptr);
+
+    // The edit that shows the position and passes the arrow keys on.
+    void Associate(QLineEdit* edit);
+
+    int Position() const { return position_; }
+    // Moves by step within the range; the ends hold.
+    void Step(int step);
+
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    bool StepByKey(int key);
+    void ShowPosition();
+
+    int minimum_;
+    int maximum_;
+    int position_;
+    QLineEdit* edit_ = nullptr;
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+}  // namespace digitwin
