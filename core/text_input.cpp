@@ -14,6 +14,39 @@ bool IsBlank(char byte) {
     return static_cast<unsigned char>(byte) <= 32;
 }
 
+// The high bit of each byte of the result is set where that byte of the word
+// is not a blank: a byte b below 128 has its high bit set in (b + 95) exactly
+// when b > 32, and no sum carries into the next byte; a byte from 128 on has
+// its high bit set already.
+constexpr std::uint64_t NonBlankBits(std::uint64_t word) {
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t Add95 = 0x5F5F5F5F5F5F5F5FULL;
+    return ((word & Low7) + Add95) | word;
+}
+
+// The first byte from `from` on that is not a blank, or `to`. Tests 64 bytes
+// at a time, so that a file of blanks is skipped at memory speed.
+const char* SkipBlanks(const char* from, const char* to) {
+    constexpr std::uint64_t High = 0x8080808080808080ULL;
+    constexpr std::size_t Block = 64;
+    while (static_cast<std::size_t>(to - from) >= Block) {
+        std::array<std::uint64_t, Block / 8> words{};
+        std::memcpy(words.data(), from, Block);
+        std::uint64_t any = 0;
+        for (const std::uint64_t word : words) {
+            any |= NonBlankBits(word);
+        }
+        if ((any & High) != 0) {
+            break;
+        }
+        from += Block;
+    }
+    while (from < to && IsBlank(*from)) {
+        ++from;
+    }
+    return from;
+}
+
 std::ptrdiff_t ReadFromSystem(void* context, char* buffer, std::size_t size, int& failure) {
     return sys::ReadSome(*static_cast<const sys::FileHandle*>(context), buffer, size, failure);
 }
@@ -49,6 +82,7 @@ bool Refill(TextInput& input) {
     }
     return input.filled > 0;
 }
+
 
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -133,9 +167,9 @@ std::int32_t ReadNumber(TextInput& input) {
         if (!Refill(input)) {
             return 0;
         }
-        while (input.position < input.filled && IsBlank(input.buffer[input.position])) {
-            ++input.position;
-        }
+        const char* start = input.buffer.data();
+        input.position = static_cast<std::size_t>(
+            SkipBlanks(start + input.position, start + input.filled) - start);
         if (input.position < input.filled) {
             break;
         }

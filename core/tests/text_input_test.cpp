@@ -119,6 +119,29 @@ TEST_F(TextInputTest, BlanksAreEveryByteUpToSpaceButCtrlZ) {
     EXPECT_EQ(PendingFailure(), 0);
 }
 
+TEST_F(TextInputTest, BlanksOfEveryKindAreSkippedUpToTheFirstTokenWhereverItStands) {
+    // Blanks are skipped many bytes at a time; every offset and every byte
+    // value must still be told apart exactly.
+    for (std::size_t offset = 0; offset < 200; ++offset) {
+        std::string blanks;
+        for (std::size_t i = 0; i < offset; ++i) {
+            const char blank = static_cast<char>(i % 33);
+            blanks += blank == 26 ? ' ' : blank;
+        }
+        Reader seven(blanks + "7 ");
+        EXPECT_EQ(seven.Number(), 7) << offset;
+        EXPECT_EQ(PendingFailure(), 0) << offset;
+        for (const char nonBlank : {'!', '\x7F', '\x80', '\xA0', '\xFF'}) {
+            Reader other(blanks + nonBlank + " 7");
+            other.Number();
+            EXPECT_EQ(PendingFailure(), InOutCode::InvalidNumericInput) << offset << nonBlank;
+            SetPendingFailure(0);
+        }
+        Reader stop(blanks + "\x1A" + "7");
+        EXPECT_EQ(stop.Number(), 0) << offset;
+    }
+}
+
 TEST_F(TextInputTest, TheEndOfTheDataReadsAsZeroWithoutFailureAndStaysThere) {
     Reader reader("  7  \n ");
     EXPECT_EQ(reader.Number(), 7);
