@@ -1,0 +1,28 @@
+#include "play_helpers.h"
+
+#include <QAction>
+#include <QToolButton>
+
+#include "frm_main.h"
+#include "up_down.h"
+
+namespace digitwin::test {
+
+void StepTo(UpDown& upDown, int position) {
+    for (int guard = 0; upDown.Position() != position && guard < 9; ++guard) {
+        (upDown.Position() < position ? upDown.UpButton() : upDown.DownButton())->click();
+    }
+}
+
+void ChooseMove(TfrmMain& form, int row, int column, int value) {
+    StepTo(*form.udI, row);
+    StepTo(*form.udJ, column);
+    StepTo(*form.udK, value);
+}
+
+void LoadThroughMenu(TfrmMain& form, ModalAnswerer& answerer, const QString& path) {
+    answerer.QueueDialogAnswer(path);
+    form.N2->trigger();
+}
+
+}  // namespace digitwin::test

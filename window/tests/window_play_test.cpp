@@ -1,0 +1,298 @@
+// The play commands through the real buttons and keys: moves refused and
+// placed, the win, the auto-move, the hints and the dead end.
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "board_grid.h"
+#include "frm_main.h"
+#include "modal_answerer.h"
+#include "play_helpers.h"
+#include "puzzle_files.h"
+#include "up_down.h"
+
+using digitwin::TfrmMain;
+using namespace digitwin::test;
+
+namespace {
+
+const QString Won = QStringLiteral("Вы выиграли!");
+const QString DeadEnd = QStringLiteral("Вы в тупике!\nНет вариантов для некоторых клеток (см < >)");
+const QString Refused = QStringLiteral("It's impossible! Try again...");
+
+// Row 1 lacks 1 and 2, and columns 1 and 2 both hold a 2: both empty cells
+// of row 1 have the single candidate 1, and whichever is filled first
+// leaves the other without any.
+constexpr std::string_view SameSingleTwice =
+    "003456789"
+    "000000000"
+    "000000000"
+    "200000000"
+    "000000000"
+    "000000000"
+    "020000000"
+    "000000000"
+    "000000000";
+
+// (1,1) lacks only 1, which column 1 holds; (9,9) lacks only 9, which
+// column 9 holds: two dead ends from the start.
+constexpr std::string_view TwoDeadEnds =
+    "023456789"
+    "000000000"
+    "000000000"
+    "000000000"
+    "100000000"
+    "000000000"
+    "000000000"
+    "000000000"
+    "234567810";
+
+}  // namespace
+
+class WindowPlayTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        SetUpApplication();
+        QVERIFY(dir_.isValid());
+        example_ = WritePuzzle(dir_, "example.txt", Example40);
+    }
+
+    void refusedMoveChangesNothingAndClearsHints_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("value");
+        QTest::newRow("given cell, its own digit") << 1 << 3 << 7;
+        QTest::newRow("given cell, a free digit") << 1 << 3 << 2;
+        QTest::newRow("digit in the box only") << 3 << 4 << 6;
+        QTest::newRow("digit in the row") << 2 << 2 << 5;
+        QTest::newRow("digit in the column and box") << 2 << 2 << 9;
+    }
+
+    void refusedMoveChangesNothingAndClearsHints() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, value);
+        TfrmMain form;
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, example_);
+        form.sbHelp->click();
+        const QStringList hints = BoardTexts(form);
+        QVERIFY(hints != ShownBoard(Example40));
+        ChooseMove(form, row, column, value);
+
+        QStringList textsWhileOpen;
+        answerer.onBox = [&](const BoxRecord&) { textsWhileOpen = BoardTexts(form); };
+        const digit::GameState before = form.Game();
+        form.bbMakeChoice->click();
+
+        QCOMPARE(answerer.BoxTexts(), QStringList({Refused}));
+        QCOMPARE(answerer.boxes[0].title, QStringLiteral("Судоку"));
+        QCOMPARE(textsWhileOpen, hints);
+        QCOMPARE(BoardTexts(form), ShownBoard(Example40));
+        QCOMPARE(form.Game().board, before.board);
+        QCOMPARE(form.Game().rowSets, before.rowSets);
+        QCOMPARE(form.Game().columnSets, before.columnSets);
+        QCOMPARE(form.Game().boxSets, before.boxSets);
+        QCOMPARE(form.Game().emptyCount, 40);
+        QVERIFY(PlayButtonsEnabled(form));
+        QCOMPARE(form.GameActive(), 1);
+    }
+
+    void placedCellRefusesAnotherMove() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, example_);
+        ChooseMove(form, 1, 2, 2);
+        form.bbMakeChoice->click();
+        QCOMPARE(answerer.boxes.size(), 0);
+        form.bbMakeChoice->click();
+        QCOMPARE(answerer.BoxTexts(), QStringList({Refused}));
+        QCOMPARE(form.Game().emptyCount, 39);
+    }
+
+    void allowedMoveReplacesHintsByTheBoard() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, example_);
+        form.sbHelp->click();
+        ChooseMove(form, 1, 2, 2);
+        form.Timer1->stop();
+        const int separators = form.StGr1->SeparatorRequests();
+        form.bbMakeChoice->click();
+
+        QCOMPARE(answerer.boxes.size(), 0);
+        std::string expected(Example40);
+        expected[1] = '2';
+        QCOMPARE(BoardTexts(form), ShownBoard(expected));
+        QCOMPARE(form.Game().emptyCount, 39);
+        QVERIFY(digit::Contains(form.Game().columnSets[1], 2));
+        QCOMPARE(form.StGr1->SeparatorRequests(), separators + 1);
+        QVERIFY(PlayButtonsEnabled(form));
+        QCOMPARE(form.udI->Position(), 1);
+        QCOMPARE(form.udJ->Position(), 2);
+        QCOMPARE(form.udK->Position(), 2);
+    }
+
+    void enterOnTheGridMakesTheMove() {
+        TfrmMain form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, example_);
+        ChooseMove(form, 1, 2, 2);
+        form.StGr1->setFocus();
+        QTest::keyClick(form.StGr1, Qt::Key_Return);
+        QCOMPARE(form.StGr1->CellText(2, 1), QStringLiteral("2"));
+        QCOMPARE(form.Game().emptyCount, 39);
+    }
+
+    // The full board and the separators come first, then the box; only
+    // after it GameActive and the buttons change.
+    void winningMove() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, WritePuzzle(dir_, "last.txt", SolvedWithout({{5, 6}})));
+        ChooseMove(form, 5, 6, SolvedDigit(5, 6));
+        form.Timer1->stop();
+        const int separators = form.StGr1->SeparatorRequests();
+
+        QStringList textsWhileOpen;
+        int separatorsWhileOpen = -1;
+        bool enabledWhileOpen = false;
+        int activeWhileOpen = -1;
+        answerer.onBox = [&](const BoxRecord&) {
+            textsWhileOpen = BoardTexts(form);
+            separatorsWhileOpen = form.StGr1->SeparatorRequests();
+            enabledWhileOpen = PlayButtonsEnabled(form);
+            activeWhileOpen = form.GameActive();
+        };
+        form.bbMakeChoice->click();
+
+        QCOMPARE(answerer.BoxTexts(), QStringList({Won}));
+        QCOMPARE(textsWhileOpen, ShownBoard(SolvedWithout({})));
+        QCOMPARE(separatorsWhileOpen, separators + 1);
+        QVERIFY(enabledWhileOpen);
+        QCOMPARE(activeWhileOpen, 1);
+        QCOMPARE(form.GameActive(), 0);
+        QVERIFY(PlayButtonsDisabled(form));
+        QCOMPARE(form.udI->Position(), 5);
+        QCOMPARE(form.udJ->Position(), 6);
+        QCOMPARE(form.udK->Position(), SolvedDigit(5, 6));
+
+        // The guards behind the disabled buttons, on the full board.
+        answerer.onBox = nullptr;
+        form.sbHelpClick();
+        QCOMPARE(answerer.BoxTexts().last(), QStringLiteral("Все клетки уже заполнены!"));
+        QCOMPARE(form.GameActive(), 0);
+        form.sbAutoClick();
+        QCOMPARE(answerer.BoxTexts().last(), Won);
+        QCOMPARE(answerer.boxes.size(), 3);
+        QVERIFY(PlayButtonsDisabled(form));
+        QCOMPARE(BoardTexts(form), ShownBoard(SolvedWithout({})));
+    }
+
+    void autoMoveThatFillsNothing() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, example_);
+        form.sbAuto->click();  // fills every single; none is left
+        const QStringList board = BoardTexts(form);
+        form.sbHelp->click();
+        QVERIFY(BoardTexts(form) != board);
+        form.sbAuto->click();
+        QCOMPARE(answerer.boxes.size(), 0);
+        QCOMPARE(BoardTexts(form), board);
+        QCOMPARE(form.Game().emptyCount, 12);
+        QVERIFY(PlayButtonsEnabled(form));
+    }
+
+    void autoMoveThatWins() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        const std::string puzzle = SolvedWithout({{1, 1}, {2, 3}, {5, 5}, {9, 9}, {9, 8}});
+        LoadThroughMenu(form, answerer, WritePuzzle(dir_, "singles.txt", puzzle));
+        QStringList textsWhileOpen;
+        bool enabledWhileOpen = false;
+        answerer.onBox = [&](const BoxRecord&) {
+            textsWhileOpen = BoardTexts(form);
+            enabledWhileOpen = PlayButtonsEnabled(form);
+        };
+        form.sbAuto->click();
+        QCOMPARE(answerer.BoxTexts(), QStringList({Won}));
+        QCOMPARE(textsWhileOpen, ShownBoard(SolvedWithout({})));
+        QVERIFY(enabledWhileOpen);
+        QCOMPARE(form.GameActive(), 0);
+        QVERIFY(PlayButtonsDisabled(form));
+    }
+
+    void deadEndLeftByAutoMoveIsReportedByTheNextHint() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, WritePuzzle(dir_, "same.txt", SameSingleTwice));
+        form.sbAuto->click();
+        QCOMPARE(answerer.boxes.size(), 0);
+        QCOMPARE(form.StGr1->CellText(1, 1), QStringLiteral("1"));
+        QCOMPARE(form.StGr1->CellText(2, 1), QStringLiteral(" "));
+        QVERIFY(PlayButtonsEnabled(form));
+
+        bool enabledWhileOpen = false;
+        answerer.onBox = [&](const BoxRecord&) { enabledWhileOpen = PlayButtonsEnabled(form); };
+        form.sbHelp->click();
+        QCOMPARE(answerer.BoxTexts(), QStringList({DeadEnd}));
+        QCOMPARE(form.StGr1->CellText(2, 1), QStringLiteral(" <> "));
+        QVERIFY(enabledWhileOpen);
+        QCOMPARE(form.GameActive(), 0);
+        QVERIFY(PlayButtonsDisabled(form));
+    }
+
+    void hintTexts_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("given digit") << 1 << 3 << "7";
+        QTest::newRow("six used") << 5 << 3 << " ";
+        QTest::newRow("seven used") << 1 << 1 << " <28> ";
+        QTest::newRow("eight used") << 1 << 2 << " <2> ";
+    }
+
+    void hintTexts() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        TfrmMain form;
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, example_);
+        form.sbHelp->click();
+        QCOMPARE(form.StGr1->CellText(column, row), text);
+        QCOMPARE(answerer.boxes.size(), 0);
+        QCOMPARE(form.GameActive(), 1);
+        QVERIFY(PlayButtonsEnabled(form));
+    }
+
+    void twoDeadEndsGiveOneBox() {
+        TfrmMain form;
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, WritePuzzle(dir_, "two.txt", TwoDeadEnds));
+        // Marks that only a scan writing all 81 cells replaces.
+        form.StGr1->SetCellText(5, 5, QStringLiteral("x"));
+        form.StGr1->SetCellText(9, 9, QStringLiteral("x"));
+        form.sbHelp->click();
+        QCOMPARE(answerer.BoxTexts(), QStringList({DeadEnd}));
+        QCOMPARE(form.StGr1->CellText(1, 1), QStringLiteral(" <> "));
+        QCOMPARE(form.StGr1->CellText(9, 9), QStringLiteral(" <> "));
+        QCOMPARE(form.StGr1->CellText(5, 5), QStringLiteral(" "));
+        QCOMPARE(form.StGr1->CellText(2, 1), QStringLiteral("2"));
+        QCOMPARE(form.GameActive(), 0);
+        QVERIFY(PlayButtonsDisabled(form));
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString example_;
+};
+
+QTEST_MAIN(WindowPlayTest)
+#include "window_play_test.moc"
