@@ -3,8 +3,8 @@
 # this machine lacks. Installs nothing when everything is there.
 set -eu
 
-packages="cmake ninja-build g++ make libgtest-dev libbenchmark-dev util-linux
-qt6-base-dev fonts-wine"
+packages="cmake ninja-build g++ make libgtest-dev libbenchmark-dev util-linux dpkg-dev
+qt6-base-dev fonts-wine desktop-file-utils man-db groff-base"
 
 missing=""
 for package in $packages; do
