@@ -17,6 +17,7 @@
 class QAction;
 class QFileDialog;
 class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -90,6 +91,8 @@ class TfrmMain : public QMainWindow {
   protected:
     // Enter presses the default button bbMakeChoice (see DefaultButtonKey).
     void keyPressEvent(QKeyEvent* event) override;
+    // The first showing centres the window on its screen.
+    void showEvent(QShowEvent* event) override;
 
   private:
     void CreateControls();
@@ -110,6 +113,7 @@ class TfrmMain : public QMainWindow {
     // The name OpenDialog1 proposes: first the default, then the last
     // confirmed path.
     QString dialogFileName_ = QStringLiteral("cydokyp1.txt");
+    bool centred_ = false;
 };
 
 }  // namespace digitwin

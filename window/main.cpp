@@ -1,7 +1,6 @@
 // digitwin: the windowed Sudoku game. Sets up the application, shows the one
 // window centred on the screen and runs until it is closed.
 #include <QApplication>
-#include <QScreen>
 
 #include "app_fonts.h"
 #include "frm_main.h"
@@ -13,12 +12,6 @@ int main(int argc, char* argv[]) {
     digitwin::SetUpFonts();
 
     digitwin::TfrmMain frmMain;
-    frmMain.adjustSize();
-    if (const QScreen* screen = frmMain.screen()) {
-        QRect frame = frmMain.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        frmMain.move(frame.topLeft());
-    }
     frmMain.show();
     return QApplication::exec();
 }

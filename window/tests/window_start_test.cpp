@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -124,6 +125,8 @@ class WindowStartTest : public QObject {
         QVERIFY(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(QApplication::focusWidget(), form.StGr1);
+        const QPoint centre = form.screen()->availableGeometry().center();
+        QVERIFY((form.frameGeometry().center() - centre).manhattanLength() <= 2);
     }
 
     void fonts() {
