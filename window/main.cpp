@@ -5,6 +5,7 @@
 #include "app_fonts.h"
 #include "frm_main.h"
 #include "message_box.h"
+#include "quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     digitwin::SetUpFonts();
 
     digitwin::TfrmMain frmMain;
+    digitwin::QuitAfterFirstPaintIfAsked(frmMain);
     frmMain.show();
     return QApplication::exec();
 }
