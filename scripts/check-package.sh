@@ -144,14 +144,13 @@ output=$(printf '\r\n' | timeout 10 digitcon /usr/share/digit/puzzles/easy-01.tx
 grep -qF "The end... You win! :)" <<<"$output" || { echo "$output" >&2; fail "digitcon did not win"; }
 grep -qF "Press ENTER..." <<<"$output" || fail "digitcon did not end with its closing prompt"
 
-step "digitwin starts on the offscreen platform"
+step "digitwin starts on the offscreen platform and paints its window"
 runtime_dir=$(mktemp -d /tmp/digitwin-runtime.XXXXXX)
 chmod 700 "$runtime_dir"
 status=0
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime_dir timeout 3 digitwin \
-    </dev/null >"$runtime_dir/log" 2>&1 || status=$?
-# 124: still running when the time ran out, which is what a window does.
-if [ "$status" -ne 124 ] && [ "$status" -ne 0 ]; then
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime_dir DIGIT_QUIT_AFTER_FIRST_PAINT=1 \
+    timeout 20 digitwin </dev/null >"$runtime_dir/log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
     cat "$runtime_dir/log" >&2
     fail "digitwin exited with $status"
 fi
