@@ -155,18 +155,26 @@ void TfrmMain::CreateMenu() {
     N6 = N5->addAction(QStringLiteral("&О программе..."), this, &TfrmMain::N6Click);
 }
 
-void TfrmMain::CreateComponents() {
-    OpenDialog1 = new QFileDialog(this, QStringLiteral("Открыть файл с матрицей игры"));
+QFileDialog* TfrmMain::OpenDialog1() {
+    // Made on first use: building a file dialog costs more than the rest of
+    // the window, and many runs never open it.
+    if (openDialog1_ != nullptr) {
+        return openDialog1_;
+    }
+    openDialog1_ = new QFileDialog(this, QStringLiteral("Открыть файл с матрицей игры"));
     // Qt's own dialog, since a platform dialog may not honour these settings.
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog1_->setOption(QFileDialog::DontUseNativeDialog);
+    openDialog1_->setOption(QFileDialog::HideNameFilterDetails);
+    openDialog1_->setAcceptMode(QFileDialog::AcceptOpen);
     // Accepts the name of a file that does not exist; the load reports it.
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-    OpenDialog1->setNameFilter(QStringLiteral("Текстовые (*.txt)"));
-    OpenDialog1->setDefaultSuffix(QStringLiteral("txt"));
-    OpenDialog1->setSizeGripEnabled(true);
+    openDialog1_->setFileMode(QFileDialog::AnyFile);
+    openDialog1_->setNameFilter(QStringLiteral("Текстовые (*.txt)"));
+    openDialog1_->setDefaultSuffix(QStringLiteral("txt"));
+    openDialog1_->setSizeGripEnabled(true);
+    return openDialog1_;
+}
 
+void TfrmMain::CreateComponents() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(TimerInterval);
     connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);

@@ -64,7 +64,7 @@ class TfrmMain : public QMainWindow {
     QToolButton* sbAuto = nullptr;
 
     // ---- Components without a place on the screen ----
-    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* OpenDialog1();  // the file dialog, made when first needed
     QMenuBar* MainMenu1 = nullptr;
     QTimer* Timer1 = nullptr;
 
@@ -108,6 +108,7 @@ class TfrmMain : public QMainWindow {
     void SetPlayButtonsEnabled(bool enabled);
     void EndWonGame();
 
+    QFileDialog* openDialog1_ = nullptr;
     digit::GameState game_{};
     std::uint8_t gameActive_ = 0;
     // The name OpenDialog1 proposes: first the default, then the last

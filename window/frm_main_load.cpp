@@ -13,9 +13,10 @@
 namespace digitwin {
 
 void TfrmMain::N2Click() {
-    OpenDialog1->selectFile(dialogFileName_);
-    if (OpenDialog1->exec() == QDialog::Accepted) {
-        const QStringList chosen = OpenDialog1->selectedFiles();
+    QFileDialog& dialog = *OpenDialog1();
+    dialog.selectFile(dialogFileName_);
+    if (dialog.exec() == QDialog::Accepted) {
+        const QStringList chosen = dialog.selectedFiles();
         if (!chosen.isEmpty() && !chosen.first().isEmpty()) {
             dialogFileName_ = chosen.first();
             LoadChosenFile(dialogFileName_);

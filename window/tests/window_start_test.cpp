@@ -231,7 +231,7 @@ class WindowStartTest : public QObject {
 
     void dialogSettings() {
         TfrmMain form;
-        const QFileDialog& dialog = *form.OpenDialog1;
+        const QFileDialog& dialog = *form.OpenDialog1();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Открыть файл с матрицей игры"));
         QCOMPARE(dialog.nameFilters(), QStringList({QStringLiteral("Текстовые (*.txt)")}));
         QVERIFY(dialog.testOption(QFileDialog::HideNameFilterDetails));
