@@ -22,24 +22,24 @@ inline constexpr int CellFieldWidth = 7;
 void WriteBoardHeading(ConsoleOutput& out);
 void WriteSeparatorLine(ConsoleOutput& out);
 // The field of a cell that holds a digit: four blanks, the digit, two blanks.
-void WriteDigitField(ConsoleOutput& out, Cell digit);
+void PutDigitField(ConsoleOutput& out, Cell digit);
 
-// The whole frame; writeEmptyField(row, column) writes the field of each
-// empty cell.
+// The whole frame, each line one write; putEmptyField(row, column) puts the
+// field of each empty cell.
 template <typename EmptyFieldWriter>
-void PrintBoardFrame(ConsoleOutput& out, const Board& board, EmptyFieldWriter&& writeEmptyField) {
+void PrintBoardFrame(ConsoleOutput& out, const Board& board, EmptyFieldWriter&& putEmptyField) {
     WriteBoardHeading(out);
     for (int row = 1; row <= 9; ++row) {
-        WriteNumber(out, row, 0);
-        WriteText(out, "||");
+        PutNumber(out, row, 0);
+        PutText(out, "||");
         for (int column = 1; column <= 9; ++column) {
             const Cell cell = board[CellIndex(row, column)];
             if (IsEmpty(cell)) {
-                writeEmptyField(row, column);
+                putEmptyField(row, column);
             } else {
-                WriteDigitField(out, cell);
+                PutDigitField(out, cell);
             }
-            WriteText(out, column % 3 == 0 ? "||" : "|");
+            PutText(out, column % 3 == 0 ? "||" : "|");
         }
         WriteLineEnd(out);
         if (row == 3 || row == 6) {

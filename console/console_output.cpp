@@ -45,26 +45,27 @@ void Flush(ConsoleOutput& out) {
     }
 }
 
-void WriteText(ConsoleOutput& out, std::string_view text) {
+void PutText(ConsoleOutput& out, std::string_view text) {
     Append(out, text);
-    Flush(out);
 }
 
-void WriteTextField(ConsoleOutput& out, std::string_view text, int width) {
+void PutTextField(ConsoleOutput& out, std::string_view text, int width) {
     AppendRightAligned(out, text, width);
-    Flush(out);
 }
 
-void WriteNumber(ConsoleOutput& out, std::int64_t number, int width) {
+void PutNumber(ConsoleOutput& out, std::int64_t number, int width) {
     std::array<char, 24> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
     AppendRightAligned(out, {digits.data(), static_cast<std::size_t>(result.ptr - digits.data())},
                        width);
-    Flush(out);
 }
 
-void WriteCharField(ConsoleOutput& out, char character, int width) {
+void PutCharField(ConsoleOutput& out, char character, int width) {
     AppendRightAligned(out, {&character, 1}, width);
+}
+
+void WriteText(ConsoleOutput& out, std::string_view text) {
+    PutText(out, text);
     Flush(out);
 }
 
@@ -76,7 +77,7 @@ void WriteLineEnd(ConsoleOutput& out) {
 }
 
 void WriteLine(ConsoleOutput& out, std::string_view text) {
-    WriteText(out, text);
+    PutText(out, text);
     WriteLineEnd(out);
 }
 

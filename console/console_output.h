@@ -1,10 +1,12 @@
 // Console output: text, numbers and characters in right-aligned fields,
 // CR LF line ends, through a buffer of 128 characters.
 //
-// The buffer is written out after every write that does not end a line and
-// whenever it is full; after a line end only when the output is a console.
-// So a prompt is always visible before the program waits for an answer,
-// also through a pipe, while redirected output is written in few pieces.
+// A write is one statement of output, made of parts: the Put functions add a
+// part, the Write functions add a last part and end the write. The buffer is
+// written out after every write that does not end a line and whenever it is
+// full; after a line end only when the output is a console. So a prompt is
+// always visible before the program waits for an answer, also through a
+// pipe, while a board sent to a file or a pipe goes out in a few pieces.
 #pragma once
 
 #include <array>
@@ -32,18 +34,24 @@ struct ConsoleOutput {
     std::array<char, ConsoleBufferSize> buffer{};
 };
 
+// ---- Parts of a write ----
 // The text unchanged.
-void WriteText(ConsoleOutput& out, std::string_view text);
+void PutText(ConsoleOutput& out, std::string_view text);
 // The text right-aligned in a field of width: blanks in front when it is shorter.
-void WriteTextField(ConsoleOutput& out, std::string_view text, int width);
+void PutTextField(ConsoleOutput& out, std::string_view text, int width);
 // The decimal form ("-" before a negative number) right-aligned in a field of width.
-void WriteNumber(ConsoleOutput& out, std::int64_t number, int width);
+void PutNumber(ConsoleOutput& out, std::int64_t number, int width);
 // width - 1 blanks, then the character.
-void WriteCharField(ConsoleOutput& out, char character, int width);
-// CR LF.
+void PutCharField(ConsoleOutput& out, char character, int width);
+
+// ---- Whole writes, or the last part of one ----
+// The text, ending the write.
+void WriteText(ConsoleOutput& out, std::string_view text);
+// CR LF, ending the write.
 void WriteLineEnd(ConsoleOutput& out);
-// The text, then a line end.
+// The text, then a line end, ending the write.
 void WriteLine(ConsoleOutput& out, std::string_view text);
+
 // Writes out whatever the buffer holds.
 void Flush(ConsoleOutput& out);
 

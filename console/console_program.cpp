@@ -25,9 +25,9 @@ void PlayGuarded(Console& console, GameState& game, std::uint8_t& gameActive,
         RunRounds(console, game, gameActive, lastMove);
     } catch (...) {
         const ErrorDescription error = DescribeError(std::current_exception());
-        WriteText(console.output, "Something wrong! Exception ");
-        WriteText(console.output, error.kindName);
-        WriteText(console.output, ": ");
+        PutText(console.output, "Something wrong! Exception ");
+        PutText(console.output, error.kindName);
+        PutText(console.output, ": ");
         WriteLine(console.output, error.message);
     }
 }
@@ -50,10 +50,10 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
 
     LoadPuzzle(path, game, gameActive,
                [&out](FailureKind kind, const std::string& kindName, const std::string& message) {
-                   WriteText(out, kind == FailureKind::OpenFailure ? "Input file open error! "
-                                                                   : "Input file format error! ");
-                   WriteText(out, kindName);
-                   WriteText(out, ": ");
+                   PutText(out, kind == FailureKind::OpenFailure ? "Input file open error! "
+                                                                 : "Input file format error! ");
+                   PutText(out, kindName);
+                   PutText(out, ": ");
                    WriteLine(out, message);
                });
     if (gameActive == 1 && game.emptyCount > 0) {

@@ -19,12 +19,12 @@ void PrintHints(ConsoleOutput& out, const GameState& game, std::uint8_t& gameAct
     PrintBoardFrame(out, game.board, [&out, &hints](int row, int column) {
         const CellHint& hint = hints[CellIndex(row, column)];
         if (hint.hintClass == HintClass::NoHint) {
-            WriteCharField(out, ' ', CellFieldWidth);
+            PutCharField(out, ' ', CellFieldWidth);
             return;
         }
-        WriteText(out, " <");
-        WriteTextField(out, hint.candidates.View(), 3);
-        WriteText(out, "> ");
+        PutText(out, " <");
+        PutTextField(out, hint.candidates.View(), 3);
+        PutText(out, "> ");
     });
 }
 
@@ -46,8 +46,7 @@ std::int8_t AskMove(Console& console, GameState& game) {
             PlaceDigit(game, row, column, value);
             return static_cast<std::int8_t>(value);
         }
-        WriteText(console.output, "It's impossible! Try again...\r\n");
-        WriteLineEnd(console.output);
+        WriteLine(console.output, "It's impossible! Try again...\r\n");
     }
 }
 

@@ -26,17 +26,18 @@ struct Pieces {
 TEST(ConsoleOutputTest, FieldsAreRightAlignedAndNeverCut) {
     Pieces pieces;
     ConsoleOutput out({Pieces::Write, &pieces}, false);
-    WriteNumber(out, 7, 8);
-    WriteNumber(out, -42, 5);
-    WriteNumber(out, 123456, 3);
-    WriteNumber(out, 5, 0);
-    WriteCharField(out, 'x', 3);
-    WriteCharField(out, 'y', 0);
-    WriteTextField(out, "27", 3);
-    WriteTextField(out, "", 3);
-    WriteTextField(out, "long", 2);
-    Flush(out);
-    EXPECT_EQ(pieces.All(), "       7  -421234565  xy 27   long");
+    PutNumber(out, 7, 8);
+    PutNumber(out, -42, 5);
+    PutNumber(out, 123456, 3);
+    PutNumber(out, 5, 0);
+    PutCharField(out, 'x', 3);
+    PutCharField(out, 'y', 0);
+    PutTextField(out, "27", 3);
+    PutTextField(out, "", 3);
+    PutTextField(out, "long", 2);
+    EXPECT_TRUE(pieces.written.empty()) << "parts of a write wait for its end";
+    WriteText(out, "!");
+    EXPECT_EQ(pieces.All(), "       7  -421234565  xy 27   long!");
 }
 
 TEST(ConsoleOutputTest, ALineEndIsWrittenOutAtOnceOnlyOnAConsole) {
@@ -45,10 +46,10 @@ TEST(ConsoleOutputTest, ALineEndIsWrittenOutAtOnceOnlyOnAConsole) {
         ConsoleOutput out({Pieces::Write, &pieces}, console);
         WriteText(out, "prompt?");
         EXPECT_EQ(pieces.All(), "prompt?") << "a write without line end shows at once";
-        WriteLineEnd(out);
-        EXPECT_EQ(pieces.All(), console ? "prompt?\r\n" : "prompt?") << console;
+        WriteLine(out, "line");
+        EXPECT_EQ(pieces.All(), console ? "prompt?line\r\n" : "prompt?") << console;
         WriteText(out, "next");
-        EXPECT_EQ(pieces.All(), "prompt?\r\nnext") << console;
+        EXPECT_EQ(pieces.All(), "prompt?line\r\nnext") << console;
     }
 }
 
