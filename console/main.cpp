@@ -15,7 +15,7 @@ void WriteToStandardOutput(void* /*context*/, const char* bytes, std::size_t siz
 
 int main(int argc, char** argv) {
     digit::sys::PrepareStandardStreams();
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string> arguments = digit::sys::CommandLineArguments(argc, argv);
 
     const digit::sys::FileHandle standardInput = digit::sys::StandardInput();
     static digit::TextInput input(digit::SystemByteSource(standardInput));

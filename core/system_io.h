@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace digit::sys {
 
@@ -38,7 +39,13 @@ void WriteStandardOutput(const char* bytes, std::size_t size);
 // file or a pipe.
 bool StandardOutputIsConsole();
 
-// Lets a write to a closed pipe fail instead of ending the program.
+// Lets a write to a closed pipe fail instead of ending the program, and a
+// system error come back as a failure code instead of a dialog of its own.
 void PrepareStandardStreams();
+
+// The program's command-line arguments after its name, as UTF-8. On POSIX
+// systems these are argv's own bytes; on Windows they are taken from the
+// UTF-16 command line, so that a path of any characters reaches the program.
+std::vector<std::string> CommandLineArguments(int argc, const char* const* argv);
 
 }  // namespace digit::sys

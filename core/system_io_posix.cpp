@@ -167,4 +167,11 @@ void PrepareStandardStreams() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+std::vector<std::string> CommandLineArguments(int argc, const char* const* argv) {
+    if (argc <= 1) {
+        return {};
+    }
+    return {argv + 1, argv + argc};
+}
+
 }  // namespace digit::sys

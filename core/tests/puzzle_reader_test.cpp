@@ -252,6 +252,12 @@ TEST_F(LoadPuzzleTest, ALongPathThatTheSystemAcceptsOpens) {
     Load((deep / "p.txt").string());
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(game.emptyCount, 72);
+    // On Windows fs::remove_all cannot list a folder this deep; take the tree
+    // down level by level, which works everywhere.
+    fs::remove(deep / "p.txt");
+    for (; deep != folder; deep = deep.parent_path()) {
+        fs::remove(deep);
+    }
 }
 
 }  // namespace

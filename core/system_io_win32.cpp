@@ -1,0 +1,185 @@
+// The system layer on Windows, on the Win32 API alone: no C runtime stream
+// stands between the program and its files or standard handles, so no text
+// mode adds or drops a CR, and the failure codes are GetLastError's own.
+#include <windows.h>
+// After <windows.h>, which it needs.
+#include <shellapi.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "system_errors_win32.h"
+#include "system_io.h"
+
+namespace digit::sys {
+
+namespace {
+
+// The most bytes one ReadFile or WriteFile is asked for: its count is a DWORD.
+constexpr std::size_t LargestTransfer = std::size_t{1} << 30;
+
+HANDLE ToHandle(FileHandle handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+FileHandle FromHandle(HANDLE handle) {
+    return reinterpret_cast<FileHandle>(handle);
+}
+
+int LastFailure() {
+    return MapWindowsError(GetLastError());
+}
+
+// UTF-8 to UTF-16. False, with GetLastError set, when text is not UTF-8.
+bool ToWide(const std::string& text, std::wstring& wide) {
+    wide.clear();
+    if (text.empty()) {
+        return true;
+    }
+    if (text.size() > static_cast<std::size_t>(INT_MAX)) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
+    const int size = static_cast<int>(text.size());
+    const int length =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+    if (length == 0) {
+        return false;
+    }
+    wide.resize(static_cast<std::size_t>(length));
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(),
+                               length) != 0;
+}
+
+// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
+std::string ToUtf8(const wchar_t* wide) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 1) {
+        return {};
+    }
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), length, nullptr, nullptr);
+    text.pop_back();  // the terminating zero
+    return text;
+}
+
+bool StartsWith(const std::wstring& text, const wchar_t* start) {
+    return text.rfind(start, 0) == 0;
+}
+
+// A path of MAX_PATH characters or more opens only in the extended form:
+// "\\?\" before the full path, which the system then takes as it stands, so
+// it is made full (and its '/' made '\') first.
+std::wstring ForOpening(const std::wstring& path) {
+    if (path.size() < MAX_PATH) {
+        return path;
+    }
+    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0) {
+        return path;  // CreateFileW reports what is wrong with it
+    }
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size) {
+        return path;
+    }
+    full.resize(length);
+    if (StartsWith(full, L"\\\\?\\") || StartsWith(full, L"\\\\.\\")) {
+        return full;
+    }
+    if (StartsWith(full, L"\\\\")) {
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    }
+    return L"\\\\?\\" + full;
+}
+
+}  // namespace
+
+int OpenForSharedReading(const std::string& path, FileHandle& handle) {
+    std::wstring widePath;
+    if (!ToWide(path, widePath)) {
+        return LastFailure();
+    }
+    // Sharing with readers only: the system itself refuses the open with
+    // ERROR_SHARING_VIOLATION while another program writes the file or holds
+    // it without sharing, and keeps writers out while we read. A folder is
+    // refused with ERROR_ACCESS_DENIED, a missing folder with
+    // ERROR_PATH_NOT_FOUND.
+    const HANDLE file = CreateFileW(ForOpening(widePath).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return LastFailure();
+    }
+    handle = FromHandle(file);
+    return 0;
+}
+
+std::ptrdiff_t ReadSome(FileHandle handle, char* buffer, std::size_t size, int& failure) {
+    DWORD count = 0;
+    const auto wanted = static_cast<DWORD>(std::min(size, LargestTransfer));
+    if (ReadFile(ToHandle(handle), buffer, wanted, &count, nullptr)) {
+        return static_cast<std::ptrdiff_t>(count);
+    }
+    const DWORD error = GetLastError();
+    // A pipe whose writer has closed it has ended, like a file at its end.
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
+        return 0;
+    }
+    // ERROR_LOCK_VIOLATION (33) when another program has locked the range.
+    failure = MapWindowsError(error);
+    return -1;
+}
+
+int Close(FileHandle handle) {
+    return CloseHandle(ToHandle(handle)) ? 0 : LastFailure();
+}
+
+FileHandle StandardInput() {
+    return FromHandle(GetStdHandle(STD_INPUT_HANDLE));
+}
+
+void WriteStandardOutput(const char* bytes, std::size_t size) {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    while (size > 0) {
+        DWORD written = 0;
+        const auto piece = static_cast<DWORD>(std::min(size, LargestTransfer));
+        if (!WriteFile(output, bytes, piece, &written, nullptr) || written == 0) {
+            return;
+        }
+        bytes += written;
+        size -= written;
+    }
+}
+
+bool StandardOutputIsConsole() {
+    return GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR;
+}
+
+void PrepareStandardStreams() {
+    // A write to a closed pipe already fails here (ERROR_NO_DATA) without
+    // ending the program. Opening a path on a drive without its medium would
+    // stop on a system dialog; fail with the error's code instead.
+    SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS);
+}
+
+std::vector<std::string> CommandLineArguments(int argc, const char* const* argv) {
+    // argv holds the arguments in the ANSI code page, which cannot spell every
+    // path; the UTF-16 command line can.
+    int count = 0;
+    wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) {
+        return argc <= 1 ? std::vector<std::string>{}
+                         : std::vector<std::string>(argv + 1, argv + argc);
+    }
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(ToUtf8(wide[i]));
+    }
+    LocalFree(static_cast<HLOCAL>(wide));
+    return arguments;
+}
+
+}  // namespace digit::sys
