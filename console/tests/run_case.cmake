@@ -8,10 +8,15 @@
 #   expected  the exact expected standard output
 #   wrapper   optional: a command, one word per line, that runs the program
 #             (a file it locks must be its own, under @WORK@: cases run in parallel)
+#   windows-wrapper  optional: the same for a Windows program, itself a Windows
+#             program that the emulator runs; @HOLD_OPEN@ stands for the helper
+#             that holds a file open without sharing. A case with a wrapper
+#             and none for Windows is skipped there.
 #   unreadable  optional marker: @WORK@/unreadable.txt is made without read
 #             permission; as root the program is run as an unprivileged user
 #
-# Variables: PROGRAM, CASE, FIXTURES, WORK; EMULATOR optionally runs PROGRAM.
+# Variables: PROGRAM, CASE, FIXTURES, WORK; EMULATOR optionally runs PROGRAM;
+# WINDOWS when PROGRAM is a Windows program, with HOLD_OPEN the helper's path.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -20,10 +25,11 @@ file(MAKE_DIRECTORY "${WORK}")
 function(read_lines path out)
   set(lines "")
   if(EXISTS "${path}")
-    file(STRINGS "${path}" raw)
+    file(STRINGS "${path}" raw ENCODING UTF-8)
     foreach(line IN LISTS raw)
       string(REPLACE "@FIXTURES@" "${FIXTURES}" line "${line}")
       string(REPLACE "@WORK@" "${WORK}" line "${line}")
+      string(REPLACE "@HOLD_OPEN@" "${HOLD_OPEN}" line "${line}")
       list(APPEND lines "${line}")
     endforeach()
   endif()
@@ -32,12 +38,23 @@ endfunction()
 
 read_lines("${CASE}/args" arguments)
 read_lines("${CASE}/wrapper" wrapper)
+if(WINDOWS AND EXISTS "${CASE}/wrapper")
+  if(NOT EXISTS "${CASE}/windows-wrapper")
+    message("SKIPPED: the case's wrapper is a POSIX command and it has none for Windows")
+    return()
+  endif()
+  read_lines("${CASE}/windows-wrapper" wrapper)
+endif()
 
 if(EXISTS "${CASE}/unreadable")
   file(WRITE "${WORK}/unreadable.txt" "1 2 3\n")
   file(CHMOD "${WORK}/unreadable.txt" PERMISSIONS OWNER_WRITE)
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(uid STREQUAL "0")
+  if(uid STREQUAL "0" AND WINDOWS)
+    # Root reads every file, and Wine runs a program only as its prefix's owner.
+    message("SKIPPED: running as root, and Wine cannot run the program as another user")
+    return()
+  elseif(uid STREQUAL "0")
     # Root reads every file: run as nobody, who must reach the program.
     find_program(SETPRIV setpriv)
     if(NOT SETPRIV)
@@ -59,8 +76,14 @@ if(NOT EXISTS "${input_file}")
   file(WRITE "${input_file}" "")
 endif()
 
+if(WINDOWS)
+  # A Windows wrapper is a Windows program: the emulator runs it, it runs PROGRAM.
+  set(command ${EMULATOR} ${wrapper} "${PROGRAM}" ${arguments})
+else()
+  set(command ${wrapper} ${EMULATOR} "${PROGRAM}" ${arguments})
+endif()
 execute_process(
-  COMMAND ${wrapper} ${EMULATOR} "${PROGRAM}" ${arguments}
+  COMMAND ${command}
   INPUT_FILE "${input_file}"
   OUTPUT_FILE "${WORK}/actual"
   RESULT_VARIABLE exit_code
