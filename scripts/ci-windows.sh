@@ -60,7 +60,8 @@ mkdir -p "$WINEPREFIX"
 # One wineserver for the whole run: one that a test starts would outlive it
 # and keep each later test waiting for it to go.
 "$wineserver" -p
-trap '"$wineserver" -k 2>/dev/null || true' EXIT INT TERM
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+trap 'exit 130' INT TERM
 
 # Makes or updates the prefix and starts its services before any test runs:
 # programs that start them side by side can hang.
