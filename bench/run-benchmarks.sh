@@ -42,15 +42,29 @@ rows=""
 add_row() { rows="$rows| $1 | $2 | $3 | $4 | $5 | $6 |
 "; }
 
-# 1. A whole console game from a script of answers, against starting any process.
+# 1. A whole console game from a script of answers, against starting any
+#    process. A run is shorter than hyperfine can correct for a shell's start,
+#    so each command is a loop of 200 runs in one shell: the loop costs both
+#    alike, and each run of the loop starts one process, reading its input.
 game_input=console/tests/e2e/example-game/input
 game_puzzle=console/tests/e2e/fixtures/example40.txt
-hyperfine --style none --warmup 20 --min-runs 200 --export-json "$work/game.json" \
-    "$digitcon $game_puzzle < $game_input > /dev/null" "/bin/true < $game_input" >/dev/null
+loop_runs=200
+for name in game true; do
+    case $name in
+        game) run="$digitcon $game_puzzle < $game_input > /dev/null" ;;
+        *) run="/bin/true < $game_input > /dev/null" ;;
+    esac
+    printf 'i=0\nwhile [ $i -lt %s ]; do %s; i=$((i + 1)); done\n' "$loop_runs" "$run" \
+        >"$work/$name-loop.sh"
+done
+hyperfine --style none -N --warmup 2 --runs 15 --export-json "$work/game.json" \
+    "sh $work/game-loop.sh" "sh $work/true-loop.sh" >/dev/null
 set -- $(means "$work/game.json")
 r=$(ratio "$1" "$2")
-add_row "digitcon plays the example game" "$(ms "$1")" "/bin/true: $(ms "$2")" "$r" "1.0 ($(verdict "$r" 1.0))" \
-    "$(peak_kib "$digitcon" "$game_puzzle") KiB"
+game_verdict=$(verdict "$r" 1.0)
+add_row "digitcon plays the example game" "$(ms "$(awk -v t="$1" -v n="$loop_runs" 'BEGIN { print t / n }')")" \
+    "/bin/true: $(ms "$(awk -v t="$2" -v n="$loop_runs" 'BEGIN { print t / n }')")" "$r" \
+    "1.0 ($(verdict "$r" 1.0))" "$(peak_kib "$digitcon" "$game_puzzle") KiB"
 
 # 2. Loading a 1 GiB puzzle file, against counting its lines.
 { printf '1 2 3 4 5 6 7 8 9 '; head -c 1073741824 /dev/zero | tr '\0' 'x'; } >"$work/long-line.txt"
@@ -64,7 +78,8 @@ for file in long-line blanks; do
     r=$(ratio "$1" "$2")
     case $file in
         long-line) what="digitcon loads 1 GiB whose first line never ends" ;;
-        *) what="digitcon loads 1 GiB of blanks before the first number" ;;
+        *) what="digitcon loads 1 GiB of blanks before the first number"
+           blanks_verdict=$(verdict "$r" 1.0) ;;
     esac
     add_row "$what" "$(ms "$1")" "wc -l: $(ms "$2")" "$r" "1.0 ($(verdict "$r" 1.0))" \
         "$(peak_kib "$digitcon" "$path") KiB (wc -l: $(peak_kib wc -l "$path") KiB)"
@@ -114,6 +129,7 @@ CMAKE
         "DIGIT_QUIT_AFTER_FIRST_PAINT=1 $digitwin" "$bare/build/bare_window" >/dev/null
     set -- $(means "$work/window.json")
     r=$(ratio "$1" "$2")
+    window_verdict=$(verdict "$r" 1.3)
     add_row "digitwin from start to its first paint" "$(ms "$1")" "bare Qt window: $(ms "$2")" "$r" \
         "1.3 ($(verdict "$r" 1.3))" \
         "$(DIGIT_QUIT_AFTER_FIRST_PAINT=1 peak_kib "$digitwin") KiB (bare: $(peak_kib "$bare/build/bare_window") KiB)"
@@ -128,8 +144,9 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo
     echo "Measured on $(date -u +%Y-%m-%d): $cpu, $(nproc) cores, $(free -g | awk '/Mem:/ { print $2 }') GiB,"
     echo "$(. /etc/os-release && echo "$PRETTY_NAME"), the \`dev\` preset ($(grep '^CMAKE_BUILD_TYPE:' build/dev/CMakeCache.txt | cut -d= -f2))."
-    echo "Reproduce with \`bench/run-benchmarks.sh\`. Times are hyperfine's means (shell start-up"
-    echo "subtracted); peak memory is GNU time's maximum resident set size."
+    echo "Reproduce with \`bench/run-benchmarks.sh\`. Times are hyperfine's means (for the"
+    echo "console game, of a loop of runs, divided by their number); peak memory is GNU time's"
+    echo "maximum resident set size."
     echo
     echo "| What | Time | Limit | Ratio | Goal | Peak memory |"
     echo "|---|---|---|---|---|---|"
@@ -137,6 +154,23 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo
     echo "The limits: \`/bin/true\` is the cost of starting any process; \`wc -l\` reads the"
     echo "same file once at memory speed; the bare window is the cost of Qt itself."
+    if [ "$game_verdict$blanks_verdict${window_verdict:-met}" != "metmetmet" ]; then
+        echo
+        echo "Where a goal is not met, the rest is work that the limit does not do:"
+    fi
+    [ "$game_verdict" = met ] || {
+        echo "- the console game prints four boards and answers seven prompts; it is linked"
+        echo "  statically and writes each board line as one piece, so what is left is the game."
+    }
+    [ "$blanks_verdict" = met ] || {
+        echo "- a file of blanks is read once and scanned twice (for the end-of-data byte, then"
+        echo "  for the first number, 64 bytes at a time), where \`wc -l\` scans once; peak"
+        echo "  memory stays the same whatever the size of the file."
+    }
+    [ "${window_verdict:-met}" = met ] || {
+        echo "- the window loads the Tahoma-metric font, lays out its labelled controls and"
+        echo "  paints a 100-cell grid with text; the bare window paints an empty frame."
+    }
     echo
     echo "## The core (Google Benchmark)"
     echo
