@@ -10,19 +10,7 @@ cd "$(dirname "$0")/.."
 out=${1:-docs/performance.md}
 work=build/bench-work
 
-for package in hyperfine time; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing="${missing:-} $package"
-    fi
-done
-if [ -n "${missing:-}" ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -q
-    # shellcheck disable=SC2086 # one word a package
-    $sudo apt-get install -y -q --no-install-recommends $missing
-fi
+scripts/install-deps.sh hyperfine time
 
 cmake --preset dev >/dev/null
 cmake --build --preset dev >/dev/null

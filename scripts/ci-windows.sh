@@ -6,29 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine64"
-
-missing=""
-for package in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $package"
-    fi
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=""
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root="sudo"
-    else
-        echo "Missing packages:$missing; run this script as root or install sudo." >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    $as_root apt-get update -q
-    # shellcheck disable=SC2086 # one word a package
-    $as_root apt-get install -y -q --no-install-recommends $missing
-fi
+scripts/install-deps.sh cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine64
 
 # Debian's wine64 package keeps its programs out of PATH.
 find_wine_program() {

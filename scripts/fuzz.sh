@@ -7,19 +7,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 
-for package in clang libclang-rt-14-dev; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing="${missing:-} $package"
-    fi
-done
-if [ -n "${missing:-}" ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -q
-    # shellcheck disable=SC2086 # one word a package
-    $sudo apt-get install -y -q --no-install-recommends $missing
-fi
+scripts/install-deps.sh clang libclang-rt-14-dev
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

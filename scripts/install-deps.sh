@@ -1,10 +1,13 @@
 #!/bin/sh
 # Installs, from Debian's packages, whatever the build and the tests need and
-# this machine lacks. Installs nothing when everything is there.
+# this machine lacks; installs nothing when everything is there.
+#   scripts/install-deps.sh              the packages of the build and the tests
+#   scripts/install-deps.sh PACKAGE...   just these (the other scripts' tools)
 set -eu
 
 packages="cmake ninja-build g++ make libgtest-dev libbenchmark-dev util-linux dpkg-dev
 qt6-base-dev fonts-wine desktop-file-utils man-db groff-base"
+[ $# -eq 0 ] || packages="$*"
 
 missing=""
 for package in $packages; do
