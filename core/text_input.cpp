@@ -83,7 +83,6 @@ bool Refill(TextInput& input) {
     return input.filled > 0;
 }
 
-
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
