@@ -3,15 +3,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QTimer>
 #include <QWidget>
 
 namespace digitwin {
 
 namespace {
 
-// The window paints while it handles its first update request; the quit is
-// queued behind that handling, so the paint completes first.
+// The window paints while it handles its first update request; the event
+// loop ends only once that handling is over, so the paint completes first.
 class FirstPaintWatcher : public QObject {
   public:
     using QObject::QObject;
@@ -19,7 +18,7 @@ class FirstPaintWatcher : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::UpdateRequest) {
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            QCoreApplication::exit(0);
         }
         return QObject::eventFilter(watched, event);
     }
