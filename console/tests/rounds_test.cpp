@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board_text.h"
 #include "in_out_error.h"
 #include "memory_source.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // The puzzle of the example game, before any auto-fill.
 GameState ExampleGame() {
-    const std::string cells =
+    return testing::GameFrom(
         "..7153.96"
         "5.18.6..."
         "94.....81"
@@ -23,15 +24,7 @@ GameState ExampleGame() {
         ".6...8.59"
         ".85.719.3"
         ".73289.1."
-        "6..54....";
-    GameState game;
-    for (std::size_t i = 0; i < 81; ++i) {
-        const char c = cells[i];
-        game.board[i] = c == '.' ? EmptyCell : static_cast<Cell>(c - '0');
-        game.emptyCount = static_cast<EmptyCount>(game.emptyCount + (c == '.' ? 1 : 0));
-    }
-    BuildDigitSets(game);
-    return game;
+        "6..54....");
 }
 
 void Collect(void* context, const char* bytes, std::size_t size) {

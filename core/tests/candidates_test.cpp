@@ -5,29 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "board_text.h"
+
 namespace digit {
 namespace {
 
-GameState GameFrom(std::string_view cells) {
-    EXPECT_EQ(cells.size(), 81U);
-    GameState game;
-    for (std::size_t i = 0; i < 81; ++i) {
-        const char c = cells[i];
-        const bool digit = c >= '1' && c <= '9';
-        game.board[i] = digit ? static_cast<Cell>(c - '0') : EmptyCell;
-        game.emptyCount = static_cast<EmptyCount>(game.emptyCount + (digit ? 0 : 1));
-    }
-    BuildDigitSets(game);
-    return game;
-}
-
-std::string CellsOf(const Board& board) {
-    std::string cells;
-    for (const Cell cell : board) {
-        cells += IsEmpty(cell) ? '.' : static_cast<char>('0' + cell);
-    }
-    return cells;
-}
+using testing::CellsOf;
+using testing::GameFrom;
 
 DigitSet SetOf(std::string_view digits) {
     DigitSet set = 0;
@@ -119,7 +103,7 @@ TEST(ScanHintsTest, ABoardWithoutDeadEndSetsTheFlag) {
 struct FillCase {
     const char* name;
     const char* before;
-    const char* after;
+    const char* after;  // "" when the board stays as it is
 };
 
 class FillSinglesTest : public ::testing::TestWithParam<FillCase> {};
@@ -127,7 +111,8 @@ class FillSinglesTest : public ::testing::TestWithParam<FillCase> {};
 TEST_P(FillSinglesTest, FillsExactlyTheForcedCells) {
     GameState game = GameFrom(GetParam().before);
     FillSingles(game);
-    EXPECT_EQ(CellsOf(game.board), GetParam().after);
+    const std::string_view after = GetParam().after;
+    EXPECT_EQ(CellsOf(game.board), after.empty() ? GetParam().before : after);
     int empty = 0;
     for (const Cell cell : game.board) {
         empty += IsEmpty(cell) ? 1 : 0;
@@ -167,15 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "........."
                  "........."
                  ".........",
-                 "12345678."
-                 "........."
-                 "........."
-                 "........."
-                 "........9"
-                 "........."
-                 "........."
-                 "........."
-                 "........."},
+                 ""},
         // (9,8) gets 7 first; that leaves (9,9) one candidate later in the same pass.
         FillCase{"APlacementIsFollowedUpLaterInTheSamePass", SOLVED_ROWS_1_TO_8 "9123456..",
                  SOLVED_ROWS_1_TO_8 "912345678"},
@@ -220,8 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "8........"
                  "9........"
                  "1.......9"},
-        FillCase{"AFullBoardStaysAsItIs", SOLVED_ROWS_1_TO_8 "912345678",
-                 SOLVED_ROWS_1_TO_8 "912345678"},
+        FillCase{"AFullBoardStaysAsItIs", SOLVED_ROWS_1_TO_8 "912345678", ""},
         FillCase{"ABoardWithoutASingleCandidateStaysAsItIs",
                  "1........"
                  "........."
@@ -232,15 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "........."
                  "........."
                  ".........",
-                 "1........"
-                 "........."
-                 "........."
-                 "........."
-                 "........."
-                 "........."
-                 "........."
-                 "........."
-                 "........."}),
+                 ""}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -4,30 +4,13 @@
 
 #include <string_view>
 
+#include "board_text.h"
+
 namespace digit {
 namespace {
 
-// A board from 81 characters: '1'..'9' a digit, anything else empty.
-Board BoardFrom(std::string_view cells) {
-    EXPECT_EQ(cells.size(), 81U);
-    Board board{};
-    for (int i = 0; i < 81; ++i) {
-        const char c = cells[static_cast<std::size_t>(i)];
-        board[static_cast<std::size_t>(i)] =
-            (c >= '1' && c <= '9') ? static_cast<Cell>(c - '0') : EmptyCell;
-    }
-    return board;
-}
-
-GameState GameFrom(std::string_view cells) {
-    GameState game;
-    game.board = BoardFrom(cells);
-    for (const Cell cell : game.board) {
-        game.emptyCount = static_cast<EmptyCount>(game.emptyCount + (IsEmpty(cell) ? 1 : 0));
-    }
-    BuildDigitSets(game);
-    return game;
-}
+using testing::BoardFrom;
+using testing::GameFrom;
 
 DigitSet SetOf(std::initializer_list<int> digits) {
     DigitSet set = 0;

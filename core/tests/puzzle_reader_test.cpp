@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board_text.h"
 #include "in_out_error.h"
 #include "memory_source.h"
 
@@ -14,17 +15,7 @@ namespace digit {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The board as 81 characters, '.' for an empty cell, '?' for anything else.
-std::string CellsOf(const Board& board) {
-    std::string cells;
-    for (const Cell cell : board) {
-        cells += IsEmpty(cell)              ? '.'
-                 : (cell >= 1 && cell <= 9) ? static_cast<char>('0' + cell)
-                                            : '?';
-    }
-    return cells;
-}
+using testing::CellsOf;
 
 const std::string ExampleFile =
     "1 0 3 4 0 6 7 0 9\r\n"
