@@ -26,8 +26,10 @@ sanitize:
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# The Windows-only sources are checked by the windows preset's build instead.
 tidy: build
-	git ls-files 'core/*.cpp' 'console/*.cpp' 'window/*.cpp' | xargs clang-tidy -p build/dev --quiet
+	git ls-files '*.cpp' ':!:core/system_io_win32.cpp' ':!:console/tests/hold_open.cpp' | \
+		xargs clang-tidy -p build/dev --quiet
 
 clean:
 	rm -rf build
