@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game_state.h"
 
@@ -39,6 +41,24 @@ inline std::string CellsOf(const Board& board) {
         cells += IsEmpty(cell)              ? '.'
                  : (cell >= 1 && cell <= 9) ? static_cast<char>('0' + cell)
                                             : '?';
+    }
+    return cells;
+}
+
+// A solved grid with the given (row, column) cells emptied.
+inline std::string SolvedWithout(std::initializer_list<std::pair<int, int>> emptied) {
+    std::string cells =
+        "123456789"
+        "456789123"
+        "789123456"
+        "234567891"
+        "567891234"
+        "891234567"
+        "345678912"
+        "678912345"
+        "912345678";
+    for (const auto& [row, column] : emptied) {
+        cells[static_cast<std::size_t>(CellIndex(row, column))] = '.';
     }
     return cells;
 }

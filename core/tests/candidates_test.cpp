@@ -12,6 +12,7 @@ namespace {
 
 using testing::CellsOf;
 using testing::GameFrom;
+using testing::SolvedWithout;
 
 DigitSet SetOf(std::string_view digits) {
     DigitSet set = 0;
@@ -102,8 +103,8 @@ TEST(ScanHintsTest, ABoardWithoutDeadEndSetsTheFlag) {
 
 struct FillCase {
     const char* name;
-    const char* before;
-    const char* after;  // "" when the board stays as it is
+    std::string before;
+    std::string after;  // "" when the board stays as it is
 };
 
 class FillSinglesTest : public ::testing::TestWithParam<FillCase> {};
@@ -111,7 +112,7 @@ class FillSinglesTest : public ::testing::TestWithParam<FillCase> {};
 TEST_P(FillSinglesTest, FillsExactlyTheForcedCells) {
     GameState game = GameFrom(GetParam().before);
     FillSingles(game);
-    const std::string_view after = GetParam().after;
+    const std::string& after = GetParam().after;
     EXPECT_EQ(CellsOf(game.board), after.empty() ? GetParam().before : after);
     int empty = 0;
     for (const Cell cell : game.board) {
@@ -125,22 +126,11 @@ TEST_P(FillSinglesTest, FillsExactlyTheForcedCells) {
     EXPECT_EQ(game.boxSets, rebuilt.boxSets);
 }
 
-// A solved grid to cut cells from.
-#define SOLVED_ROWS_1_TO_8 \
-    "123456789"            \
-    "456789123"            \
-    "789123456"            \
-    "234567891"            \
-    "567891234"            \
-    "891234567"            \
-    "345678912"            \
-    "678912345"
-
 INSTANTIATE_TEST_SUITE_P(
     Boards, FillSinglesTest,
     ::testing::Values(
-        FillCase{"TheOnlyEmptyCellOfARowTakesItsMissingDigit", SOLVED_ROWS_1_TO_8 "9123456.8",
-                 SOLVED_ROWS_1_TO_8 "912345678"},
+        FillCase{"TheOnlyEmptyCellOfARowTakesItsMissingDigit", SolvedWithout({{9, 8}}),
+                 SolvedWithout({})},
         // Row 1 misses only 9, but 9 already stands in column 9.
         FillCase{"AMissingDigitThatStandsInTheColumnLeavesTheCellEmpty",
                  "12345678."
@@ -154,28 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                  ".........",
                  ""},
         // (9,8) gets 7 first; that leaves (9,9) one candidate later in the same pass.
-        FillCase{"APlacementIsFollowedUpLaterInTheSamePass", SOLVED_ROWS_1_TO_8 "9123456..",
-                 SOLVED_ROWS_1_TO_8 "912345678"},
+        FillCase{"APlacementIsFollowedUpLaterInTheSamePass", SolvedWithout({{9, 8}, {9, 9}}),
+                 SolvedWithout({})},
         // (1,9) is visited before (9,9) fills column 9; it is filled in the next pass.
         FillCase{"APlacementBehindTheScanIsFollowedUpInTheNextPass",
-                 "1234567.."
-                 "456789123"
-                 "789123456"
-                 "234567891"
-                 "567891234"
-                 "891234567"
-                 "345678912"
-                 "678912345"
-                 "91234567.",
-                 "123456789"
-                 "456789123"
-                 "789123456"
-                 "234567891"
-                 "567891234"
-                 "891234567"
-                 "345678912"
-                 "678912345"
-                 "912345678"},
+                 SolvedWithout({{1, 8}, {1, 9}, {9, 9}}), SolvedWithout({})},
         // (1,1) and (1,9) both have 5 as their single candidate; (1,1) takes it
         // and (1,9) is left with none. The 5 then leaves (9,1) only the 1.
         FillCase{"TwoCellsCompetingForOneDigitNeverBothReceiveIt",
@@ -197,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "8........"
                  "9........"
                  "1.......9"},
-        FillCase{"AFullBoardStaysAsItIs", SOLVED_ROWS_1_TO_8 "912345678", ""},
+        FillCase{"AFullBoardStaysAsItIs", SolvedWithout({}), ""},
         FillCase{"ABoardWithoutASingleCandidateStaysAsItIs",
                  "1........"
                  "........."

@@ -157,16 +157,7 @@ TEST_F(MoveAllowedTest, PlaceDigitIsSeenAtOnceByRowColumnAndBox) {
 }
 
 TEST(PlaceDigitTest, FillingTheLastEmptyCellBringsTheCountToZero) {
-    GameState game = GameFrom(
-        "123456789"
-        "456789123"
-        "789123456"
-        "234567891"
-        "567891234"
-        "891234567"
-        "345678912"
-        "678912345"
-        "91234567.");
+    GameState game = GameFrom(testing::SolvedWithout({{9, 9}}));
     ASSERT_EQ(game.emptyCount, 1);
     ASSERT_TRUE(MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, 9, 9, 8));
     PlaceDigit(game, 9, 9, 8);
