@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package of digit, installs it with apt-get (so that its
-# dependencies come from Debian), checks that the installed games work, and
-# removes the package again, together with any package that its installation
-# pulled in, so that the machine is left as it was.
+# Builds the Debian package of digit, checks it with lintian, installs it with
+# apt-get (so that its dependencies come from Debian), checks that the
+# installed games work, and removes the package again, together with any
+# package that its installation pulled in, so that the machine is left as it
+# was.
 #
 # Usage: scripts/check-package.sh   (as root, or with sudo; no input needed)
 # Needs: cmake, a compiler, qt6-base-dev, dpkg-dev (dpkg-shlibdeps),
-# desktop-file-utils, man-db.
+# desktop-file-utils, man-db, lintian; installs lintian when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export CI=true DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
+# The games live in /usr/games, which a user's PATH holds and root's lacks.
+export PATH="$PATH:/usr/games"
 build=build/package
 started=$SECONDS
 
@@ -31,7 +34,8 @@ else
 fi
 apt_get=("${as_root[@]}" apt-get -q -y -o DPkg::Lock::Timeout=600)
 
-for tool in cmake cpack dpkg-shlibdeps desktop-file-validate man readelf; do
+scripts/install-deps.sh lintian
+for tool in cmake cpack dpkg-shlibdeps desktop-file-validate man readelf lintian; do
     command -v "$tool" >/dev/null 2>&1 ||
         fail "$tool not found (scripts/install-deps.sh installs what is needed)"
 done
@@ -58,8 +62,10 @@ dpkg-deb --field "$deb" Package Version Section Depends Recommends
 # ---- Contents: exactly the games, their man pages, entry, icons and puzzles ----
 step "Checking the contents of $(basename "$deb")"
 expected=$(
-    printf '%s\n' /usr/bin/digitcon /usr/bin/digitwin \
-        /usr/share/man/man6/digitcon.6 /usr/share/man/man6/digitwin.6 \
+    printf '%s\n' /usr/games/digitcon /usr/games/digitwin \
+        /usr/share/man/man6/digitcon.6.gz /usr/share/man/man6/digitwin.6.gz \
+        /usr/share/doc/digit/copyright /usr/share/doc/digit/changelog.gz \
+        /usr/share/lintian/overrides/digit \
         /usr/share/applications/digitwin.desktop \
         /usr/share/icons/hicolor/scalable/apps/digitwin.svg \
         /usr/share/icons/hicolor/48x48/apps/digitwin.png \
@@ -70,6 +76,24 @@ actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|
 if [ "$(sort <<<"$expected")" != "$(sort <<<"$actual")" ]; then
     diff <(sort <<<"$expected") <(sort <<<"$actual") >&2 || true
     fail "the package holds other files than expected (< missing, > extra)"
+fi
+
+# ---- Debian's checks: no error or warning but those overridden with a reason ----
+step "lintian --pedantic on $(basename "$deb")"
+overrides=packaging/digit.lintian-overrides
+# Each override follows a comment that gives its reason; lintian shows that
+# comment with the tag it overrides.
+unexplained=$(awk '/^[[:space:]]*$/ { reason = 0; next }
+                   /^#/ { reason = 1; next }
+                   !reason { print FILENAME ":" FNR ": " $0 }' "$overrides")
+[ -z "$unexplained" ] || { echo "$unexplained" >&2; fail "an override without a reason above it"; }
+lintian_log=$build/lintian.log
+lintian --pedantic --display-info --show-overrides --fail-on none "$deb" >"$lintian_log" 2>&1 ||
+    { cat "$lintian_log" >&2; fail "lintian did not run"; }
+grep -E '^[EWIPX]: ' "$lintian_log" || true
+echo "lintian: $(grep -c '^O: ' "$lintian_log" || true) tags overridden, each with its reason"
+if grep -q '^[EW]: ' "$lintian_log"; then
+    fail "lintian reports errors or warnings (E:, W:) above; mend them, or override one with its reason in $overrides"
 fi
 
 # ---- Install, and remove again on every way out ----
@@ -120,7 +144,7 @@ rm -rf "$staged"
 # ---- The installed files work ----
 step "Checking that each shared library the games load is in Depends"
 depends=$(dpkg-query -W -f='${Depends}' digit | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
-for program in /usr/bin/digitcon /usr/bin/digitwin; do
+for program in /usr/games/digitcon /usr/games/digitwin; do
     if ldd "$program" 2>&1 | grep -q "not found"; then
         ldd "$program" >&2
         fail "$program misses shared libraries"
@@ -138,7 +162,7 @@ for program in /usr/bin/digitcon /usr/bin/digitwin; do
 done
 
 step "digitcon plays an easy bundled puzzle to the end"
-[ "$(command -v digitcon)" = /usr/bin/digitcon ] || fail "digitcon is not /usr/bin/digitcon on PATH"
+[ "$(command -v digitcon)" = /usr/games/digitcon ] || fail "digitcon is not /usr/games/digitcon on PATH"
 output=$(printf '\r\n' | timeout 10 digitcon /usr/share/digit/puzzles/easy-01.txt) ||
     fail "digitcon exited with $?"
 grep -qF "The end... You win! :)" <<<"$output" || { echo "$output" >&2; fail "digitcon did not win"; }
@@ -164,7 +188,7 @@ grep -qx "Icon=digitwin" /usr/share/applications/digitwin.desktop || fail "the e
 
 step "man finds and renders both pages"
 for page in digitcon digitwin; do
-    [ "$(man -w "$page")" = "/usr/share/man/man6/$page.6" ] || fail "man -w $page"
+    [ "$(man -w "$page")" = "/usr/share/man/man6/$page.6.gz" ] || fail "man -w $page"
     warnings=$(MANWIDTH=80 man "$page" 2>&1 >/dev/null) || fail "man $page"
     [ -z "$warnings" ] || { echo "$warnings" >&2; fail "man $page warns"; }
 done
