@@ -1,54 +1,84 @@
 #!/bin/sh
 # Continuous integration of the Windows build: cross-builds the core, digitcon
-# and the tests with mingw-w64 (the windows preset), then runs the core's
-# tests and digitcon's end-to-end cases under Wine, in a Wine prefix of the
-# build's own. Installs the cross compiler and Wine from Debian when missing.
+# and the tests with mingw-w64 (the windows preset), runs the core's tests and
+# digitcon's end-to-end cases under Wine, in a Wine prefix of the build's own,
+# then packs the download, digit-<version>-win64.zip, and plays bundled
+# puzzles with the digitcon.exe unpacked from it, whose output must match the
+# Linux digitcon's byte for byte. Installs the cross compiler and Wine from
+# Debian when missing.
 set -eu
 cd "$(dirname "$0")/.."
+repo=$(pwd)
 
-scripts/install-deps.sh cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine64
+scripts/install-deps.sh cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix wine64 util-linux
 
-# Debian's wine64 package keeps its programs out of PATH.
-find_wine_program() {
-    if command -v "$1" >/dev/null 2>&1; then
-        command -v "$1"
-    elif [ -x "/usr/lib/wine/$1" ]; then
-        echo "/usr/lib/wine/$1"
-    else
-        echo "ci-windows.sh: $1 not found" >&2
-        exit 1
-    fi
+fail() {
+    echo "ci-windows.sh: FAILED: $*" >&2
+    exit 1
 }
-wine=$(find_wine_program wine64)
-wineserver=$(find_wine_program wineserver)
 
 cmake --preset windows
 cmake --build --preset windows
 
-# A prefix of this build's own; no Wine diagnostics on the programs' streams;
-# no offer to install Mono or Gecko while the prefix is made; a UTF-8 locale,
-# so that Wine passes non-ASCII paths through unchanged.
+# The prefix and the settings of scripts/wine-run.sh, which runs every
+# program of this script and of the tests under Wine.
 WINEPREFIX="$(pwd)/build/windows/wine-prefix"
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml="
-LC_ALL=C.UTF-8
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES LC_ALL
-mkdir -p "$WINEPREFIX"
+export WINEPREFIX
+wineserver=/usr/lib/wine/wineserver
+command -v wineserver >/dev/null 2>&1 && wineserver=$(command -v wineserver)
 
-# One wineserver for the whole run: one that a test starts would outlive it
-# and keep each later test waiting for it to go.
-"$wineserver" -p
+# One wineserver for the whole run, ended with it: one that a test starts
+# would outlive it and keep each later test waiting for it to go. Exit code
+# 2: one runs already (from scripts/wine-run.sh by hand); it is ended too.
+"$wineserver" -p || [ $? -eq 2 ]
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 trap 'exit 130' INT TERM
-
-# Makes or updates the prefix and starts its services before any test runs:
-# programs that start them side by side can hang.
-"$wine" wineboot -i
-
-# A crash ends the program with a failure instead of running the debugger,
-# whose report would land in the standard output under test.
-aedebug='HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
-"$wine" reg add "$aedebug" /v Debugger /t REG_SZ /d "" /f >/dev/null
-"$wine" reg add "$aedebug" /v Auto /t REG_SZ /d 1 /f >/dev/null
+# Makes or updates the prefix and starts its services before any test runs.
+scripts/wine-run.sh --prepare
 
 ctest --preset windows -j "$(nproc 2>/dev/null || echo 2)"
+
+# ---- The download ----
+rm -f build/windows/digit-*-win64.zip
+cpack --preset windows >build/windows/cpack.log 2>&1 || { cat build/windows/cpack.log >&2; fail "cpack"; }
+set -- build/windows/digit-*-win64.zip
+[ $# -eq 1 ] && [ -f "$1" ] || fail "expected one digit-*-win64.zip in build/windows"
+zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+echo "Checking $(basename "$zip")"
+unpacked=build/windows/zip-check
+rm -rf "$unpacked" && mkdir -p "$unpacked"
+(cd "$unpacked" && cmake -E tar xf "$zip")
+folder="$unpacked/$(basename "$zip" .zip)"
+
+# Exactly the game, its two texts and every bundled puzzle.
+expected=$(
+    printf '%s\n' digitcon.exe README.txt LICENSE.txt
+    for puzzle in puzzles/*.txt; do echo "$puzzle"; done
+)
+actual=$(cd "$folder" && find . -type f | sed 's|^\./||')
+if [ "$(echo "$expected" | sort)" != "$(echo "$actual" | sort)" ]; then
+    echo "$expected" | sort >build/windows/zip-expected
+    echo "$actual" | sort | diff build/windows/zip-expected - >&2 || true
+    fail "the ZIP holds other files than expected (< missing, > extra)"
+fi
+# Notepad and the console want CR LF: no line of the texts may end in LF alone.
+for text in README.txt LICENSE.txt; do
+    [ -z "$(awk '!/\r$/ { print FNR; exit }' "$folder/$text")" ] ||
+        fail "$text has a line that does not end in CR LF"
+done
+
+# The packed game plays as the Linux game does: started in its folder, as
+# from a command prompt there, with the puzzle's Windows path.
+[ -x build/dev/console/digitcon ] || {
+    cmake --preset dev >/dev/null && cmake --build --preset dev --target digitcon >/dev/null
+}
+play_both() { # puzzle, answers typed
+    printf "$2" | build/dev/console/digitcon "puzzles/$1" >build/windows/zip-linux.out
+    printf "$2" | (cd "$folder" && "$repo/scripts/wine-run.sh" digitcon.exe "puzzles\\$1") \
+        >build/windows/zip-windows.out
+    cmp build/windows/zip-linux.out build/windows/zip-windows.out ||
+        fail "the packed digitcon.exe on $1 writes other output than digitcon on Linux"
+}
+play_both easy-01.txt '\r\n'                # the auto-fill wins alone
+play_both cydokyp1.txt '5\r\n8\r\n2\r\n1\r\n1\r\n0\r\n\r\n'   # a move, then leave
+echo "ci-windows.sh: the ZIP's digitcon.exe plays as digitcon on Linux"
