@@ -6,7 +6,7 @@
 set -eu
 
 packages="cmake ninja-build g++ make libgtest-dev libbenchmark-dev util-linux dpkg-dev
-qt6-base-dev fonts-wine desktop-file-utils man-db groff-base"
+qt6-base-dev fonts-wine desktop-file-utils man-db groff-base clang-format clang-tidy git"
 [ $# -eq 0 ] || packages="$*"
 
 missing=""
@@ -27,6 +27,24 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-$as_root apt-get update -q
+# Another package manager (an automatic update, another script) may hold the
+# lock: wait for it, up to lock_wait seconds. apt-get install waits by
+# itself with DPkg::Lock::Timeout; apt-get update (apt 2.6) ignores that
+# option for the lock of its package lists, so it is tried again here.
+lock_wait=600
+waited=0
+errors=$(mktemp)
+while ! $as_root apt-get -o DPkg::Lock::Timeout=$lock_wait update -q 2>"$errors"; do
+    if ! grep -q "Could not get lock" "$errors" || [ "$waited" -ge "$lock_wait" ]; then
+        cat "$errors" >&2
+        rm -f "$errors"
+        exit 1
+    fi
+    [ "$waited" -eq 0 ] && echo "Waiting for another package manager to release its lock..."
+    sleep 5
+    waited=$((waited + 5))
+done
+cat "$errors" >&2
+rm -f "$errors"
 # shellcheck disable=SC2086 # one word a package
-$as_root apt-get install -y -q --no-install-recommends $missing
+$as_root apt-get -o DPkg::Lock::Timeout=$lock_wait install -y -q --no-install-recommends $missing
