@@ -3,17 +3,31 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PUZZLE ?= puzzles/cydokyp1.txt
 
-.PHONY: build play window test sanitize format tidy clean
+# The C++ sources that the formatter and clang-tidy look at.
+SOURCES = git ls-files '*.cpp' '*.h'
+# Those this platform compiles: the Windows-only ones are checked by the
+# windows preset's build instead.
+TIDY_SOURCES = git ls-files '*.cpp' ':!:core/system_io_win32.cpp' ':!:console/tests/hold_open.cpp'
+
+# Configures and builds the dev preset (the targets given, or all) with no
+# output unless the build fails; then the build's own output is shown.
+quiet_build = log=$$(mktemp) && \
+	{ cmake --preset dev && cmake --build --preset dev $(1); } >"$$log" 2>&1 || \
+	{ cat "$$log"; rm -f "$$log"; exit 1; }; rm -f "$$log"
+
+.PHONY: build play window test sanitize format format-check tidy clean
 
 build:
 	cmake --preset dev
 	cmake --build --preset dev
 
-play: build
-	build/dev/console/digitcon $(PUZZLE)
+play:
+	@$(call quiet_build,--target digitcon)
+	@build/dev/console/digitcon $(PUZZLE)
 
-window: build
-	build/dev/window/digitwin
+window:
+	@$(call quiet_build,--target digitwin)
+	@build/dev/window/digitwin
 
 test: build
 	ctest --preset dev -j $(JOBS)
@@ -24,12 +38,20 @@ sanitize:
 	ctest --preset sanitize -j $(JOBS)
 
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
 
-# The Windows-only sources are checked by the windows preset's build instead.
+# Fails, naming each place, when a source is not formatted as `make format` would.
+format-check:
+	$(SOURCES) | xargs clang-format --dry-run -Werror
+
+# clang-tidy with the committed .clang-tidy, JOBS files at a time; any finding
+# fails. The compiler's "N warnings generated." counts (of the system headers,
+# which are not checked) are left out of what it prints.
 tidy: build
-	git ls-files '*.cpp' ':!:core/system_io_win32.cpp' ':!:console/tests/hold_open.cpp' | \
-		xargs clang-tidy -p build/dev --quiet
+	@log=$$(mktemp); status=0; \
+	$(TIDY_SOURCES) | xargs -P $(JOBS) -n 1 clang-tidy -p build/dev --quiet 2>"$$log" || status=$$?; \
+	grep -v 'warnings\? generated\.$$' "$$log" >&2; rm -f "$$log"; \
+	if [ $$status -eq 0 ]; then echo "tidy: no findings"; else echo "tidy: findings above" >&2; exit 1; fi
 
 clean:
 	rm -rf build
