@@ -1,13 +1,38 @@
 #include "button_pictures.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
+#include <cstdint>
+#include <span>
 
 namespace digitwin {
 
 namespace {
+
+// One size of a stock picture as raw premultiplied ARGB pixels, row after row.
+struct StockPicture {
+    int width;
+    int height;
+    const std::uint32_t* pixels;
+};
+
+// CheckMarkPixels and CrossPixels, made at build time from the style's own
+// pictures by stock_picture_pixels.
+#include "stock_pictures.inc"
+
+// An icon of the given sizes of one picture. Its greyed state is left to
+// the icon, which derives it from the normal one through the style, just as
+// for the style's own icon.
+QIcon StockIcon(std::span<const StockPicture> sizes) {
+    QIcon icon;
+    for (const StockPicture& size : sizes) {
+        const QImage image(reinterpret_cast<const uchar*>(size.pixels), size.width, size.height,
+                           size.width * static_cast<int>(sizeof(std::uint32_t)),
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
 
 constexpr int ImageSize = 16;
 
@@ -112,11 +137,11 @@ QIcon TwoImageIcon(const QImage& picture) {
 }
 
 QIcon OkIcon() {
-    return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+    return StockIcon(CheckMarkPixels);
 }
 
 QIcon AbortIcon() {
-    return QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton);
+    return StockIcon(CrossPixels);
 }
 
 }  // namespace digitwin

@@ -1,5 +1,6 @@
 // The pictures of the four buttons. bbMakeChoice and bbCancel take the
-// style's check mark and cross. sbHelp and sbAuto take two-image pictures
+// style's check mark and cross, held as raw pixels so that no image is
+// decoded at start-up. sbHelp and sbAuto take two-image pictures
 // drawn here: 32 x 16 bitmaps of the 16 standard colours holding the normal
 // image on the left and its greyed copy on the right, on an olive
 // background; the colour of the bottom-left pixel is drawn transparent.
