@@ -32,7 +32,7 @@ std::array<QRect, 4> SeparatorRects() {
 
 }  // namespace
 
-BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(CellCount, CellCount, parent) {
+BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new CellDelegate(this));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -52,6 +52,10 @@ BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(CellCount, CellCount, paren
     }
     horizontalHeader()->setDefaultSectionSize(ColumnPitch);
     verticalHeader()->setDefaultSectionSize(RowPitch);
+    // The cells come once the headers are hidden, so that the view never
+    // measures header texts it does not show.
+    setRowCount(CellCount);
+    setColumnCount(CellCount);
 
     for (int row = 0; row < CellCount; ++row) {
         for (int column = 0; column < CellCount; ++column) {
