@@ -3,8 +3,8 @@
 # a bare Qt Widgets window of the same size with one label of text
 # (bench/bare_window.cpp), on a private Xvfb and as seen from outside: the
 # small X client bench/first_drawing.c starts each program and waits for the
-# X server's DAMAGE extension to report the first drawing. Neither program is
-# changed or told that it is measured.
+# X server's DAMAGE extension to report the first drawing. Both run on Qt's
+# xcb platform; neither program is changed or told that it is measured.
 #
 #   bench/window_start.sh [--instructions] [RUNS]
 #
@@ -12,14 +12,14 @@
 # program (default 31), taken in turn after a few warm-up runs, their ratio,
 # the goal and whether it is met:
 #
-#   | digitwin, exec to the first drawing into its window | 52.10 ms | bare window: 37.40 ms | 1.39 | ≤ 1.25 | not met |
+#   | digitwin, exec to the first drawing into its window | 50.96 ms | bare window: 44.33 ms | 1.15 | ≤ 1.25 | met |
 #
 # With --instructions, a second row follows: the instructions each program
 # executes up to its first drawing, counted by callgrind in one run each (the
 # program is ended with SIGTERM once it has drawn, so the count stops there);
 # the callgrind files stay in build/bench-work/ for callgrind_annotate:
 #
-#   | digitwin, instructions to the first drawing | 72.1 M | bare window: 43.0 M | 1.68 | | |
+#   | digitwin, instructions to the first drawing | 69.5 M | bare window: 58.2 M | 1.19 | | |
 #
 # Progress and errors go to standard error. Builds digitwin and bare_window
 # with the dev preset and installs Xvfb, the X client headers and, with
@@ -101,6 +101,10 @@ if [ "${1:-}" = --on-display ]; then
             "$bare" "$size" >/dev/null 2>"$work/callgrind.bare.log"
         a=$(total digitwin)
         b=$(total bare)
+        if [ -z "$a" ] || [ -z "$b" ]; then
+            echo "window_start.sh: callgrind counted nothing; see $work/callgrind.*.log" >&2
+            exit 1
+        fi
         awk -v a="$a" -v b="$b" 'BEGIN {
             printf "| digitwin, instructions to the first drawing | %.1f M | bare window: %.1f M | %.2f | | |\n",
                 a / 1e6, b / 1e6, a / b
@@ -117,13 +121,13 @@ case $runs in
         ;;
 esac
 
-needs="xvfb xauth gcc libx11-dev libxdamage-dev qt6-qpa-plugins"
+needs="xvfb xauth gcc libx11-dev libxdamage-dev"
 [ "$instructions" = no ] || needs="$needs valgrind"
 # shellcheck disable=SC2086 # one word a package
 scripts/install-deps.sh $needs >&2
 
 cmake --preset dev >/dev/null
-cmake --build --preset dev --target digitwin bare_window >/dev/null
+cmake --build --preset dev --target digitwin bare_window >&2
 mkdir -p "$work"
 cc -std=c11 -O2 -Wall -Wextra -Wpedantic -o "$probe" bench/first_drawing.c -lXdamage -lX11
 
