@@ -1,4 +1,4 @@
-// stock_picture_pixels OUTPUT: a build tool, run on the offscreen platform.
+// stock_picture_pixels -platform offscreen OUTPUT: a build tool.
 // Writes, as C++ arrays of raw pixels, the style's stock pictures of the OK
 // and Abort buttons (the check mark of SP_DialogApplyButton and the cross of
 // SP_DialogCancelButton) in every size the style offers, so that digitwin
