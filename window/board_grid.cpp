@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 #include <array>
 
 #include "cell_delegate.h"
@@ -32,7 +34,7 @@ std::array<QRect, 4> SeparatorRects() {
 
 }  // namespace
 
-BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(CellCount, CellCount, parent) {
+BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new CellDelegate(this));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -44,6 +46,9 @@ BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(CellCount, CellCount, paren
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // The view keeps its 1 px between the cells but leaves the lines to
+    // paintEvent, which fills them instead of stroking them one by one.
+    setGridStyle(Qt::NoPen);
 
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->hide();
@@ -52,6 +57,10 @@ BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(CellCount, CellCount, paren
     }
     horizontalHeader()->setDefaultSectionSize(ColumnPitch);
     verticalHeader()->setDefaultSectionSize(RowPitch);
+    // The cells come once the headers are hidden, so that the view never
+    // measures header texts it does not show.
+    setRowCount(CellCount);
+    setColumnCount(CellCount);
 
     for (int row = 0; row < CellCount; ++row) {
         for (int column = 0; column < CellCount; ++column) {
@@ -83,12 +92,35 @@ void BoardGrid::DrawSeparators() {
     viewport()->repaint(lines);
 }
 
+void BoardGrid::PaintGridLines(QPainter& painter, const QRegion& region) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    // Each cell's line runs along its right and its bottom edge, over the
+    // part of the table that is painted.
+    const int tableRight = ColumnPitch * CellCount - 1;
+    const int tableBottom = RowPitch * CellCount - 1;
+    for (QRect dirty : region) {
+        dirty.setRight(std::min(dirty.right(), tableRight));
+        dirty.setBottom(std::min(dirty.bottom(), tableBottom));
+        if (!dirty.isValid()) {
+            continue;
+        }
+        for (int n = 1; n <= CellCount; ++n) {
+            painter.fillRect(dirty.left(), RowPitch * n - 1, dirty.width(), 1, color);
+            painter.fillRect(ColumnPitch * n - 1, dirty.top(), 1, dirty.height(), color);
+        }
+    }
+}
+
 void BoardGrid::paintEvent(QPaintEvent* event) {
     QTableWidget::paintEvent(event);
+    QPainter painter(viewport());
+    PaintGridLines(painter, event->region());
     if (separatorRequests_ == 0) {
         return;
     }
-    QPainter painter(viewport());
     for (const QRect& rect : SeparatorRects()) {
         painter.fillRect(rect, Qt::black);
     }

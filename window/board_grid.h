@@ -9,6 +9,9 @@
 #include <QString>
 #include <QTableWidget>
 
+class QPainter;
+class QRegion;
+
 namespace digitwin {
 
 class BoardGrid : public QTableWidget {
@@ -34,6 +37,9 @@ class BoardGrid : public QTableWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The 1 px grid lines within region, in the style's grid colour.
+    void PaintGridLines(QPainter& painter, const QRegion& region) const;
+
     int separatorRequests_ = 0;
 };
 

@@ -1,58 +1,100 @@
 #include "button_pictures.h"
 
-#include <QApplication>
-#include <QPainter>
 #include <QPixmap>
-#include <QStyle>
+#include <cstdint>
+#include <span>
 
 namespace digitwin {
 
 namespace {
 
+// One size of a stock picture as raw premultiplied ARGB pixels, row after row.
+struct StockPicture {
+    int width;
+    int height;
+    const std::uint32_t* pixels;
+};
+
+// CheckMarkPixels and CrossPixels, made at build time from the style's own
+// pictures by stock_picture_pixels.
+#include "stock_pictures.inc"
+
+// An icon of the given sizes of one picture. Its greyed state is left to
+// the icon, which derives it from the normal one through the style, just as
+// for the style's own icon.
+QIcon StockIcon(std::span<const StockPicture> sizes) {
+    QIcon icon;
+    for (const StockPicture& size : sizes) {
+        const QImage image(reinterpret_cast<const uchar*>(size.pixels), size.width, size.height,
+                           size.width * static_cast<int>(sizeof(std::uint32_t)),
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 constexpr int ImageSize = 16;
 
-// A few of the 16 standard colours.
-const QColor Olive(128, 128, 0);
-const QColor Black(0, 0, 0);
-const QColor Gray(128, 128, 128);
-const QColor Silver(192, 192, 192);
-const QColor White(255, 255, 255);
-const QColor Yellow(255, 255, 0);
-const QColor Navy(0, 0, 128);
-const QColor Teal(0, 128, 128);
+// The 16 standard colours, in their usual order: black, maroon, green, olive,
+// navy, purple, teal, grey, silver, red, lime, yellow, blue, fuchsia, aqua,
+// white.
+constexpr QRgb StandardColours[16] = {
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xff808080,
+    0xffc0c0c0, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
+};
 
-// An olive 32 x 16 picture whose left half draw paints, with the greyed
-// copy of that half added on the right.
-template <typename Draw>
-QImage TwoImagePicture(Draw draw) {
+// A 32 x 16 picture, one row a line, one hexadecimal digit a pixel: the
+// number of its standard colour. The left half is the normal image, the
+// right half its greyed copy, both on olive (3).
+using PictureRows = const char* const[ImageSize];
+
+// A glowing light bulb: yellow glass outlined in black with a white
+// highlight and rays, a grey screw base.
+constexpr PictureRows LightBulbRows = {
+    "3333333BB33333333333333FF3333333", "33B3333333333B3333F3333333333F33",
+    "33333300003333333333337777333333", "333330BBBB033333333337FFFF733333",
+    "33330BFBBBB0333333337FFFFFF73333", "33330BBBBBB0333333337FFFFFF73333",
+    "3BB30BBBBBB03BB33FF37FFFFFF73FF3", "33330BBBBBB0333333337FFFFFF73333",
+    "333330BBBB033333333337FFFF733333", "33333300003333333333337777333333",
+    "333333BBBB333333333333FFFF333333", "33333377773333333333337777333333",
+    "33333300003333333333337777333333", "33333377773333333333337777333333",
+    "33333330033333333333333773333333", "33333333333333333333333333333333",
+};
+
+// A desktop computer: a silver monitor with a teal screen on a system unit
+// with its drive slot.
+constexpr PictureRows ComputerRows = {
+    "33333333333333333333333333333333", "33000000000000333377777777777733",
+    "3308888888888033337FFFFFFFFFF733", "3308444444448033337F77777777F733",
+    "3308666666668033337F77777777F733", "3308666666668033337F77777777F733",
+    "3308666666668033337F77777777F733", "3308666666668033337F77777777F733",
+    "3308888888888033337FFFFFFFFFF733", "33000000000000333377777777777733",
+    "33333377773333333333337777333333", "30000000000000033777777777777773",
+    "308888888888880337FFFFFFFFFFFF73", "308888888000080337FFFFFFF7777F73",
+    "30000000000000033777777777777773", "33333333333333333333333333333333",
+};
+
+QImage PictureOf(const PictureRows& rows) {
     QImage picture(ImageSize * 2, ImageSize, QImage::Format_RGB32);
-    picture.fill(Olive);
-    {
-        QPainter painter(&picture);
-        draw(painter);
-    }
-    const QRgb background = Olive.rgb();
     for (int y = 0; y < ImageSize; ++y) {
-        for (int x = 0; x < ImageSize; ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            QColor grey = Olive;
-            if (pixel != background) {
-                grey = qGray(pixel) < 160 ? Gray : White;
-            }
-            picture.setPixelColor(x + ImageSize, y, grey);
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < ImageSize * 2; ++x) {
+            const char digit = rows[y][x];
+            line[x] = StandardColours[digit <= '9' ? digit - '0' : digit - 'A' + 10];
         }
     }
     return picture;
 }
 
+// One half of a two-image picture, with the transparent colour cleared.
 QPixmap HalfWithTransparency(const QImage& picture, int left, QRgb transparent) {
-    QImage half =
-        picture.copy(left, 0, ImageSize, ImageSize).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < half.height(); ++y) {
-        for (int x = 0; x < half.width(); ++x) {
-            if ((half.pixel(x, y) & RGB_MASK) == (transparent & RGB_MASK)) {
-                half.setPixel(x, y, qRgba(0, 0, 0, 0));
-            }
+    QImage half(ImageSize, ImageSize, QImage::Format_ARGB32);
+    for (int y = 0; y < ImageSize; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + left;
+        auto* to = reinterpret_cast<QRgb*>(half.scanLine(y));
+        for (int x = 0; x < ImageSize; ++x) {
+            const bool clear = (from[x] & RGB_MASK) == (transparent & RGB_MASK);
+            to[x] = clear ? qRgba(0, 0, 0, 0) : from[x] | ~RGB_MASK;
         }
     }
     return QPixmap::fromImage(half);
@@ -61,62 +103,31 @@ QPixmap HalfWithTransparency(const QImage& picture, int left, QRgb transparent) 
 }  // namespace
 
 QImage LightBulbPicture() {
-    return TwoImagePicture([](QPainter& painter) {
-        // Rays around the glass.
-        painter.setPen(Yellow);
-        painter.drawLine(7, 0, 8, 0);
-        painter.drawLine(1, 6, 2, 6);
-        painter.drawLine(13, 6, 14, 6);
-        painter.drawPoint(2, 1);
-        painter.drawPoint(13, 1);
-        // The glass, outlined, with a highlight.
-        painter.setPen(Black);
-        painter.setBrush(Yellow);
-        painter.drawEllipse(4, 2, 7, 7);
-        painter.setPen(White);
-        painter.drawPoint(6, 4);
-        // The neck and the screw base.
-        painter.setPen(Black);
-        painter.fillRect(6, 10, 4, 1, Yellow);
-        painter.fillRect(6, 11, 4, 3, Gray);
-        painter.drawLine(6, 12, 9, 12);
-        painter.fillRect(7, 14, 2, 1, Black);
-    });
+    return PictureOf(LightBulbRows);
 }
 
 QImage ComputerPicture() {
-    return TwoImagePicture([](QPainter& painter) {
-        // The monitor: a silver case with a teal screen.
-        painter.fillRect(2, 1, 12, 9, Silver);
-        painter.setPen(Black);
-        painter.drawRect(2, 1, 11, 8);
-        painter.fillRect(4, 3, 8, 5, Teal);
-        painter.setPen(Navy);
-        painter.drawLine(4, 3, 11, 3);
-        // The stand.
-        painter.fillRect(6, 10, 4, 1, Gray);
-        // The system unit with its drive slot.
-        painter.fillRect(1, 11, 14, 4, Silver);
-        painter.setPen(Black);
-        painter.drawRect(1, 11, 13, 3);
-        painter.drawLine(9, 13, 12, 13);
-    });
+    return PictureOf(ComputerRows);
 }
 
 QIcon TwoImageIcon(const QImage& picture) {
-    const QRgb transparent = picture.pixel(0, picture.height() - 1);
+    if (picture.size() != QSize(ImageSize * 2, ImageSize)) {
+        return {};
+    }
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb transparent = pixels.pixel(0, pixels.height() - 1);
     QIcon icon;
-    icon.addPixmap(HalfWithTransparency(picture, 0, transparent), QIcon::Normal);
-    icon.addPixmap(HalfWithTransparency(picture, ImageSize, transparent), QIcon::Disabled);
+    icon.addPixmap(HalfWithTransparency(pixels, 0, transparent), QIcon::Normal);
+    icon.addPixmap(HalfWithTransparency(pixels, ImageSize, transparent), QIcon::Disabled);
     return icon;
 }
 
 QIcon OkIcon() {
-    return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+    return StockIcon(CheckMarkPixels);
 }
 
 QIcon AbortIcon() {
-    return QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton);
+    return StockIcon(CrossPixels);
 }
 
 }  // namespace digitwin

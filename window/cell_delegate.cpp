@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 namespace digitwin {
 
@@ -28,15 +29,26 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         foreground = palette.color(QPalette::Active, QPalette::HighlightedText);
     }
 
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const bool blank = std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
+    const bool focused = !fixed && option.state.testFlag(QStyle::State_HasFocus);
+    // Most cells show no text, or only spaces, and have no focus: the
+    // background is all there is to paint.
+    if (blank && !focused) {
+        painter->fillRect(option.rect, background);
+        return;
+    }
+
     painter->save();
     painter->setClipRect(option.rect);
     painter->fillRect(option.rect, background);
-    painter->setPen(foreground);
-    painter->setFont(option.font);
-    const QRect textRect = option.rect.adjusted(TextOffset, TextOffset, 0, 0);
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      index.data(Qt::DisplayRole).toString());
-    if (!fixed && option.state.testFlag(QStyle::State_HasFocus)) {
+    if (!blank) {
+        painter->setPen(foreground);
+        painter->setFont(option.font);
+        const QRect textRect = option.rect.adjusted(TextOffset, TextOffset, 0, 0);
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+    if (focused) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
         focus.backgroundColor = background;

@@ -1,6 +1,7 @@
 // digitwin: the windowed Sudoku game. Sets up the application, shows the one
 // window centred on the screen and runs until it is closed.
 #include <QApplication>
+#include <QStringList>
 
 #include "app_fonts.h"
 #include "frm_main.h"
@@ -12,7 +13,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(digitwin::AppTitle());
     digitwin::SetUpFonts();
 
+    // The window is built with no plugin folders: the platform and its style
+    // are up already, and the few stock pictures Qt decodes for it are PNGs,
+    // which Qt reads itself. Otherwise the first of them would load every
+    // image-format plugin just to ask whether it knows the format.
+    const QStringList pluginFolders = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
     digitwin::TfrmMain frmMain;
+    QCoreApplication::setLibraryPaths(pluginFolders);
     digitwin::QuitAfterFirstPaintIfAsked(frmMain);
     frmMain.show();
     return QApplication::exec();

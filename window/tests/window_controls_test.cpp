@@ -1,9 +1,11 @@
 // The controls' own behaviour: the up-down controls and their edits, the
 // default button on Enter, the button pictures, bbCancel that is never
 // pressed.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -113,6 +115,38 @@ class WindowControlsTest : public QObject {
         QCOMPARE(form.sbHelp->focusPolicy(), Qt::NoFocus);
         QCOMPARE(form.sbAuto->focusPolicy(), Qt::NoFocus);
         QVERIFY(form.sbHelp->autoRaise());
+    }
+
+    // The OK and Abort pictures are the style's own check mark and cross,
+    // pixel for pixel, in every size and density, normal and greyed. The
+    // style's icon learns the true sizes of its pictures on its first use, so
+    // it is compared from its second use on.
+    void stockPictures_data() {
+        QTest::addColumn<QIcon>("icon");
+        QTest::addColumn<int>("stock");
+        QTest::newRow("check mark") << digitwin::OkIcon() << int(QStyle::SP_DialogApplyButton);
+        QTest::newRow("cross") << digitwin::AbortIcon() << int(QStyle::SP_DialogCancelButton);
+    }
+
+    void stockPictures() {
+        QFETCH(QIcon, icon);
+        QFETCH(int, stock);
+        const QIcon style = QApplication::style()->standardIcon(QStyle::StandardPixmap(stock));
+        for (const QSize& size : style.availableSizes()) {
+            style.pixmap(size);
+        }
+        for (const int size : {16, 24, 32, 128}) {
+            for (const qreal density : {1.0, 1.5, 2.0}) {
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                    const auto pixels = [&](const QIcon& of) {
+                        return of.pixmap(QSize(size, size), density, mode)
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                    };
+                    QCOMPARE(pixels(icon), pixels(style));
+                }
+            }
+        }
     }
 
     void twoImagePictures_data() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
 
@@ -207,6 +208,38 @@ class WindowStartTest : public QObject {
                 QCOMPARE(image.pixelColor(x, y - 25), base);
             }
         }
+    }
+
+    // Blank cells, with no text or only a space, show their background:
+    // the base colour, or the highlight while selected. The 1 px lines run
+    // along every cell's right and bottom edge in the style's grid colour and
+    // end with the table.
+    void gridPaintsBlankCellsAndLines() {
+        TfrmMain form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        digitwin::BoardGrid& grid = *form.StGr1;
+        grid.SetCellText(3, 2, QStringLiteral(" "));
+        grid.setCurrentCell(2, 3);
+        const QImage image = grid.viewport()->grab().toImage();
+        const QPalette palette = grid.palette();
+        const QColor base = palette.color(QPalette::Active, QPalette::Base);
+        QCOMPARE(image.pixelColor(65 * 3 + 30, 25 * 2 + 12),
+                 palette.color(QPalette::Active, QPalette::Highlight));
+        QCOMPARE(image.pixelColor(65 * 5 + 30, 25 * 5 + 12), base);
+
+        QStyleOptionViewItem option;
+        option.initFrom(&grid);
+        const QColor line = QColor::fromRgba(static_cast<QRgb>(
+            grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
+        QVERIFY(line != base);
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(image.pixelColor(65 * n - 1, 25 * 5 + 12), line);
+            QCOMPARE(image.pixelColor(65 * 5 + 30, 25 * n - 1), line);
+        }
+        QCOMPARE(image.pixelColor(649, 249), line);
+        QCOMPARE(image.pixelColor(655, 100), base);
+        QCOMPARE(image.pixelColor(100, 252), base);
     }
 
     void menu() {
