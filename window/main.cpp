@@ -2,18 +2,14 @@
 // window centred on the screen and runs until it is closed.
 #include <QApplication>
 
-#include "app_fonts.h"
+#include "app_setup.h"
 #include "frm_main.h"
-#include "message_box.h"
-#include "quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(digitwin::AppTitle());
-    digitwin::SetUpFonts();
+    digitwin::SetUpApplication();
 
     digitwin::TfrmMain frmMain;
-    digitwin::QuitAfterFirstPaintIfAsked(frmMain);
     frmMain.show();
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 
 #include "board_grid.h"
 #include "button_pictures.h"
+#include "form_controls.h"
 #include "frm_main.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
@@ -29,34 +30,34 @@ class WindowControlsTest : public QObject {
 
     void upDownStepsWithinItsRangeWithoutWrapping() {
         TfrmMain form;
-        digitwin::UpDown& upDown = *form.udJ;
+        digitwin::UpDown& upDown = *Controls(form).udJ;
         for (int i = 0; i < 6; ++i) {
             upDown.UpButton()->click();
         }
         QCOMPARE(upDown.Position(), 9);
-        QCOMPARE(form.edtJ->text(), QStringLiteral("9"));
+        QCOMPARE(Controls(form).edtJ->text(), QStringLiteral("9"));
         for (int i = 0; i < 12; ++i) {
             upDown.DownButton()->click();
         }
         QCOMPARE(upDown.Position(), 1);
-        QCOMPARE(form.edtJ->text(), QStringLiteral("1"));
-        QCOMPARE(form.udI->Position(), 5);
-        QCOMPARE(form.udK->Position(), 5);
+        QCOMPARE(Controls(form).edtJ->text(), QStringLiteral("1"));
+        QCOMPARE(Controls(form).udI->Position(), 5);
+        QCOMPARE(Controls(form).udK->Position(), 5);
     }
 
     void arrowKeysStepAndTypingChangesNothing() {
         TfrmMain form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.edtK->setFocus();
-        QTest::keyClick(form.edtK, Qt::Key_Up);
-        QTest::keyClick(form.edtK, Qt::Key_Up);
-        QTest::keyClick(form.edtK, Qt::Key_Down);
-        QCOMPARE(form.udK->Position(), 6);
-        QTest::keyClicks(form.edtK, QStringLiteral("3"));
-        QTest::keyClick(form.edtK, Qt::Key_Backspace);
-        QCOMPARE(form.edtK->text(), QStringLiteral("6"));
-        QCOMPARE(form.udK->Position(), 6);
+        Controls(form).edtK->setFocus();
+        QTest::keyClick(Controls(form).edtK, Qt::Key_Up);
+        QTest::keyClick(Controls(form).edtK, Qt::Key_Up);
+        QTest::keyClick(Controls(form).edtK, Qt::Key_Down);
+        QCOMPARE(Controls(form).udK->Position(), 6);
+        QTest::keyClicks(Controls(form).edtK, QStringLiteral("3"));
+        QTest::keyClick(Controls(form).edtK, Qt::Key_Backspace);
+        QCOMPARE(Controls(form).edtK->text(), QStringLiteral("6"));
+        QCOMPARE(Controls(form).udK->Position(), 6);
     }
 
     void enterPressesTheDefaultButton_data() {
@@ -84,10 +85,11 @@ class WindowControlsTest : public QObject {
         ModalAnswerer answerer;
         if (loaded) {
             answerer.QueueDialogAnswer(puzzle_);
-            form.N2->trigger();
+            Controls(form).N2->trigger();
         }
-        QSignalSpy clicks(form.bbMakeChoice, &QPushButton::clicked);
-        QWidget* target = focus == "grid" ? static_cast<QWidget*>(form.StGr1) : form.edtI;
+        QSignalSpy clicks(Controls(form).bbMakeChoice, &QPushButton::clicked);
+        QWidget* target =
+            focus == "grid" ? static_cast<QWidget*>(Controls(form).StGr1) : Controls(form).edtI;
         target->setFocus();
         const Qt::Key key = modifiers == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
         QTest::keyClick(target, key, Qt::KeyboardModifiers(modifiers));
@@ -100,19 +102,19 @@ class WindowControlsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(puzzle_);
-        form.N2->trigger();
+        Controls(form).N2->trigger();
         QVERIFY(PlayButtonsEnabled(form));
-        QVERIFY(!form.bbCancel->isEnabled());
-        QSignalSpy clicks(form.bbCancel, &QPushButton::clicked);
-        QTest::mouseClick(form.bbCancel, Qt::LeftButton);
+        QVERIFY(!Controls(form).bbCancel->isEnabled());
+        QSignalSpy clicks(Controls(form).bbCancel, &QPushButton::clicked);
+        QTest::mouseClick(Controls(form).bbCancel, Qt::LeftButton);
         QCOMPARE(clicks.size(), 0);
     }
 
     void speedButtonsTakeNoFocus() {
         TfrmMain form;
-        QCOMPARE(form.sbHelp->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(form.sbAuto->focusPolicy(), Qt::NoFocus);
-        QVERIFY(form.sbHelp->autoRaise());
+        QCOMPARE(Controls(form).sbHelp->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Controls(form).sbAuto->focusPolicy(), Qt::NoFocus);
+        QVERIFY(Controls(form).sbHelp->autoRaise());
     }
 
     void twoImagePictures_data() {
