@@ -6,12 +6,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 
 #include "board_grid.h"
 #include "button_pictures.h"
 #include "form_controls.h"
 #include "frm_main.h"
 #include "modal_answerer.h"
+#include "play_helpers.h"
 #include "puzzle_files.h"
 #include "up_down.h"
 
@@ -60,40 +62,56 @@ class WindowControlsTest : public QObject {
         QCOMPARE(Controls(form).udK->Position(), 6);
     }
 
+    // Counted as moves: a placed digit, or a refused move's box (a second
+    // press on the same cell), so a doubled press shows as two.
     void enterPressesTheDefaultButton_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("loaded");
-        QTest::addColumn<bool>("pressed");
-        QTest::newRow("grid") << "grid" << 0 << true << true;
-        QTest::newRow("edit") << "edit" << 0 << true << true;
-        QTest::newRow("keypad enter") << "edit" << int(Qt::KeypadModifier) << true << true;
-        QTest::newRow("shift") << "grid" << int(Qt::ShiftModifier) << true << false;
-        QTest::newRow("ctrl") << "grid" << int(Qt::ControlModifier) << true << false;
-        QTest::newRow("alt") << "edit" << int(Qt::AltModifier) << true << false;
-        QTest::newRow("button disabled") << "grid" << 0 << false << false;
+        QTest::addColumn<int>("moves");
+        QTest::newRow("grid") << "grid" << 0 << true << 1;
+        QTest::newRow("edit") << "edit" << 0 << true << 1;
+        QTest::newRow("up-down") << "up-down" << 0 << true << 1;
+        QTest::newRow("button") << "button" << 0 << true << 1;
+        QTest::newRow("keypad enter") << "edit" << int(Qt::KeypadModifier) << true << 1;
+        QTest::newRow("keypad enter, button") << "button" << int(Qt::KeypadModifier) << true << 1;
+        QTest::newRow("shift") << "grid" << int(Qt::ShiftModifier) << true << 0;
+        QTest::newRow("ctrl") << "grid" << int(Qt::ControlModifier) << true << 0;
+        QTest::newRow("alt") << "edit" << int(Qt::AltModifier) << true << 0;
+        QTest::newRow("ctrl, up-down") << "up-down" << int(Qt::ControlModifier) << true << 0;
+        QTest::newRow("shift, button") << "button" << int(Qt::ShiftModifier) << true << 0;
+        QTest::newRow("ctrl, button") << "button" << int(Qt::ControlModifier) << true << 0;
+        QTest::newRow("alt, button") << "button" << int(Qt::AltModifier) << true << 0;
+        QTest::newRow("button disabled") << "grid" << 0 << false << 0;
     }
 
     void enterPressesTheDefaultButton() {
         QFETCH(QString, focus);
         QFETCH(int, modifiers);
         QFETCH(bool, loaded);
-        QFETCH(bool, pressed);
+        QFETCH(int, moves);
         TfrmMain form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
         if (loaded) {
-            answerer.QueueDialogAnswer(puzzle_);
-            Controls(form).N2->trigger();
+            LoadThroughMenu(form, answerer, puzzle_);
+            ChooseMove(form, 1, 2, 2);
         }
-        QSignalSpy clicks(Controls(form).bbMakeChoice, &QPushButton::clicked);
-        QWidget* target =
-            focus == "grid" ? static_cast<QWidget*>(Controls(form).StGr1) : Controls(form).edtI;
+        const FormControls controls = Controls(form);
+        const std::map<QString, QWidget*> targets = {{"grid", controls.StGr1},
+                                                     {"edit", controls.edtI},
+                                                     {"up-down", controls.udI},
+                                                     {"button", controls.bbMakeChoice}};
+        QWidget* target = targets.at(focus);
         target->setFocus();
-        const Qt::Key key = modifiers == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
+        QCOMPARE(form.focusWidget(), target);
+        QSignalSpy clicks(controls.bbMakeChoice, &QPushButton::clicked);
+        const Qt::Key key = (modifiers & Qt::KeypadModifier) != 0 ? Qt::Key_Enter : Qt::Key_Return;
         QTest::keyClick(target, key, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(clicks.size(), pressed ? 1 : 0);
+        const int made = (loaded ? 40 - form.Game().emptyCount : 0) + int(answerer.boxes.size());
+        QCOMPARE(made, moves);
+        QCOMPARE(clicks.size(), moves);
     }
 
     void cancelButtonIsNeverPressed() {
