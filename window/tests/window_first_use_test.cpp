@@ -4,7 +4,6 @@
 // announces.
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QAccessibleTableCellInterface>
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
@@ -250,10 +249,9 @@ class WindowFirstUseTest : public QObject {
         QCOMPARE(name(1, 3), QStringLiteral("строка 1, столбец 3: 7"));
         QCOMPARE(name(1, 2), QStringLiteral("строка 1, столбец 2: <2>"));
         QCOMPARE(name(1, 1), QStringLiteral("строка 1, столбец 1: <28>"));
-        auto* cell = static_cast<QAccessibleTableCellInterface*>(
-            table->cellAt(3, 7)->interface_cast(QAccessible::TableCellInterface));
-        QCOMPARE(cell->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("7"));
-        QCOMPARE(cell->rowHeaderCells().first()->text(QAccessible::Name), QStringLiteral("3"));
+        // The hidden headers, which a screen reader reads with each cell.
+        QCOMPARE(table->columnDescription(7), QStringLiteral("7"));
+        QCOMPARE(table->rowDescription(3), QStringLiteral("3"));
     }
 
   private:
