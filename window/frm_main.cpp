@@ -109,8 +109,7 @@ class CompletionCloser : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &popup_ && event->type() == QEvent::Show && !dialog_.isVisible()) {
-            QMetaObject::invokeMethod(
-                &popup_, [popup = &popup_] { popup->hide(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(&popup_, "hide", Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

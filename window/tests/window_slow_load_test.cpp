@@ -74,8 +74,14 @@ int CloseDuringLoad(int argc, char* argv[]) {
     TfrmMain form;
     form.show();
     const QString pipe = QString::fromLocal8Bit(argv[2]);
-    QTimer::singleShot(0, &form, [&] { form.LoadChosenFile(pipe); });
-    QTimer::singleShot(300, &form, [&] { form.close(); });
+    QTimer load;
+    load.setSingleShot(true);
+    QObject::connect(&load, &QTimer::timeout, &form, [&] { form.LoadChosenFile(pipe); });
+    load.start(0);
+    QTimer close;
+    close.setSingleShot(true);
+    QObject::connect(&close, &QTimer::timeout, &form, &QWidget::close);
+    close.start(300);
     return QApplication::exec();
 }
 
