@@ -2,9 +2,7 @@
 // and the timer, then FormCreate.
 #include "frm_main.h"
 
-#include <QAbstractItemView>
 #include <QAction>
-#include <QCompleter>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +19,7 @@
 #include "app_fonts.h"
 #include "board_grid.h"
 #include "button_pictures.h"
+#include "completion_closer.h"
 #include "message_box.h"
 #include "up_down.h"
 
@@ -91,39 +90,6 @@ void NameByLabel(QLabel* label, QLineEdit* edit, UpDown* upDown) {
     label->setBuddy(edit);
     edit->setAccessibleName(label->text());
     upDown->SetAccessibleNames(label->text());
-}
-
-// The name field's completion list is a window of its own. Typing a path and
-// pressing Enter accepts the dialog while the list may still be shown, or
-// about to be shown, once the folder's listing arrives; without a window
-// manager it then stays over the main window. It belongs to the dialog, so it
-// goes when the dialog does and is not shown while the dialog is hidden.
-class CompletionCloser : public QObject {
-  public:
-    CompletionCloser(QFileDialog& dialog, QWidget& popup)
-        : QObject(&dialog), dialog_(dialog), popup_(popup) {
-        popup_.installEventFilter(this);
-        connect(&dialog_, &QDialog::finished, &popup_, &QWidget::hide);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &popup_ && event->type() == QEvent::Show && !dialog_.isVisible()) {
-            QMetaObject::invokeMethod(&popup_, "hide", Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    QFileDialog& dialog_;
-    QWidget& popup_;
-};
-
-void CloseCompletionWithDialog(QFileDialog& dialog) {
-    auto* nameEdit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (nameEdit != nullptr && nameEdit->completer() != nullptr) {
-        new CompletionCloser(dialog, *nameEdit->completer()->popup());
-    }
 }
 
 }  // namespace
