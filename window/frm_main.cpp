@@ -21,6 +21,7 @@
 #include "button_pictures.h"
 #include "completion_closer.h"
 #include "message_box.h"
+#include "puzzle_folder.h"
 #include "up_down.h"
 
 namespace digitwin {
@@ -204,6 +205,9 @@ QFileDialog* TfrmMain::OpenDialog1() {
     openDialog_->setNameFilter(QStringLiteral("Текстовые (*.txt)"));
     openDialog_->setDefaultSuffix(QStringLiteral("txt"));
     openDialog_->setSizeGripEnabled(true);
+    // The first proposal, dialogFileName_, in a folder where it exists; from
+    // then on the dialog stays where the user last was.
+    openDialog_->setDirectory(FirstPuzzleFolder(dialogFileName_));
     CloseCompletionWithDialog(*openDialog_);
     return openDialog_;
 }

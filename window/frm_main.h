@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "game_state.h"
+#include "puzzle_folder.h"
 #include "puzzle_reader.h"
 
 class QAction;
@@ -102,9 +103,9 @@ class TfrmMain : public QMainWindow {
 
     digit::GameState game_{};
     std::uint8_t gameActive_ = 0;
-    // The name the dialog proposes: first the default in the first folder,
-    // then the last confirmed path.
-    QString dialogFileName_;
+    // The name the dialog proposes: first the default, then the last
+    // confirmed path.
+    QString dialogFileName_ = DefaultPuzzleName();
     // While a long load runs: the loop that waits for it.
     QEventLoop* loadWait_ = nullptr;
     bool centred_ = false;

@@ -12,7 +12,6 @@
 #include "core_path.h"
 #include "frm_main.h"
 #include "message_box.h"
-#include "puzzle_folder.h"
 
 namespace digitwin {
 
@@ -22,13 +21,7 @@ void TfrmMain::N2Click() {
 
 void TfrmMain::ChooseAndLoadFile() {
     QFileDialog& dialog = *OpenDialog1();
-    if (dialogFileName_.isEmpty()) {
-        // First opening: the proposed name, in a folder where it exists.
-        dialog.setDirectory(FirstPuzzleFolder(DefaultPuzzleName()));
-        dialog.selectFile(DefaultPuzzleName());
-    } else {
-        dialog.selectFile(dialogFileName_);
-    }
+    dialog.selectFile(dialogFileName_);
     if (dialog.exec() == QDialog::Accepted) {
         const QStringList chosen = dialog.selectedFiles();
         if (!chosen.isEmpty() && !chosen.first().isEmpty()) {
