@@ -114,13 +114,13 @@ CMAKE
     cmake --build "$bare/build" >/dev/null
     export QT_QPA_PLATFORM=offscreen
     hyperfine --style none --warmup 5 --min-runs 30 --export-json "$work/window.json" \
-        "DIGIT_QUIT_AFTER_FIRST_PAINT=1 $digitwin" "$bare/build/bare_window" >/dev/null
+        "${digitwin}_first_paint" "$bare/build/bare_window" >/dev/null
     set -- $(means "$work/window.json")
     r=$(ratio "$1" "$2")
     window_verdict=$(verdict "$r" 1.3)
     add_row "digitwin from start to its first paint" "$(ms "$1")" "bare Qt window: $(ms "$2")" "$r" \
         "1.3 ($(verdict "$r" 1.3))" \
-        "$(DIGIT_QUIT_AFTER_FIRST_PAINT=1 peak_kib "$digitwin") KiB (bare: $(peak_kib "$bare/build/bare_window") KiB)"
+        "$(peak_kib "${digitwin}_first_paint") KiB (bare: $(peak_kib "$bare/build/bare_window") KiB)"
 fi
 
 # 4. The core's hot paths.

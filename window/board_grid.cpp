@@ -32,6 +32,27 @@ std::array<QRect, 4> SeparatorRects() {
             horizontal(BoardGrid::RowPitch * 4), horizontal(BoardGrid::RowPitch * 7)};
 }
 
+// A cell that also answers a screen reader's question for its name.
+class GridItem : public QTableWidgetItem {
+  public:
+    GridItem(int row, int column) : row_(row), column_(column) {}
+
+    QVariant data(int role) const override {
+        if (role != Qt::AccessibleTextRole || row_ == 0 || column_ == 0) {
+            return QTableWidgetItem::data(role);
+        }
+        const QString shown = text().trimmed();
+        return QStringLiteral("строка %1, столбец %2: %3")
+            .arg(row_)
+            .arg(column_)
+            .arg(shown.isEmpty() ? QStringLiteral("пусто") : shown);
+    }
+
+  private:
+    int row_;
+    int column_;
+};
+
 }  // namespace
 
 BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(parent) {
@@ -64,7 +85,7 @@ BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(parent) {
 
     for (int row = 0; row < CellCount; ++row) {
         for (int column = 0; column < CellCount; ++column) {
-            auto* item = new QTableWidgetItem;
+            auto* item = new GridItem(row, column);
             // Header cells take no flags: they can be neither selected nor
             // reached with the cursor. Board cells are selectable, never editable.
             const bool fixed = row == 0 || column == 0;
@@ -72,8 +93,16 @@ BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(parent) {
             setItem(row, column, item);
         }
     }
+    QStringList headerNames{QString()};
+    for (int n = 1; n < CellCount; ++n) {
+        headerNames.append(QString::number(n));
+    }
+    setHorizontalHeaderLabels(headerNames);
+    setVerticalHeaderLabels(headerNames);
     setCurrentCell(1, 1);
 }
+
+void BoardGrid::keyboardSearch(const QString& /*search*/) {}
 
 QString BoardGrid::CellText(int column, int row) const {
     return item(row, column)->text();
@@ -84,7 +113,7 @@ void BoardGrid::SetCellText(int column, int row, const QString& text) {
 }
 
 void BoardGrid::DrawSeparators() {
-    ++separatorRequests_;
+    separatorsDrawn_ = true;
     QRegion lines;
     for (const QRect& rect : SeparatorRects()) {
         lines += rect;
@@ -118,7 +147,7 @@ void BoardGrid::paintEvent(QPaintEvent* event) {
     QTableWidget::paintEvent(event);
     QPainter painter(viewport());
     PaintGridLines(painter, event->region());
-    if (separatorRequests_ == 0) {
+    if (!separatorsDrawn_) {
         return;
     }
     for (const QRect& rect : SeparatorRects()) {

@@ -4,6 +4,11 @@
 // Grid column c starts at x = 65 c and row r at y = 25 r of the viewport,
 // so the whole table is 650 x 250 px. Once the separators have been asked
 // for, they are part of the grid's own painting, so no repaint removes them.
+//
+// The grid shows text only: typing does not search it, so the current cell
+// moves by the arrow keys and the mouse alone. For a screen reader the
+// (hidden) headers are named by the digits the header cells show, and each
+// board cell by its place and text, e.g. "строка 3, столбец 7: 5".
 #pragma once
 
 #include <QString>
@@ -30,8 +35,8 @@ class BoardGrid : public QTableWidget {
 
     // Draws the separator lines now and from then on with every paint.
     void DrawSeparators();
-    // How often DrawSeparators has been called.
-    int SeparatorRequests() const { return separatorRequests_; }
+
+    void keyboardSearch(const QString& search) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,7 +45,7 @@ class BoardGrid : public QTableWidget {
     // The 1 px grid lines within region, in the style's grid colour.
     void PaintGridLines(QPainter& painter, const QRegion& region) const;
 
-    int separatorRequests_ = 0;
+    bool separatorsDrawn_ = false;
 };
 
 }  // namespace digitwin

@@ -19,7 +19,9 @@
 #include "app_fonts.h"
 #include "board_grid.h"
 #include "button_pictures.h"
+#include "completion_closer.h"
 #include "message_box.h"
+#include "puzzle_folder.h"
 #include "up_down.h"
 
 namespace digitwin {
@@ -35,23 +37,26 @@ constexpr int UpDownStart = 5;
 
 // A label at its place, at least as wide as its text needs, so that no text
 // is cut off when the font differs from the one the layout was made for.
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
     geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
     label->setGeometry(geometry);
     return label;
 }
 
-QLineEdit* MakeReadOnlyEdit(QWidget* parent, QRect geometry) {
+QLineEdit* MakeReadOnlyEdit(QWidget* parent, const char* name, QRect geometry) {
     auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(true);
     edit->setGeometry(geometry);
     return edit;
 }
 
-QToolButton* MakeSpeedButton(QWidget* parent, const QString& text, const QIcon& icon,
-                             QRect geometry) {
+QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& text,
+                             const QIcon& icon, QRect geometry) {
     auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setIcon(icon);
     button->setIconSize(QSize(16, 16));
@@ -63,12 +68,29 @@ QToolButton* MakeSpeedButton(QWidget* parent, const QString& text, const QIcon& 
     return button;
 }
 
-QPushButton* MakeBitButton(QWidget* parent, const QString& text, const QIcon& icon,
-                           QRect geometry) {
+QPushButton* MakeBitButton(QWidget* parent, const char* name, const QString& text,
+                           const QIcon& icon, QRect geometry) {
     auto* button = new QPushButton(icon, text, parent);
+    button->setObjectName(QLatin1String(name));
     button->setEnabled(false);
     button->setGeometry(geometry);
     return button;
+}
+
+UpDown* MakeUpDown(QWidget* parent, const char* name, QLineEdit* edit, QRect geometry) {
+    auto* upDown = new UpDown(UpDownMin, UpDownMax, UpDownStart, parent);
+    upDown->setObjectName(QLatin1String(name));
+    upDown->setGeometry(geometry);
+    upDown->Associate(edit);
+    return upDown;
+}
+
+// A screen reader announces the edit and its up-down by the label's text,
+// and finds the label as the edit's label.
+void NameByLabel(QLabel* label, QLineEdit* edit, UpDown* upDown) {
+    label->setBuddy(edit);
+    edit->setAccessibleName(label->text());
+    upDown->SetAccessibleNames(label->text());
 }
 
 }  // namespace
@@ -93,114 +115,149 @@ void TfrmMain::CreateControls() {
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
 
-    Label5 = MakeLabel(client, QStringLiteral("Матрица игры:"), {8, 8, 88, 16});
+    QLabel* gridLabel =
+        MakeLabel(client, "Label5", QStringLiteral("Матрица игры:"), {8, 8, 88, 16});
 
-    StGr1 = new BoardGrid(client);
-    StGr1->setFont(GridFont());
-    StGr1->setGeometry(8, 30, 665, 265);
+    grid_ = new BoardGrid(client);
+    grid_->setObjectName(QStringLiteral("StGr1"));
+    grid_->setFont(GridFont());
+    grid_->setGeometry(8, 30, 665, 265);
+    grid_->setAccessibleName(QStringLiteral("Матрица игры"));
+    gridLabel->setBuddy(grid_);
 
-    Label1 = MakeLabel(client, QStringLiteral("Ваш ход:"), {8, 312, 53, 16});
-    Label2 = MakeLabel(client, QStringLiteral("Строка"), {82, 312, 41, 16});
-    edtI = MakeReadOnlyEdit(client, {144, 309, 81, 24});
-    udI = new UpDown(UpDownMin, UpDownMax, UpDownStart, client);
-    udI->setGeometry(225, 309, 16, 24);
-    udI->Associate(edtI);
+    MakeLabel(client, "Label1", QStringLiteral("Ваш ход:"), {8, 312, 53, 16});
+    rowEdit_ = MakeReadOnlyEdit(client, "edtI", {144, 309, 81, 24});
+    rowUpDown_ = MakeUpDown(client, "udI", rowEdit_, {225, 309, 16, 24});
+    NameByLabel(MakeLabel(client, "Label2", QStringLiteral("Строка"), {82, 312, 41, 16}), rowEdit_,
+                rowUpDown_);
 
-    Label3 = MakeLabel(client, QStringLiteral("Столбец"), {82, 342, 49, 16});
-    edtJ = MakeReadOnlyEdit(client, {144, 339, 81, 24});
-    udJ = new UpDown(UpDownMin, UpDownMax, UpDownStart, client);
-    udJ->setGeometry(225, 339, 16, 24);
-    udJ->Associate(edtJ);
+    columnEdit_ = MakeReadOnlyEdit(client, "edtJ", {144, 339, 81, 24});
+    columnUpDown_ = MakeUpDown(client, "udJ", columnEdit_, {225, 339, 16, 24});
+    NameByLabel(MakeLabel(client, "Label3", QStringLiteral("Столбец"), {82, 342, 49, 16}),
+                columnEdit_, columnUpDown_);
 
-    Label4 = MakeLabel(client, QStringLiteral("Значение"), {82, 372, 56, 16});
-    edtK = MakeReadOnlyEdit(client, {144, 369, 81, 24});
-    udK = new UpDown(UpDownMin, UpDownMax, UpDownStart, client);
-    udK->setGeometry(225, 369, 16, 24);
-    udK->Associate(edtK);
+    valueEdit_ = MakeReadOnlyEdit(client, "edtK", {144, 369, 81, 24});
+    valueUpDown_ = MakeUpDown(client, "udK", valueEdit_, {225, 369, 16, 24});
+    NameByLabel(MakeLabel(client, "Label4", QStringLiteral("Значение"), {82, 372, 56, 16}),
+                valueEdit_, valueUpDown_);
 
-    bbMakeChoice =
-        MakeBitButton(client, QStringLiteral("Сделать ход"), OkIcon(), {256, 310, 145, 81});
+    moveButton_ = MakeBitButton(client, "bbMakeChoice", QStringLiteral("Сделать ход"), OkIcon(),
+                                {256, 310, 145, 81});
     // Only drawn as the default button: a QMainWindow has no default button of
-    // its own, so keyPressEvent presses it on Enter.
-    bbMakeChoice->setDefault(true);
-    connect(bbMakeChoice, &QPushButton::clicked, this, &TfrmMain::bbMakeChoiceClick);
+    // its own, so keyPressEvent presses it on Enter. The button's own Enter
+    // handling is taken over by the same rule (see eventFilter).
+    moveButton_->setDefault(true);
+    moveButton_->installEventFilter(this);
+    connect(moveButton_, &QPushButton::clicked, this, &TfrmMain::bbMakeChoiceClick);
 
     // Taking back a move is not offered: the button stays disabled for the whole run.
-    bbCancel =
-        MakeBitButton(client, QStringLiteral("Отменить ход"), AbortIcon(), {407, 310, 145, 81});
+    QPushButton* cancelButton = MakeBitButton(client, "bbCancel", QStringLiteral("Отменить ход"),
+                                              AbortIcon(), {407, 310, 145, 81});
 
-    sbHelp = MakeSpeedButton(client, QStringLiteral("Подсказка"), TwoImageIcon(LightBulbPicture()),
-                             {558, 310, 115, 41});
-    connect(sbHelp, &QToolButton::clicked, this, &TfrmMain::sbHelpClick);
-    sbAuto = MakeSpeedButton(client, QStringLiteral("Автоход"), TwoImageIcon(ComputerPicture()),
-                             {558, 350, 115, 41});
-    connect(sbAuto, &QToolButton::clicked, this, &TfrmMain::sbAutoClick);
+    hintButton_ = MakeSpeedButton(client, "sbHelp", QStringLiteral("Подсказка"),
+                                  TwoImageIcon(LightBulbPicture()), {558, 310, 115, 41});
+    connect(hintButton_, &QToolButton::clicked, this, &TfrmMain::sbHelpClick);
+    autoMoveButton_ = MakeSpeedButton(client, "sbAuto", QStringLiteral("Автоход"),
+                                      TwoImageIcon(ComputerPicture()), {558, 350, 115, 41});
+    connect(autoMoveButton_, &QToolButton::clicked, this, &TfrmMain::sbAutoClick);
 
-    QWidget* const tabOrder[] = {StGr1, edtI, udI, edtJ, udJ, edtK, udK, bbMakeChoice, bbCancel};
+    QWidget* const tabOrder[] = {grid_,      rowEdit_,     rowUpDown_,  columnEdit_, columnUpDown_,
+                                 valueEdit_, valueUpDown_, moveButton_, cancelButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
-    StGr1->setFocus();
+    grid_->setFocus();
 }
 
 void TfrmMain::CreateMenu() {
-    MainMenu1 = menuBar();
-    N1 = MainMenu1->addMenu(QStringLiteral("&Файл"));
-    N2 = N1->addAction(QStringLiteral("&Загрузить из файла..."), this, &TfrmMain::N2Click);
-    N3 = N1->addSeparator();
-    N4 = N1->addAction(QStringLiteral("&Выход"), this, &TfrmMain::N4Click);
-    N5 = MainMenu1->addMenu(QStringLiteral("&Помощь"));
-    N7 = N5->addAction(QStringLiteral("&Разделители"), this, &TfrmMain::N7Click);
-    N8 = N5->addSeparator();
-    N6 = N5->addAction(QStringLiteral("&О программе..."), this, &TfrmMain::N6Click);
+    QMenuBar* mainMenu = menuBar();
+    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* fileMenu = mainMenu->addMenu(QStringLiteral("&Файл"));
+    fileMenu->setObjectName(QStringLiteral("N1"));
+    fileMenu->addAction(QStringLiteral("&Загрузить из файла..."), this, &TfrmMain::N2Click)
+        ->setObjectName(QStringLiteral("N2"));
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("N3"));
+    fileMenu->addAction(QStringLiteral("&Выход"), this, &TfrmMain::N4Click)
+        ->setObjectName(QStringLiteral("N4"));
+    QMenu* helpMenu = mainMenu->addMenu(QStringLiteral("&Помощь"));
+    helpMenu->setObjectName(QStringLiteral("N5"));
+    helpMenu->addAction(QStringLiteral("&Разделители"), this, &TfrmMain::N7Click)
+        ->setObjectName(QStringLiteral("N7"));
+    helpMenu->addSeparator()->setObjectName(QStringLiteral("N8"));
+    helpMenu->addAction(QStringLiteral("&О программе..."), this, &TfrmMain::N6Click)
+        ->setObjectName(QStringLiteral("N6"));
 }
 
 QFileDialog* TfrmMain::OpenDialog1() {
     // Made on first use: building a file dialog costs more than the rest of
     // the window, and many runs never open it.
-    if (openDialog1_ != nullptr) {
-        return openDialog1_;
+    if (openDialog_ != nullptr) {
+        return openDialog_;
     }
-    openDialog1_ = new QFileDialog(this, QStringLiteral("Открыть файл с матрицей игры"));
+    openDialog_ = new QFileDialog(this, QStringLiteral("Открыть файл с матрицей игры"));
+    openDialog_->setObjectName(QStringLiteral("OpenDialog1"));
     // Qt's own dialog, since a platform dialog may not honour these settings.
-    openDialog1_->setOption(QFileDialog::DontUseNativeDialog);
-    openDialog1_->setOption(QFileDialog::HideNameFilterDetails);
-    openDialog1_->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    openDialog_->setOption(QFileDialog::HideNameFilterDetails);
+    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
     // Accepts the name of a file that does not exist; the load reports it.
-    openDialog1_->setFileMode(QFileDialog::AnyFile);
-    openDialog1_->setNameFilter(QStringLiteral("Текстовые (*.txt)"));
-    openDialog1_->setDefaultSuffix(QStringLiteral("txt"));
-    openDialog1_->setSizeGripEnabled(true);
-    return openDialog1_;
+    openDialog_->setFileMode(QFileDialog::AnyFile);
+    openDialog_->setNameFilter(QStringLiteral("Текстовые (*.txt)"));
+    openDialog_->setDefaultSuffix(QStringLiteral("txt"));
+    openDialog_->setSizeGripEnabled(true);
+    // The first proposal, dialogFileName_, in a folder where it exists; from
+    // then on the dialog stays where the user last was.
+    openDialog_->setDirectory(FirstPuzzleFolder(dialogFileName_));
+    CloseCompletionWithDialog(*openDialog_);
+    return openDialog_;
 }
 
 void TfrmMain::CreateComponents() {
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(TimerInterval);
-    connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
-    Timer1->start();
+    separatorTimer_ = new QTimer(this);
+    separatorTimer_->setObjectName(QStringLiteral("Timer1"));
+    separatorTimer_->setInterval(TimerInterval);
+    connect(separatorTimer_, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    separatorTimer_->start();
 }
 
 void TfrmMain::FormCreate() {
     for (int n = 1; n <= 9; ++n) {
-        StGr1->SetCellText(n, 0, QString::number(n));
-        StGr1->SetCellText(0, n, QString::number(n));
+        grid_->SetCellText(n, 0, QString::number(n));
+        grid_->SetCellText(0, n, QString::number(n));
     }
 }
 
-void TfrmMain::keyPressEvent(QKeyEvent* event) {
+bool TfrmMain::PressDefaultButton(const QKeyEvent& event) {
     // bbMakeChoice is the window's default button: Enter without Shift, Ctrl
     // or Alt presses it while it is enabled and no other button has the focus.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain =
-        (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-    const auto* focusedButton = qobject_cast<const QAbstractButton*>(focusWidget());
-    if (enter && plain && bbMakeChoice->isEnabled() &&
-        (focusedButton == nullptr || focusedButton == bbMakeChoice)) {
-        bbMakeChoice->click();
-        return;
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (!enter) {
+        return false;
     }
-    QMainWindow::keyPressEvent(event);
+    const bool plain =
+        (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    const auto* focusedButton = qobject_cast<const QAbstractButton*>(focusWidget());
+    if (plain && moveButton_->isEnabled() &&
+        (focusedButton == nullptr || focusedButton == moveButton_)) {
+        moveButton_->click();
+    }
+    return true;
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    if (!PressDefaultButton(*event)) {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The focused button would click on any Enter, with or without a
+    // modifier, and pass nothing on; one rule for every Enter keeps it to at
+    // most one move a press.
+    if (watched == moveButton_ && event->type() == QEvent::KeyPress) {
+        return PressDefaultButton(*static_cast<QKeyEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

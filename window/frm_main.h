@@ -1,10 +1,11 @@
 // The main window of the windowed game: the form TfrmMain with its controls,
 // menu, timer and handlers, and the state of the one game it plays.
 //
-// The controls keep their form names and are public, as the fields of a
-// designed form are, so that the program's own tools and tests can reach
-// them. The game state, the GameActive flag and the file name the dialog
-// remembers belong to the form alone.
+// The controls are the form's own. Each carries its form name as its object
+// name ("StGr1", "bbMakeChoice", "N2", ...), so tools and tests find them
+// with findChild; the members have names that say what they are. The game
+// state, the GameActive flag and the file name the dialog remembers belong
+// to the form alone.
 #pragma once
 
 #include <QMainWindow>
@@ -12,16 +13,16 @@
 #include <cstdint>
 
 #include "game_state.h"
+#include "puzzle_folder.h"
 #include "puzzle_reader.h"
 
 class QAction;
+class QCloseEvent;
+class QEventLoop;
 class QFileDialog;
 class QKeyEvent;
 class QShowEvent;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QMenuBar;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -42,41 +43,11 @@ class TfrmMain : public QMainWindow {
     std::uint8_t GameActive() const { return gameActive_; }
 
     // Steps 3..5 of loading: the puzzle at path is loaded, shown and started,
-    // or its failures are reported. N2Click runs it after the dialog.
+    // or its failures are reported. A read that takes long runs while the
+    // window keeps painting and can be closed; closing it abandons the load.
     void LoadChosenFile(const QString& path);
-
-    // ---- Controls, in tab order ----
-    QLabel* Label5 = nullptr;
-    BoardGrid* StGr1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* edtI = nullptr;
-    UpDown* udI = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* edtJ = nullptr;
-    UpDown* udJ = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* edtK = nullptr;
-    UpDown* udK = nullptr;
-    QPushButton* bbMakeChoice = nullptr;
-    QPushButton* bbCancel = nullptr;
-    QToolButton* sbHelp = nullptr;
-    QToolButton* sbAuto = nullptr;
-
-    // ---- Components without a place on the screen ----
-    QFileDialog* OpenDialog1();  // the file dialog, made when first needed
-    QMenuBar* MainMenu1 = nullptr;
-    QTimer* Timer1 = nullptr;
-
-    // ---- Menu ----
-    QMenu* N1 = nullptr;    // &Файл
-    QAction* N2 = nullptr;  // &Загрузить из файла...
-    QAction* N3 = nullptr;  // separator
-    QAction* N4 = nullptr;  // &Выход
-    QMenu* N5 = nullptr;    // &Помощь
-    QAction* N7 = nullptr;  // &Разделители
-    QAction* N8 = nullptr;  // separator
-    QAction* N6 = nullptr;  // &О программе...
+    // Draws the four thick lines between the boxes of the grid.
+    void DrawSeparators();
 
   public slots:
     void N2Click();
@@ -89,10 +60,13 @@ class TfrmMain : public QMainWindow {
     void sbHelpClick();
 
   protected:
-    // Enter presses the default button bbMakeChoice (see DefaultButtonKey).
+    // Enter presses the default button (see PressDefaultButton).
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The first showing centres the window on its screen.
     void showEvent(QShowEvent* event) override;
+    // Closing during a long load stops waiting for it.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateControls();
@@ -100,6 +74,8 @@ class TfrmMain : public QMainWindow {
     void CreateComponents();
     void FormCreate();
 
+    QFileDialog* OpenDialog1();  // the file dialog, made when first needed
+    void ChooseAndLoadFile();
     void ShowBoard();
     void ShowHints(std::uint8_t& deadEndResult);
     void MakeMove();
@@ -107,13 +83,31 @@ class TfrmMain : public QMainWindow {
                            const std::string& message);
     void SetPlayButtonsEnabled(bool enabled);
     void EndWonGame();
+    bool PressDefaultButton(const QKeyEvent& event);
 
-    QFileDialog* openDialog1_ = nullptr;
+    // ---- Controls ----
+    BoardGrid* grid_ = nullptr;
+    QLineEdit* rowEdit_ = nullptr;
+    UpDown* rowUpDown_ = nullptr;
+    QLineEdit* columnEdit_ = nullptr;
+    UpDown* columnUpDown_ = nullptr;
+    QLineEdit* valueEdit_ = nullptr;
+    UpDown* valueUpDown_ = nullptr;
+    QPushButton* moveButton_ = nullptr;
+    QToolButton* hintButton_ = nullptr;
+    QToolButton* autoMoveButton_ = nullptr;
+
+    // ---- Components without a place on the screen ----
+    QFileDialog* openDialog_ = nullptr;
+    QTimer* separatorTimer_ = nullptr;
+
     digit::GameState game_{};
     std::uint8_t gameActive_ = 0;
-    // The name OpenDialog1 proposes: first the default, then the last
+    // The name the dialog proposes: first the default, then the last
     // confirmed path.
-    QString dialogFileName_ = QStringLiteral("cydokyp1.txt");
+    QString dialogFileName_ = DefaultPuzzleName();
+    // While a long load runs: the loop that waits for it.
+    QEventLoop* loadWait_ = nullptr;
     bool centred_ = false;
 };
 

@@ -1,10 +1,13 @@
 // Loading a puzzle through the file dialog, the board display, the
 // separators and the remaining menu items of the form.
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QStringList>
 #include <QToolButton>
 
+#include "background_load.h"
 #include "board_grid.h"
 #include "core_path.h"
 #include "frm_main.h"
@@ -13,6 +16,10 @@
 namespace digitwin {
 
 void TfrmMain::N2Click() {
+    ChooseAndLoadFile();
+}
+
+void TfrmMain::ChooseAndLoadFile() {
     QFileDialog& dialog = *OpenDialog1();
     dialog.selectFile(dialogFileName_);
     if (dialog.exec() == QDialog::Accepted) {
@@ -22,15 +29,22 @@ void TfrmMain::N2Click() {
             LoadChosenFile(dialogFileName_);
         }
     }
-    N7Click();
+    DrawSeparators();
 }
 
 void TfrmMain::LoadChosenFile(const QString& path) {
-    digit::LoadPuzzle(
-        CorePath(path), game_, gameActive_,
-        [this](digit::FailureKind kind, const std::string& kindName, const std::string& message) {
-            ReportLoadFailure(kind, kindName, message);
-        });
+    QEventLoop wait;
+    loadWait_ = &wait;
+    std::optional<LoadOutcome> outcome = LoadInBackground(CorePath(path), game_, wait);
+    loadWait_ = nullptr;
+    if (!outcome) {
+        return;  // the window was closed during the load
+    }
+    game_ = outcome->game;
+    gameActive_ = outcome->gameActive;
+    for (const LoadReport& report : outcome->reports) {
+        ReportLoadFailure(report.kind, report.kindName, report.message);
+    }
     if (gameActive_ != 0 && game_.emptyCount > 0) {
         ShowBoard();
         digit::BuildDigitSets(game_);
@@ -40,6 +54,13 @@ void TfrmMain::LoadChosenFile(const QString& path) {
         // what it showed before, and no game starts.
         SetPlayButtonsEnabled(false);
     }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (loadWait_ != nullptr) {
+        loadWait_->quit();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TfrmMain::ReportLoadFailure(digit::FailureKind kind, const std::string& kindName,
@@ -55,16 +76,16 @@ void TfrmMain::ShowBoard() {
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
             const digit::Cell cell = game_.board[digit::CellIndex(row, column)];
-            StGr1->SetCellText(column, row,
+            grid_->SetCellText(column, row,
                                digit::IsEmpty(cell) ? QStringLiteral(" ") : QString::number(cell));
         }
     }
 }
 
 void TfrmMain::SetPlayButtonsEnabled(bool enabled) {
-    bbMakeChoice->setEnabled(enabled);
-    sbHelp->setEnabled(enabled);
-    sbAuto->setEnabled(enabled);
+    moveButton_->setEnabled(enabled);
+    hintButton_->setEnabled(enabled);
+    autoMoveButton_->setEnabled(enabled);
 }
 
 void TfrmMain::N4Click() {
@@ -78,11 +99,15 @@ void TfrmMain::N6Click() {
 }
 
 void TfrmMain::N7Click() {
-    StGr1->DrawSeparators();
+    DrawSeparators();
 }
 
 void TfrmMain::Timer1Timer() {
-    N7Click();
+    DrawSeparators();
+}
+
+void TfrmMain::DrawSeparators() {
+    grid_->DrawSeparators();
 }
 
 }  // namespace digitwin

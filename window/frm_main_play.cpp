@@ -16,16 +16,16 @@ void TfrmMain::bbMakeChoiceClick() {
     MakeMove();
     // Written again also after a refused move, which clears a hint display.
     ShowBoard();
-    N7Click();
+    DrawSeparators();
     if (game_.emptyCount == 0) {
         EndWonGame();
     }
 }
 
 void TfrmMain::MakeMove() {
-    const int row = udI->Position();
-    const int column = udJ->Position();
-    const int value = udK->Position();
+    const int row = rowUpDown_->Position();
+    const int column = columnUpDown_->Position();
+    const int value = valueUpDown_->Position();
     if (digit::MoveAllowed(game_.board, game_.rowSets, game_.columnSets, game_.boxSets, row, column,
                            value)) {
         digit::PlaceDigit(game_, row, column, value);
@@ -75,7 +75,7 @@ void TfrmMain::ShowHints(std::uint8_t& deadEndResult) {
                                            static_cast<qsizetype>(candidates.size())) +
                        QStringLiteral("> ");
             }
-            StGr1->SetCellText(column, row, text);
+            grid_->SetCellText(column, row, text);
         }
     }
 }

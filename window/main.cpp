@@ -3,15 +3,12 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "app_fonts.h"
+#include "app_setup.h"
 #include "frm_main.h"
-#include "message_box.h"
-#include "quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(digitwin::AppTitle());
-    digitwin::SetUpFonts();
+    digitwin::SetUpApplication();
 
     // The window is built with no plugin folders: the platform and its style
     // are up already, and the few stock pictures Qt decodes for it are PNGs,
@@ -21,7 +18,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setLibraryPaths({});
     digitwin::TfrmMain frmMain;
     QCoreApplication::setLibraryPaths(pluginFolders);
-    digitwin::QuitAfterFirstPaintIfAsked(frmMain);
     frmMain.show();
     return QApplication::exec();
 }

@@ -6,24 +6,22 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "app_fonts.h"
+#include "app_setup.h"
 #include "frm_main.h"
-#include "message_box.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(digitwin::AppTitle());
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 3) {
         QTextStream(stderr) << "usage: digitwin_screenshot PUZZLE OUTPUT.png\n";
         return 2;
     }
-    digitwin::SetUpFonts();
+    digitwin::SetUpApplication();
 
     digitwin::TfrmMain frmMain;
     frmMain.show();
     frmMain.LoadChosenFile(arguments.at(1));
-    frmMain.N7Click();
+    frmMain.DrawSeparators();
     QApplication::processEvents();
 
     if (!frmMain.grab().save(arguments.at(2), "PNG")) {

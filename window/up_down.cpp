@@ -1,5 +1,6 @@
 #include "up_down.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -17,7 +18,44 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
     return button;
 }
 
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit UpDownAccessible(UpDown* upDown)
+        : QAccessibleWidget(upDown, QAccessible::SpinBox), upDown_(upDown) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return upDown_->Position(); }
+    void setCurrentValue(const QVariant& value) override {
+        upDown_->Step(value.toInt() - upDown_->Position());
+    }
+    QVariant maximumValue() const override { return upDown_->Maximum(); }
+    QVariant minimumValue() const override { return upDown_->Minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
+    UpDown* upDown_;
+};
+
+QAccessibleInterface* MakeUpDownAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(UpDown::staticMetaObject.className())) {
+        if (auto* upDown = qobject_cast<UpDown*>(object)) {
+            return new UpDownAccessible(upDown);
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void InstallUpDownAccessibility() {
+    QAccessible::installFactory(MakeUpDownAccessible);
+}
 
 UpDown::UpDown(int minimum, int maximum, int position, QWidget* parent)
     : QWidget(parent),
@@ -35,6 +73,12 @@ void UpDown::Associate(QLineEdit* edit) {
     edit_ = edit;
     edit_->installEventFilter(this);
     ShowPosition();
+}
+
+void UpDown::SetAccessibleNames(const QString& label) {
+    setAccessibleName(label);
+    up_->setAccessibleName(QStringLiteral("Увеличить"));
+    down_->setAccessibleName(QStringLiteral("Уменьшить"));
 }
 
 void UpDown::Step(int step) {
@@ -78,6 +122,8 @@ void UpDown::ShowPosition() {
     if (edit_ != nullptr) {
         edit_->setText(QString::number(position_));
     }
+    QAccessibleValueChangeEvent change(this, position_);
+    QAccessible::updateAccessibility(&change);
 }
 
 }  // namespace digitwin

@@ -1,7 +1,7 @@
 // An up-down control attached to a read-only edit: two arrow buttons that
 // step a position within a range, without wrapping, and show it in the edit.
 // The Up and Down keys step it while the edit or the control has the focus;
-// typing into the edit changes nothing.
+// typing into the edit changes nothing. A screen reader sees a spin box.
 #pragma once
 
 #include <QWidget>
@@ -21,8 +21,14 @@ class UpDown : public QWidget {
     void Associate(QLineEdit* edit);
 
     int Position() const { return position_; }
+    int Minimum() const { return minimum_; }
+    int Maximum() const { return maximum_; }
     // Moves by step within the range; the ends hold.
     void Step(int step);
+
+    // Names the control and its arrows for a screen reader after the label
+    // that stands beside its edit.
+    void SetAccessibleNames(const QString& label);
 
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
@@ -43,5 +49,9 @@ class UpDown : public QWidget {
     QToolButton* up_;
     QToolButton* down_;
 };
+
+// Lets a screen reader see every UpDown as a spin box with its value and
+// range. Call once after the application object exists.
+void InstallUpDownAccessibility();
 
 }  // namespace digitwin

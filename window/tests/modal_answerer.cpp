@@ -52,6 +52,9 @@ void ModalAnswerer::Poll() {
             poll_.stop();
             onDialog();
             poll_.start();
+            if (!dialog->isVisible()) {
+                return;  // the callback answered it
+            }
         }
         if (dialogAnswers_.isEmpty()) {
             ++unexpectedDialogs;

@@ -32,7 +32,8 @@ class ModalAnswerer : public QObject {
 
     // Runs while each box is open, before it is closed.
     std::function<void(const BoxRecord&)> onBox;
-    // Runs while each file dialog is open, before it is answered.
+    // Runs while each file dialog is open, before it is answered; a dialog
+    // that the callback closed takes no queued answer.
     std::function<void()> onDialog;
 
     QList<BoxRecord> boxes;         // every box seen, in order

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QToolButton>
 
+#include "form_controls.h"
 #include "frm_main.h"
 #include "up_down.h"
 
@@ -15,14 +16,14 @@ void StepTo(UpDown& upDown, int position) {
 }
 
 void ChooseMove(TfrmMain& form, int row, int column, int value) {
-    StepTo(*form.udI, row);
-    StepTo(*form.udJ, column);
-    StepTo(*form.udK, value);
+    StepTo(*Controls(form).udI, row);
+    StepTo(*Controls(form).udJ, column);
+    StepTo(*Controls(form).udK, value);
 }
 
 void LoadThroughMenu(TfrmMain& form, ModalAnswerer& answerer, const QString& path) {
     answerer.QueueDialogAnswer(path);
-    form.N2->trigger();
+    Controls(form).N2->trigger();
 }
 
 }  // namespace digitwin::test

@@ -5,8 +5,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app_fonts.h"
+#include "app_setup.h"
 #include "board_grid.h"
+#include "form_controls.h"
 #include "frm_main.h"
 #include "message_box.h"
 
@@ -59,7 +60,7 @@ QStringList BoardTexts(const TfrmMain& form) {
     QStringList texts;
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
-            texts.append(form.StGr1->CellText(column, row));
+            texts.append(Controls(form).StGr1->CellText(column, row));
         }
     }
     return texts;
@@ -94,21 +95,21 @@ bool SeparatorsDrawn(const QImage& viewport) {
 }
 
 bool SeparatorsDrawn(const TfrmMain& form) {
-    return SeparatorsDrawn(form.StGr1->viewport()->grab().toImage());
+    return SeparatorsDrawn(Controls(form).StGr1->viewport()->grab().toImage());
 }
 
 bool PlayButtonsEnabled(const TfrmMain& form) {
-    return form.bbMakeChoice->isEnabled() && form.sbHelp->isEnabled() && form.sbAuto->isEnabled();
+    return Controls(form).bbMakeChoice->isEnabled() && Controls(form).sbHelp->isEnabled() &&
+           Controls(form).sbAuto->isEnabled();
 }
 
 bool PlayButtonsDisabled(const TfrmMain& form) {
-    return !form.bbMakeChoice->isEnabled() && !form.sbHelp->isEnabled() &&
-           !form.sbAuto->isEnabled();
+    return !Controls(form).bbMakeChoice->isEnabled() && !Controls(form).sbHelp->isEnabled() &&
+           !Controls(form).sbAuto->isEnabled();
 }
 
 void SetUpApplication() {
-    QApplication::setApplicationDisplayName(AppTitle());
-    SetUpFonts();
+    digitwin::SetUpApplication();
 }
 
 }  // namespace digitwin::test

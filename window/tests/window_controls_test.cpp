@@ -8,11 +8,14 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 
 #include "board_grid.h"
 #include "button_pictures.h"
+#include "form_controls.h"
 #include "frm_main.h"
 #include "modal_answerer.h"
+#include "play_helpers.h"
 #include "puzzle_files.h"
 #include "up_down.h"
 
@@ -31,69 +34,86 @@ class WindowControlsTest : public QObject {
 
     void upDownStepsWithinItsRangeWithoutWrapping() {
         TfrmMain form;
-        digitwin::UpDown& upDown = *form.udJ;
+        digitwin::UpDown& upDown = *Controls(form).udJ;
         for (int i = 0; i < 6; ++i) {
             upDown.UpButton()->click();
         }
         QCOMPARE(upDown.Position(), 9);
-        QCOMPARE(form.edtJ->text(), QStringLiteral("9"));
+        QCOMPARE(Controls(form).edtJ->text(), QStringLiteral("9"));
         for (int i = 0; i < 12; ++i) {
             upDown.DownButton()->click();
         }
         QCOMPARE(upDown.Position(), 1);
-        QCOMPARE(form.edtJ->text(), QStringLiteral("1"));
-        QCOMPARE(form.udI->Position(), 5);
-        QCOMPARE(form.udK->Position(), 5);
+        QCOMPARE(Controls(form).edtJ->text(), QStringLiteral("1"));
+        QCOMPARE(Controls(form).udI->Position(), 5);
+        QCOMPARE(Controls(form).udK->Position(), 5);
     }
 
     void arrowKeysStepAndTypingChangesNothing() {
         TfrmMain form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.edtK->setFocus();
-        QTest::keyClick(form.edtK, Qt::Key_Up);
-        QTest::keyClick(form.edtK, Qt::Key_Up);
-        QTest::keyClick(form.edtK, Qt::Key_Down);
-        QCOMPARE(form.udK->Position(), 6);
-        QTest::keyClicks(form.edtK, QStringLiteral("3"));
-        QTest::keyClick(form.edtK, Qt::Key_Backspace);
-        QCOMPARE(form.edtK->text(), QStringLiteral("6"));
-        QCOMPARE(form.udK->Position(), 6);
+        Controls(form).edtK->setFocus();
+        QTest::keyClick(Controls(form).edtK, Qt::Key_Up);
+        QTest::keyClick(Controls(form).edtK, Qt::Key_Up);
+        QTest::keyClick(Controls(form).edtK, Qt::Key_Down);
+        QCOMPARE(Controls(form).udK->Position(), 6);
+        QTest::keyClicks(Controls(form).edtK, QStringLiteral("3"));
+        QTest::keyClick(Controls(form).edtK, Qt::Key_Backspace);
+        QCOMPARE(Controls(form).edtK->text(), QStringLiteral("6"));
+        QCOMPARE(Controls(form).udK->Position(), 6);
     }
 
+    // Counted as moves: a placed digit, or a refused move's box (a second
+    // press on the same cell), so a doubled press shows as two.
     void enterPressesTheDefaultButton_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("loaded");
-        QTest::addColumn<bool>("pressed");
-        QTest::newRow("grid") << "grid" << 0 << true << true;
-        QTest::newRow("edit") << "edit" << 0 << true << true;
-        QTest::newRow("keypad enter") << "edit" << int(Qt::KeypadModifier) << true << true;
-        QTest::newRow("shift") << "grid" << int(Qt::ShiftModifier) << true << false;
-        QTest::newRow("ctrl") << "grid" << int(Qt::ControlModifier) << true << false;
-        QTest::newRow("alt") << "edit" << int(Qt::AltModifier) << true << false;
-        QTest::newRow("button disabled") << "grid" << 0 << false << false;
+        QTest::addColumn<int>("moves");
+        QTest::newRow("grid") << "grid" << 0 << true << 1;
+        QTest::newRow("edit") << "edit" << 0 << true << 1;
+        QTest::newRow("up-down") << "up-down" << 0 << true << 1;
+        QTest::newRow("button") << "button" << 0 << true << 1;
+        QTest::newRow("keypad enter") << "edit" << int(Qt::KeypadModifier) << true << 1;
+        QTest::newRow("keypad enter, button") << "button" << int(Qt::KeypadModifier) << true << 1;
+        QTest::newRow("shift") << "grid" << int(Qt::ShiftModifier) << true << 0;
+        QTest::newRow("ctrl") << "grid" << int(Qt::ControlModifier) << true << 0;
+        QTest::newRow("alt") << "edit" << int(Qt::AltModifier) << true << 0;
+        QTest::newRow("ctrl, up-down") << "up-down" << int(Qt::ControlModifier) << true << 0;
+        QTest::newRow("shift, button") << "button" << int(Qt::ShiftModifier) << true << 0;
+        QTest::newRow("ctrl, button") << "button" << int(Qt::ControlModifier) << true << 0;
+        QTest::newRow("alt, button") << "button" << int(Qt::AltModifier) << true << 0;
+        QTest::newRow("button disabled") << "grid" << 0 << false << 0;
     }
 
     void enterPressesTheDefaultButton() {
         QFETCH(QString, focus);
         QFETCH(int, modifiers);
         QFETCH(bool, loaded);
-        QFETCH(bool, pressed);
+        QFETCH(int, moves);
         TfrmMain form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
         if (loaded) {
-            answerer.QueueDialogAnswer(puzzle_);
-            form.N2->trigger();
+            LoadThroughMenu(form, answerer, puzzle_);
+            ChooseMove(form, 1, 2, 2);
         }
-        QSignalSpy clicks(form.bbMakeChoice, &QPushButton::clicked);
-        QWidget* target = focus == "grid" ? static_cast<QWidget*>(form.StGr1) : form.edtI;
+        const FormControls controls = Controls(form);
+        const std::map<QString, QWidget*> targets = {{"grid", controls.StGr1},
+                                                     {"edit", controls.edtI},
+                                                     {"up-down", controls.udI},
+                                                     {"button", controls.bbMakeChoice}};
+        QWidget* target = targets.at(focus);
         target->setFocus();
-        const Qt::Key key = modifiers == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
+        QCOMPARE(form.focusWidget(), target);
+        QSignalSpy clicks(controls.bbMakeChoice, &QPushButton::clicked);
+        const Qt::Key key = (modifiers & Qt::KeypadModifier) != 0 ? Qt::Key_Enter : Qt::Key_Return;
         QTest::keyClick(target, key, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(clicks.size(), pressed ? 1 : 0);
+        const int made = (loaded ? 40 - form.Game().emptyCount : 0) + int(answerer.boxes.size());
+        QCOMPARE(made, moves);
+        QCOMPARE(clicks.size(), moves);
     }
 
     void cancelButtonIsNeverPressed() {
@@ -102,19 +122,19 @@ class WindowControlsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(puzzle_);
-        form.N2->trigger();
+        Controls(form).N2->trigger();
         QVERIFY(PlayButtonsEnabled(form));
-        QVERIFY(!form.bbCancel->isEnabled());
-        QSignalSpy clicks(form.bbCancel, &QPushButton::clicked);
-        QTest::mouseClick(form.bbCancel, Qt::LeftButton);
+        QVERIFY(!Controls(form).bbCancel->isEnabled());
+        QSignalSpy clicks(Controls(form).bbCancel, &QPushButton::clicked);
+        QTest::mouseClick(Controls(form).bbCancel, Qt::LeftButton);
         QCOMPARE(clicks.size(), 0);
     }
 
     void speedButtonsTakeNoFocus() {
         TfrmMain form;
-        QCOMPARE(form.sbHelp->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(form.sbAuto->focusPolicy(), Qt::NoFocus);
-        QVERIFY(form.sbHelp->autoRaise());
+        QCOMPARE(Controls(form).sbHelp->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Controls(form).sbAuto->focusPolicy(), Qt::NoFocus);
+        QVERIFY(Controls(form).sbHelp->autoRaise());
     }
 
     // The OK and Abort pictures are the style's own check mark and cross,

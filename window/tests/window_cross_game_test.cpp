@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "board_grid.h"
+#include "form_controls.h"
 #include "frm_main.h"
 #include "modal_answerer.h"
 #include "play_helpers.h"
@@ -79,23 +80,23 @@ class WindowCrossGameTest : public QObject {
         LoadThroughMenu(form, answerer, WritePuzzle(dir, "example.txt", Example40));
         QCOMPARE(form.Game().emptyCount, 40);
 
-        form.sbAuto->click();
+        Controls(form).sbAuto->click();
         QCOMPARE(BoardTexts(form), WindowTexts(FirstHintBoard, false));
         QCOMPARE(form.Game().emptyCount, 12);
 
         ChooseMove(form, 2, 8, 5);
-        form.bbMakeChoice->click();
+        Controls(form).bbMakeChoice->click();
         QCOMPARE(answerer.BoxTexts(), QStringList({"It's impossible! Try again..."}));
 
         ChooseMove(form, 5, 8, 2);
-        form.bbMakeChoice->click();
+        Controls(form).bbMakeChoice->click();
         QCOMPARE(answerer.boxes.size(), 1);
 
-        form.sbAuto->click();
+        Controls(form).sbAuto->click();
         QCOMPARE(answerer.boxes.size(), 1);
-        QCOMPARE(form.StGr1->CellText(8, 2), QStringLiteral("7"));
+        QCOMPARE(Controls(form).StGr1->CellText(8, 2), QStringLiteral("7"));
 
-        form.sbHelp->click();
+        Controls(form).sbHelp->click();
         QCOMPARE(BoardTexts(form), WindowTexts(LastHintBoard, true));
         QCOMPARE(answerer.BoxTexts().last(),
                  QStringLiteral("Вы в тупике!\nНет вариантов для некоторых клеток (см < >)"));

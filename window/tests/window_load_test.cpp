@@ -9,9 +9,11 @@
 #include <QToolButton>
 
 #include "board_grid.h"
+#include "form_controls.h"
 #include "frm_main.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
+#include "separator_counter.h"
 #include "up_down.h"
 
 using digitwin::TfrmMain;
@@ -42,17 +44,21 @@ class WindowLoadTest : public QObject {
 
     void successfulLoadStartsAGame() {
         TfrmMain form;
+        Controls(form).Timer1->stop();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const SeparatorCounter separators(form);
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(example_);
-        form.N2->trigger();
+        Controls(form).N2->trigger();
         QCOMPARE(answerer.dialogTitles, QStringList({"Открыть файл с матрицей игры"}));
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
         QCOMPARE(form.GameActive(), 1);
         QCOMPARE(form.Game().emptyCount, 40);
         QVERIFY(PlayButtonsEnabled(form));
-        QVERIFY(!form.bbCancel->isEnabled());
-        QCOMPARE(form.StGr1->SeparatorRequests(), 1);
+        QVERIFY(!Controls(form).bbCancel->isEnabled());
+        QCOMPARE(separators.Count(), 1);
         // The digit sets were built: row 1 holds 1 3 5 6 7 9.
         QCOMPARE(form.Game().rowSets[0], 0b1011101010);
     }
@@ -61,7 +67,7 @@ class WindowLoadTest : public QObject {
         TfrmMain form;
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(dir_.filePath("example"));
-        form.N2->trigger();
+        Controls(form).N2->trigger();
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(form.Game().emptyCount, 40);
     }
@@ -74,7 +80,7 @@ class WindowLoadTest : public QObject {
         answerer.QueueDialogAnswer(missing_);
         answerer.QueueDialogAnswer(std::nullopt);
         for (int i = 0; i < 4; ++i) {
-            form.N2->trigger();
+            Controls(form).N2->trigger();
         }
         // A cancel keeps the proposal; a confirmed name replaces it, even one
         // whose file does not exist.
@@ -97,28 +103,30 @@ class WindowLoadTest : public QObject {
         QFETCH(QString, file);
         QFETCH(QString, message);
         TfrmMain form;
+        Controls(form).Timer1->stop();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(example_);
-        form.N2->trigger();
-        form.Timer1->stop();
-        const int separatorsBefore = form.StGr1->SeparatorRequests();
+        Controls(form).N2->trigger();
+        const SeparatorCounter separators(form);
 
         bool enabledWhileBoxOpen = false;
         int separatorsWhileBoxOpen = -1;
         answerer.onBox = [&](const BoxRecord&) {
             enabledWhileBoxOpen = PlayButtonsEnabled(form);
-            separatorsWhileBoxOpen = form.StGr1->SeparatorRequests();
+            separatorsWhileBoxOpen = separators.Count();
         };
         answerer.QueueDialogAnswer(file);
-        form.N2->trigger();
+        Controls(form).N2->trigger();
 
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(answerer.boxes[0].title, QStringLiteral("Судоку"));
         QCOMPARE(answerer.boxes[0].text, message);
         QCOMPARE(answerer.boxes[0].buttons, QStringList({"OK"}));
         QVERIFY(enabledWhileBoxOpen);
-        QCOMPARE(separatorsWhileBoxOpen, separatorsBefore);
-        QCOMPARE(form.StGr1->SeparatorRequests(), separatorsBefore + 1);
+        QCOMPARE(separatorsWhileBoxOpen, 0);
+        QCOMPARE(separators.Count(), 1);
         QCOMPARE(form.GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
@@ -129,8 +137,8 @@ class WindowLoadTest : public QObject {
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(example_);
         answerer.QueueDialogAnswer(full_);
-        form.N2->trigger();
-        form.N2->trigger();
+        Controls(form).N2->trigger();
+        Controls(form).N2->trigger();
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
         QVERIFY(PlayButtonsDisabled(form));
@@ -142,32 +150,34 @@ class WindowLoadTest : public QObject {
         TfrmMain form;
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(oneEmpty_);
-        form.N2->trigger();
-        QCOMPARE(form.StGr1->CellText(7, 4), QStringLiteral(" "));
+        Controls(form).N2->trigger();
+        QCOMPARE(Controls(form).StGr1->CellText(7, 4), QStringLiteral(" "));
         QCOMPARE(BoardTexts(form), ShownBoard(SolvedWithout({{4, 7}})));
         QVERIFY(PlayButtonsEnabled(form));
     }
 
     void cancelledDialogChangesNothing() {
         TfrmMain form;
+        Controls(form).Timer1->stop();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(example_);
         answerer.QueueDialogAnswer(std::nullopt);
-        form.N2->trigger();
-        form.sbHelp->click();
-        form.Timer1->stop();
+        Controls(form).N2->trigger();
+        Controls(form).sbHelp->click();
         const QStringList texts = BoardTexts(form);
-        const int separators = form.StGr1->SeparatorRequests();
+        const SeparatorCounter separators(form);
         const digit::Board board = form.Game().board;
 
-        form.N2->trigger();
+        Controls(form).N2->trigger();
         QCOMPARE(answerer.dialogProposals.size(), 2);
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), texts);
         QCOMPARE(form.Game().board, board);
         QCOMPARE(form.GameActive(), 1);
         QVERIFY(PlayButtonsEnabled(form));
-        QCOMPARE(form.StGr1->SeparatorRequests(), separators + 1);
+        QCOMPARE(separators.Count(), 1);
     }
 
     void secondLoadReplacesTheGame() {
@@ -175,19 +185,19 @@ class WindowLoadTest : public QObject {
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(example_);
         answerer.QueueDialogAnswer(oneEmpty_);
-        form.N2->trigger();
-        form.sbHelp->click();  // hint texts on the grid
-        QCOMPARE(form.StGr1->CellText(2, 1), QStringLiteral(" <2> "));
-        form.udI->UpButton()->click();
-        form.udK->DownButton()->click();
+        Controls(form).N2->trigger();
+        Controls(form).sbHelp->click();  // hint texts on the grid
+        QCOMPARE(Controls(form).StGr1->CellText(2, 1), QStringLiteral(" <2> "));
+        Controls(form).udI->UpButton()->click();
+        Controls(form).udK->DownButton()->click();
 
-        form.N2->trigger();
+        Controls(form).N2->trigger();
         QCOMPARE(BoardTexts(form), ShownBoard(SolvedWithout({{4, 7}})));
         QCOMPARE(form.Game().emptyCount, 1);
         QVERIFY(PlayButtonsEnabled(form));
-        QCOMPARE(form.udI->Position(), 6);
-        QCOMPARE(form.udJ->Position(), 5);
-        QCOMPARE(form.udK->Position(), 4);
+        QCOMPARE(Controls(form).udI->Position(), 6);
+        QCOMPARE(Controls(form).udJ->Position(), 5);
+        QCOMPARE(Controls(form).udK->Position(), 4);
     }
 
   private:

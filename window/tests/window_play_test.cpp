@@ -6,10 +6,12 @@
 #include <QToolButton>
 
 #include "board_grid.h"
+#include "form_controls.h"
 #include "frm_main.h"
 #include "modal_answerer.h"
 #include "play_helpers.h"
 #include "puzzle_files.h"
+#include "separator_counter.h"
 #include "up_down.h"
 
 using digitwin::TfrmMain;
@@ -78,7 +80,7 @@ class WindowPlayTest : public QObject {
         TfrmMain form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
-        form.sbHelp->click();
+        Controls(form).sbHelp->click();
         const QStringList hints = BoardTexts(form);
         QVERIFY(hints != ShownBoard(Example40));
         ChooseMove(form, row, column, value);
@@ -86,7 +88,7 @@ class WindowPlayTest : public QObject {
         QStringList textsWhileOpen;
         answerer.onBox = [&](const BoxRecord&) { textsWhileOpen = BoardTexts(form); };
         const digit::GameState before = form.Game();
-        form.bbMakeChoice->click();
+        Controls(form).bbMakeChoice->click();
 
         QCOMPARE(answerer.BoxTexts(), QStringList({Refused}));
         QCOMPARE(answerer.boxes[0].title, QStringLiteral("Судоку"));
@@ -106,9 +108,9 @@ class WindowPlayTest : public QObject {
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
         ChooseMove(form, 1, 2, 2);
-        form.bbMakeChoice->click();
+        Controls(form).bbMakeChoice->click();
         QCOMPARE(answerer.boxes.size(), 0);
-        form.bbMakeChoice->click();
+        Controls(form).bbMakeChoice->click();
         QCOMPARE(answerer.BoxTexts(), QStringList({Refused}));
         QCOMPARE(form.Game().emptyCount, 39);
     }
@@ -117,11 +119,13 @@ class WindowPlayTest : public QObject {
         TfrmMain form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
-        form.sbHelp->click();
+        Controls(form).sbHelp->click();
         ChooseMove(form, 1, 2, 2);
-        form.Timer1->stop();
-        const int separators = form.StGr1->SeparatorRequests();
-        form.bbMakeChoice->click();
+        Controls(form).Timer1->stop();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const SeparatorCounter separators(form);
+        Controls(form).bbMakeChoice->click();
 
         QCOMPARE(answerer.boxes.size(), 0);
         std::string expected(Example40);
@@ -129,11 +133,11 @@ class WindowPlayTest : public QObject {
         QCOMPARE(BoardTexts(form), ShownBoard(expected));
         QCOMPARE(form.Game().emptyCount, 39);
         QVERIFY(digit::Contains(form.Game().columnSets[1], 2));
-        QCOMPARE(form.StGr1->SeparatorRequests(), separators + 1);
+        QCOMPARE(separators.Count(), 1);
         QVERIFY(PlayButtonsEnabled(form));
-        QCOMPARE(form.udI->Position(), 1);
-        QCOMPARE(form.udJ->Position(), 2);
-        QCOMPARE(form.udK->Position(), 2);
+        QCOMPARE(Controls(form).udI->Position(), 1);
+        QCOMPARE(Controls(form).udJ->Position(), 2);
+        QCOMPARE(Controls(form).udK->Position(), 2);
     }
 
     void enterOnTheGridMakesTheMove() {
@@ -143,9 +147,9 @@ class WindowPlayTest : public QObject {
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
         ChooseMove(form, 1, 2, 2);
-        form.StGr1->setFocus();
-        QTest::keyClick(form.StGr1, Qt::Key_Return);
-        QCOMPARE(form.StGr1->CellText(2, 1), QStringLiteral("2"));
+        Controls(form).StGr1->setFocus();
+        QTest::keyClick(Controls(form).StGr1, Qt::Key_Return);
+        QCOMPARE(Controls(form).StGr1->CellText(2, 1), QStringLiteral("2"));
         QCOMPARE(form.Game().emptyCount, 39);
     }
 
@@ -156,8 +160,10 @@ class WindowPlayTest : public QObject {
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, WritePuzzle(dir_, "last.txt", SolvedWithout({{5, 6}})));
         ChooseMove(form, 5, 6, SolvedDigit(5, 6));
-        form.Timer1->stop();
-        const int separators = form.StGr1->SeparatorRequests();
+        Controls(form).Timer1->stop();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const SeparatorCounter separators(form);
 
         QStringList textsWhileOpen;
         int separatorsWhileOpen = -1;
@@ -165,22 +171,22 @@ class WindowPlayTest : public QObject {
         int activeWhileOpen = -1;
         answerer.onBox = [&](const BoxRecord&) {
             textsWhileOpen = BoardTexts(form);
-            separatorsWhileOpen = form.StGr1->SeparatorRequests();
+            separatorsWhileOpen = separators.Count();
             enabledWhileOpen = PlayButtonsEnabled(form);
             activeWhileOpen = form.GameActive();
         };
-        form.bbMakeChoice->click();
+        Controls(form).bbMakeChoice->click();
 
         QCOMPARE(answerer.BoxTexts(), QStringList({Won}));
         QCOMPARE(textsWhileOpen, ShownBoard(SolvedWithout({})));
-        QCOMPARE(separatorsWhileOpen, separators + 1);
+        QCOMPARE(separatorsWhileOpen, 1);
         QVERIFY(enabledWhileOpen);
         QCOMPARE(activeWhileOpen, 1);
         QCOMPARE(form.GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
-        QCOMPARE(form.udI->Position(), 5);
-        QCOMPARE(form.udJ->Position(), 6);
-        QCOMPARE(form.udK->Position(), SolvedDigit(5, 6));
+        QCOMPARE(Controls(form).udI->Position(), 5);
+        QCOMPARE(Controls(form).udJ->Position(), 6);
+        QCOMPARE(Controls(form).udK->Position(), SolvedDigit(5, 6));
 
         // The guards behind the disabled buttons, on the full board.
         answerer.onBox = nullptr;
@@ -198,11 +204,11 @@ class WindowPlayTest : public QObject {
         TfrmMain form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
-        form.sbAuto->click();  // fills every single; none is left
+        Controls(form).sbAuto->click();  // fills every single; none is left
         const QStringList board = BoardTexts(form);
-        form.sbHelp->click();
+        Controls(form).sbHelp->click();
         QVERIFY(BoardTexts(form) != board);
-        form.sbAuto->click();
+        Controls(form).sbAuto->click();
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), board);
         QCOMPARE(form.Game().emptyCount, 12);
@@ -220,7 +226,7 @@ class WindowPlayTest : public QObject {
             textsWhileOpen = BoardTexts(form);
             enabledWhileOpen = PlayButtonsEnabled(form);
         };
-        form.sbAuto->click();
+        Controls(form).sbAuto->click();
         QCOMPARE(answerer.BoxTexts(), QStringList({Won}));
         QCOMPARE(textsWhileOpen, ShownBoard(SolvedWithout({})));
         QVERIFY(enabledWhileOpen);
@@ -232,17 +238,17 @@ class WindowPlayTest : public QObject {
         TfrmMain form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, WritePuzzle(dir_, "same.txt", SameSingleTwice));
-        form.sbAuto->click();
+        Controls(form).sbAuto->click();
         QCOMPARE(answerer.boxes.size(), 0);
-        QCOMPARE(form.StGr1->CellText(1, 1), QStringLiteral("1"));
-        QCOMPARE(form.StGr1->CellText(2, 1), QStringLiteral(" "));
+        QCOMPARE(Controls(form).StGr1->CellText(1, 1), QStringLiteral("1"));
+        QCOMPARE(Controls(form).StGr1->CellText(2, 1), QStringLiteral(" "));
         QVERIFY(PlayButtonsEnabled(form));
 
         bool enabledWhileOpen = false;
         answerer.onBox = [&](const BoxRecord&) { enabledWhileOpen = PlayButtonsEnabled(form); };
-        form.sbHelp->click();
+        Controls(form).sbHelp->click();
         QCOMPARE(answerer.BoxTexts(), QStringList({DeadEnd}));
-        QCOMPARE(form.StGr1->CellText(2, 1), QStringLiteral(" <> "));
+        QCOMPARE(Controls(form).StGr1->CellText(2, 1), QStringLiteral(" <> "));
         QVERIFY(enabledWhileOpen);
         QCOMPARE(form.GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
@@ -265,8 +271,8 @@ class WindowPlayTest : public QObject {
         TfrmMain form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
-        form.sbHelp->click();
-        QCOMPARE(form.StGr1->CellText(column, row), text);
+        Controls(form).sbHelp->click();
+        QCOMPARE(Controls(form).StGr1->CellText(column, row), text);
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(form.GameActive(), 1);
         QVERIFY(PlayButtonsEnabled(form));
@@ -277,14 +283,14 @@ class WindowPlayTest : public QObject {
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, WritePuzzle(dir_, "two.txt", TwoDeadEnds));
         // Marks that only a scan writing all 81 cells replaces.
-        form.StGr1->SetCellText(5, 5, QStringLiteral("x"));
-        form.StGr1->SetCellText(9, 9, QStringLiteral("x"));
-        form.sbHelp->click();
+        Controls(form).StGr1->SetCellText(5, 5, QStringLiteral("x"));
+        Controls(form).StGr1->SetCellText(9, 9, QStringLiteral("x"));
+        Controls(form).sbHelp->click();
         QCOMPARE(answerer.BoxTexts(), QStringList({DeadEnd}));
-        QCOMPARE(form.StGr1->CellText(1, 1), QStringLiteral(" <> "));
-        QCOMPARE(form.StGr1->CellText(9, 9), QStringLiteral(" <> "));
-        QCOMPARE(form.StGr1->CellText(5, 5), QStringLiteral(" "));
-        QCOMPARE(form.StGr1->CellText(2, 1), QStringLiteral("2"));
+        QCOMPARE(Controls(form).StGr1->CellText(1, 1), QStringLiteral(" <> "));
+        QCOMPARE(Controls(form).StGr1->CellText(9, 9), QStringLiteral(" <> "));
+        QCOMPARE(Controls(form).StGr1->CellText(5, 5), QStringLiteral(" "));
+        QCOMPARE(Controls(form).StGr1->CellText(2, 1), QStringLiteral("2"));
         QCOMPARE(form.GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
     }

@@ -6,9 +6,11 @@
 #include <QToolButton>
 
 #include "board_grid.h"
+#include "form_controls.h"
 #include "frm_main.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
+#include "separator_counter.h"
 
 using digitwin::TfrmMain;
 using namespace digitwin::test;
@@ -24,18 +26,20 @@ class WindowSeparatorsTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(!SeparatorsDrawn(form));
+        const SeparatorCounter separators(form);
         QTRY_VERIFY_WITH_TIMEOUT(SeparatorsDrawn(form), 1000);
-        QVERIFY(form.StGr1->SeparatorRequests() >= 1);
+        QVERIFY(separators.Count() >= 1);
     }
 
     void menuItemDrawsThemAtOnce() {
         TfrmMain form;
-        form.Timer1->stop();
+        Controls(form).Timer1->stop();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.N7->trigger();
+        const SeparatorCounter separators(form);
+        Controls(form).N7->trigger();
+        QCOMPARE(separators.Count(), 1);
         QVERIFY(SeparatorsDrawn(form));
-        QCOMPARE(form.StGr1->SeparatorRequests(), 1);
     }
 
     // Separators are part of the grid's own painting: rewriting every cell
@@ -43,17 +47,18 @@ class WindowSeparatorsTest : public QObject {
     void repaintsKeepThem() {
         QTemporaryDir dir;
         TfrmMain form;
-        form.Timer1->stop();
+        Controls(form).Timer1->stop();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.N7->trigger();
+        const SeparatorCounter separators(form);
+        Controls(form).N7->trigger();
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(WritePuzzle(dir, "p.txt", Example40));
-        form.N2->trigger();
-        form.sbHelp->click();
-        form.StGr1->viewport()->repaint();
-        QVERIFY(SeparatorsDrawn(form.StGr1->viewport()->grab().toImage()));
-        QCOMPARE(form.StGr1->SeparatorRequests(), 2);
+        Controls(form).N2->trigger();
+        Controls(form).sbHelp->click();
+        QCOMPARE(separators.Count(), 2);
+        Controls(form).StGr1->viewport()->repaint();
+        QVERIFY(SeparatorsDrawn(Controls(form).StGr1->viewport()->grab().toImage()));
     }
 
     void timerDrawsThemWhileABoxIsOpen() {
@@ -66,7 +71,7 @@ class WindowSeparatorsTest : public QObject {
             QVERIFY(!SeparatorsDrawn(form));
             drawnWhileOpen = QTest::qWaitFor([&] { return SeparatorsDrawn(form); }, 1000);
         };
-        form.N6->trigger();
+        Controls(form).N6->trigger();
         QCOMPARE(answerer.boxes.size(), 1);
         QVERIFY(drawnWhileOpen);
     }
@@ -81,7 +86,7 @@ class WindowSeparatorsTest : public QObject {
             drawnWhileOpen = QTest::qWaitFor([&] { return SeparatorsDrawn(form); }, 1000);
         };
         answerer.QueueDialogAnswer(std::nullopt);
-        form.N2->trigger();
+        Controls(form).N2->trigger();
         QCOMPARE(answerer.dialogProposals.size(), 1);
         QVERIFY(drawnWhileOpen);
     }

@@ -1,5 +1,6 @@
 // The window as it starts: controls, layout, grid metrics, menu, dialog
 // settings, the about box and exit.
+#include <QApplication>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 
 #include "board_grid.h"
+#include "form_controls.h"
 #include "frm_main.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
@@ -31,23 +33,24 @@ class WindowStartTest : public QObject {
     void startState() {
         TfrmMain form;
         for (int n = 1; n <= 9; ++n) {
-            QCOMPARE(form.StGr1->CellText(n, 0), QString::number(n));
-            QCOMPARE(form.StGr1->CellText(0, n), QString::number(n));
+            QCOMPARE(Controls(form).StGr1->CellText(n, 0), QString::number(n));
+            QCOMPARE(Controls(form).StGr1->CellText(0, n), QString::number(n));
         }
-        QCOMPARE(form.StGr1->CellText(0, 0), QString());
+        QCOMPARE(Controls(form).StGr1->CellText(0, 0), QString());
         for (const QString& text : BoardTexts(form)) {
             QCOMPARE(text, QString());
         }
         QVERIFY(PlayButtonsDisabled(form));
-        QVERIFY(!form.bbCancel->isEnabled());
+        QVERIFY(!Controls(form).bbCancel->isEnabled());
         QCOMPARE(form.GameActive(), 0);
-        for (const QLineEdit* edit : {form.edtI, form.edtJ, form.edtK}) {
+        for (const QLineEdit* edit :
+             {Controls(form).edtI, Controls(form).edtJ, Controls(form).edtK}) {
             QCOMPARE(edit->text(), QStringLiteral("5"));
             QVERIFY(edit->isReadOnly());
         }
         QCOMPARE(form.windowTitle(), QStringLiteral("Судоку"));
-        QVERIFY(form.Timer1->isActive());
-        QCOMPARE(form.Timer1->interval(), 800);
+        QVERIFY(Controls(form).Timer1->isActive());
+        QCOMPARE(Controls(form).Timer1->interval(), 800);
     }
 
     void layout_data() {
@@ -78,22 +81,22 @@ class WindowStartTest : public QObject {
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         TfrmMain form;
-        const std::map<QString, QWidget*> controls = {{"Label5", form.Label5},
-                                                      {"StGr1", form.StGr1},
-                                                      {"Label1", form.Label1},
-                                                      {"Label2", form.Label2},
-                                                      {"edtI", form.edtI},
-                                                      {"udI", form.udI},
-                                                      {"Label3", form.Label3},
-                                                      {"edtJ", form.edtJ},
-                                                      {"udJ", form.udJ},
-                                                      {"Label4", form.Label4},
-                                                      {"edtK", form.edtK},
-                                                      {"udK", form.udK},
-                                                      {"bbMakeChoice", form.bbMakeChoice},
-                                                      {"bbCancel", form.bbCancel},
-                                                      {"sbHelp", form.sbHelp},
-                                                      {"sbAuto", form.sbAuto}};
+        const std::map<QString, QWidget*> controls = {{"Label5", Controls(form).Label5},
+                                                      {"StGr1", Controls(form).StGr1},
+                                                      {"Label1", Controls(form).Label1},
+                                                      {"Label2", Controls(form).Label2},
+                                                      {"edtI", Controls(form).edtI},
+                                                      {"udI", Controls(form).udI},
+                                                      {"Label3", Controls(form).Label3},
+                                                      {"edtJ", Controls(form).edtJ},
+                                                      {"udJ", Controls(form).udJ},
+                                                      {"Label4", Controls(form).Label4},
+                                                      {"edtK", Controls(form).edtK},
+                                                      {"udK", Controls(form).udK},
+                                                      {"bbMakeChoice", Controls(form).bbMakeChoice},
+                                                      {"bbCancel", Controls(form).bbCancel},
+                                                      {"sbHelp", Controls(form).sbHelp},
+                                                      {"sbAuto", Controls(form).sbAuto}};
         QWidget* widget = controls.at(control);
         QCOMPARE(widget->parentWidget(), form.centralWidget());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -125,7 +128,7 @@ class WindowStartTest : public QObject {
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        QCOMPARE(QApplication::focusWidget(), form.StGr1);
+        QCOMPARE(QApplication::focusWidget(), Controls(form).StGr1);
         const QPoint centre = form.screen()->availableGeometry().center();
         QVERIFY((form.frameGeometry().center() - centre).manhattanLength() <= 2);
     }
@@ -134,16 +137,16 @@ class WindowStartTest : public QObject {
         const QString tahoma = QStringLiteral("Tahoma");
         TfrmMain form;
         QCOMPARE(form.font().pixelSize(), 13);
-        QCOMPARE(form.StGr1->font().pixelSize(), 19);
-        QCOMPARE(QFontInfo(form.Label1->font()).family(), tahoma);
-        QCOMPARE(QFontInfo(form.StGr1->font()).family(), tahoma);
+        QCOMPARE(Controls(form).StGr1->font().pixelSize(), 19);
+        QCOMPARE(QFontInfo(Controls(form).Label1->font()).family(), tahoma);
+        QCOMPARE(QFontInfo(Controls(form).StGr1->font()).family(), tahoma);
     }
 
     void gridMetrics() {
         TfrmMain form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const digitwin::BoardGrid& grid = *form.StGr1;
+        const digitwin::BoardGrid& grid = *Controls(form).StGr1;
         for (int i = 0; i < 10; ++i) {
             const QRect cell = grid.visualRect(grid.model()->index(i, i));
             QCOMPARE(cell, QRect(65 * i, 25 * i, 64, 24));
@@ -158,29 +161,29 @@ class WindowStartTest : public QObject {
 
     void gridCellsSelectableButNotEditable() {
         TfrmMain form;
-        const auto* model = form.StGr1->model();
+        const auto* model = Controls(form).StGr1->model();
         QCOMPARE(model->flags(model->index(0, 3)), Qt::NoItemFlags);
         QCOMPARE(model->flags(model->index(4, 0)), Qt::NoItemFlags);
         QCOMPARE(model->flags(model->index(4, 3)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        QCOMPARE(form.StGr1->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(Controls(form).StGr1->editTriggers(), QAbstractItemView::NoEditTriggers);
         // The cursor cannot enter the header row or column.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.StGr1->currentIndex(), model->index(1, 1));
-        QTest::keyClick(form.StGr1, Qt::Key_Up);
-        QTest::keyClick(form.StGr1, Qt::Key_Left);
-        QCOMPARE(form.StGr1->currentIndex(), model->index(1, 1));
+        QCOMPARE(Controls(form).StGr1->currentIndex(), model->index(1, 1));
+        QTest::keyClick(Controls(form).StGr1, Qt::Key_Up);
+        QTest::keyClick(Controls(form).StGr1, Qt::Key_Left);
+        QCOMPARE(Controls(form).StGr1->currentIndex(), model->index(1, 1));
     }
 
     void gridPainting() {
         TfrmMain form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.StGr1->SetCellText(1, 1, QStringLiteral("8"));
-        form.StGr1->SetCellText(2, 1, QStringLiteral("8888888888"));
-        form.StGr1->clearSelection();
-        const QImage image = form.StGr1->viewport()->grab().toImage();
-        const QPalette palette = form.StGr1->palette();
+        Controls(form).StGr1->SetCellText(1, 1, QStringLiteral("8"));
+        Controls(form).StGr1->SetCellText(2, 1, QStringLiteral("8888888888"));
+        Controls(form).StGr1->clearSelection();
+        const QImage image = Controls(form).StGr1->viewport()->grab().toImage();
+        const QPalette palette = Controls(form).StGr1->palette();
         // Header cells in the button-face colour of the active palette,
         // board cells on the base colour, 1 px lines between them.
         QCOMPARE(image.pixelColor(40, 3), palette.color(QPalette::Active, QPalette::Button));
@@ -218,7 +221,7 @@ class WindowStartTest : public QObject {
         TfrmMain form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        digitwin::BoardGrid& grid = *form.StGr1;
+        digitwin::BoardGrid& grid = *Controls(form).StGr1;
         grid.SetCellText(3, 2, QStringLiteral(" "));
         grid.setCurrentCell(2, 3);
         const QImage image = grid.viewport()->grab().toImage();
@@ -244,19 +247,23 @@ class WindowStartTest : public QObject {
 
     void menu() {
         TfrmMain form;
-        QCOMPARE(form.MainMenu1->actions(),
-                 QList<QAction*>({form.N1->menuAction(), form.N5->menuAction()}));
-        QCOMPARE(form.N1->title(), QStringLiteral("&Файл"));
-        QCOMPARE(form.N5->title(), QStringLiteral("&Помощь"));
-        QCOMPARE(form.N1->actions(), QList<QAction*>({form.N2, form.N3, form.N4}));
-        QCOMPARE(form.N5->actions(), QList<QAction*>({form.N7, form.N8, form.N6}));
-        QCOMPARE(form.N2->text(), QStringLiteral("&Загрузить из файла..."));
-        QCOMPARE(form.N4->text(), QStringLiteral("&Выход"));
-        QCOMPARE(form.N7->text(), QStringLiteral("&Разделители"));
-        QCOMPARE(form.N6->text(), QStringLiteral("&О программе..."));
-        QVERIFY(form.N3->isSeparator());
-        QVERIFY(form.N8->isSeparator());
-        for (const QAction* action : {form.N2, form.N4, form.N7, form.N6}) {
+        QCOMPARE(
+            Controls(form).MainMenu1->actions(),
+            QList<QAction*>({Controls(form).N1->menuAction(), Controls(form).N5->menuAction()}));
+        QCOMPARE(Controls(form).N1->title(), QStringLiteral("&Файл"));
+        QCOMPARE(Controls(form).N5->title(), QStringLiteral("&Помощь"));
+        QCOMPARE(Controls(form).N1->actions(),
+                 QList<QAction*>({Controls(form).N2, Controls(form).N3, Controls(form).N4}));
+        QCOMPARE(Controls(form).N5->actions(),
+                 QList<QAction*>({Controls(form).N7, Controls(form).N8, Controls(form).N6}));
+        QCOMPARE(Controls(form).N2->text(), QStringLiteral("&Загрузить из файла..."));
+        QCOMPARE(Controls(form).N4->text(), QStringLiteral("&Выход"));
+        QCOMPARE(Controls(form).N7->text(), QStringLiteral("&Разделители"));
+        QCOMPARE(Controls(form).N6->text(), QStringLiteral("&О программе..."));
+        QVERIFY(Controls(form).N3->isSeparator());
+        QVERIFY(Controls(form).N8->isSeparator());
+        for (const QAction* action :
+             {Controls(form).N2, Controls(form).N4, Controls(form).N7, Controls(form).N6}) {
             QVERIFY(action->isEnabled());
             QVERIFY(action->shortcut().isEmpty());
         }
@@ -264,22 +271,33 @@ class WindowStartTest : public QObject {
 
     void dialogSettings() {
         TfrmMain form;
-        const QFileDialog& dialog = *form.OpenDialog1();
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Открыть файл с матрицей игры"));
-        QCOMPARE(dialog.nameFilters(), QStringList({QStringLiteral("Текстовые (*.txt)")}));
-        QVERIFY(dialog.testOption(QFileDialog::HideNameFilterDetails));
-        QCOMPARE(dialog.defaultSuffix(), QStringLiteral("txt"));
-        QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
-        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
-        QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
-        QVERIFY(!dialog.testOption(QFileDialog::ReadOnly));
-        QVERIFY(dialog.isSizeGripEnabled());
+        ModalAnswerer answerer;
+        bool checked = false;
+        answerer.onDialog = [&] {
+            const auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(open != nullptr);
+            const QFileDialog& dialog = *open;
+            QCOMPARE(dialog.objectName(), QStringLiteral("OpenDialog1"));
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Открыть файл с матрицей игры"));
+            QCOMPARE(dialog.nameFilters(), QStringList({QStringLiteral("Текстовые (*.txt)")}));
+            QVERIFY(dialog.testOption(QFileDialog::HideNameFilterDetails));
+            QCOMPARE(dialog.defaultSuffix(), QStringLiteral("txt"));
+            QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
+            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+            QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+            QVERIFY(!dialog.testOption(QFileDialog::ReadOnly));
+            QVERIFY(dialog.isSizeGripEnabled());
+            checked = true;
+        };
+        answerer.QueueDialogAnswer(std::nullopt);
+        Controls(form).N2->trigger();
+        QVERIFY(checked);
     }
 
     void aboutBoxChangesNothing() {
         TfrmMain form;
         ModalAnswerer answerer;
-        form.N6->trigger();
+        Controls(form).N6->trigger();
         QCOMPARE(answerer.boxes.size(), 1);
         const BoxRecord& box = answerer.boxes.first();
         QCOMPARE(box.title, QStringLiteral("Судоку"));
@@ -297,7 +315,7 @@ class WindowStartTest : public QObject {
         TfrmMain form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.N4->trigger();
+        Controls(form).N4->trigger();
         QVERIFY(!form.isVisible());
     }
 };

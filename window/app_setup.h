@@ -1,0 +1,12 @@
+// What every program built on the window does once its application object
+// exists, before it makes the window.
+#pragma once
+
+namespace digitwin {
+
+// Loads Qt's own Russian texts (the file dialog's captions and buttons, the
+// message boxes' buttons), registers the accessibility of the window's own
+// controls, and sets up the fonts (see SetUpFonts).
+void SetUpApplication();
+
+}  // namespace digitwin
