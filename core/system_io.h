@@ -39,6 +39,9 @@ void WriteStandardOutput(const char* bytes, std::size_t size);
 // file or a pipe.
 bool StandardOutputIsConsole();
 
+// Whether standard error is a console, where a progress display may go.
+bool StandardErrorIsConsole();
+
 // Lets a write to a closed pipe fail instead of ending the program, and a
 // system error come back as a failure code instead of a dialog of its own.
 void PrepareStandardStreams();

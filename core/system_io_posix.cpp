@@ -163,6 +163,10 @@ bool StandardOutputIsConsole() {
     return ::fstat(STDOUT_FILENO, &info) == 0 && S_ISCHR(info.st_mode);
 }
 
+bool StandardErrorIsConsole() {
+    return ::isatty(STDERR_FILENO) == 1;
+}
+
 void PrepareStandardStreams() {
     std::signal(SIGPIPE, SIG_IGN);
 }

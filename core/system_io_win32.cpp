@@ -158,6 +158,10 @@ bool StandardOutputIsConsole() {
     return GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR;
 }
 
+bool StandardErrorIsConsole() {
+    return GetFileType(GetStdHandle(STD_ERROR_HANDLE)) == FILE_TYPE_CHAR;
+}
+
 void PrepareStandardStreams() {
     // A write to a closed pipe already fails here (ERROR_NO_DATA) without
     // ending the program. Opening a path on a drive without its medium would
