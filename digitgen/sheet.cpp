@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include <QFile>
@@ -138,6 +139,14 @@ void DrawPages(QPdfWriter& writer, QPainter& painter, const std::vector<SheetPuz
     }
 }
 
+// Qt's own notes (a missing runtime folder, a font fallback) mean nothing to
+// the user of a command-line tool; only a fatal message is shown.
+void QuietQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "digitgen: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
 }  // namespace
 
 Box GridBox(int perPage, int slot) {
@@ -154,6 +163,11 @@ Box TitleBox(int perPage, int slot) {
 
 bool WriteSheet(const std::string& path, const std::vector<SheetPuzzle>& puzzles,
                 const SheetOptions& options, std::string& error) {
+    const QtMessageHandler previousHandler = qInstallMessageHandler(QuietQtMessage);
+    struct RestoreHandler {
+        QtMessageHandler handler;
+        ~RestoreHandler() { qInstallMessageHandler(handler); }
+    } restore{previousHandler};
     std::optional<QGuiApplication> application;
     if (QGuiApplication::instance() == nullptr) {
         // A command-line tool needs no display: draw offscreen unless told otherwise.
