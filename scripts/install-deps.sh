@@ -6,7 +6,7 @@
 set -eu
 
 packages="cmake ninja-build g++ make libgtest-dev libbenchmark-dev util-linux dpkg-dev
-qt6-base-dev fonts-wine desktop-file-utils man-db groff-base"
+qt6-base-dev fonts-wine desktop-file-utils man-db groff-base poppler-utils"
 [ $# -eq 0 ] || packages="$*"
 
 missing=""
