@@ -1,6 +1,6 @@
 #include "grading.h"
 
-#include <algorithm>
+#include <array>
 
 #include "candidates.h"
 #include "solver.h"
@@ -9,7 +9,6 @@ namespace digitgen {
 
 namespace {
 
-using digit::DigitSet;
 using digit::GameState;
 
 struct Move {

@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -105,7 +107,7 @@ void Write(std::string_view text) {
 // The options of a command: "--name value", "--name=value" or a flag.
 class Options {
   public:
-    Options(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+    explicit Options(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
 
     // Takes the options among the arguments, leaving the operands. Gives a
     // usage message for an unknown option or a missing value.
@@ -556,6 +558,11 @@ int RunSheet(const std::vector<std::string>& arguments) {
     std::vector<SheetPuzzle> puzzles;
     bool failed = false;
     for (const std::string& path : options.Operands()) {
+        std::error_code error;
+        if (fs::equivalent(PathOf(path), PathOf(*out), error)) {
+            Error(*out + ": not written, since it is the puzzle file " + path);
+            return ExitFailure;
+        }
         SheetPuzzle puzzle;
         if (!LoadWithReport(path, puzzle.board)) {
             failed = true;

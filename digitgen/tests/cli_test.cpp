@@ -376,9 +376,8 @@ TEST_F(Cli, SheetRendersGridsWithThickBoxLines) {
             if (line % 3 == 0) {
                 EXPECT_GE(darkAcross(x), 3) << "thick line " << line << " of slot " << slot;
                 // Dark along its whole length.
-                for (double y = grid.top + 1; y < grid.top + grid.height - 1; y += 2) {
-                    ASSERT_LT(page.At(px(x), px(y)), 128)
-                        << "line " << line << " at " << y << " mm";
+                for (int y = px(grid.top + 1); y < px(grid.top + grid.height - 1); y += 4) {
+                    ASSERT_LT(page.At(px(x), y), 128) << "line " << line << " at pixel row " << y;
                 }
             } else {
                 EXPECT_GE(darkAcross(x), 1) << "thin line " << line << " of slot " << slot;
@@ -408,6 +407,13 @@ TEST_F(Cli, SheetIsNotWrittenWhenAPuzzleCannotBeRead) {
               "digitgen: missing.txt: Input file open error! EInOutError: File not found\n"
               "digitgen: s.pdf: not written, since a puzzle could not be read\n");
     EXPECT_FALSE(fs::exists(work_ / "s.pdf"));
+    const std::string puzzle = ReadFile(work_ / "p" / "medium-01.txt");
+    const Result onItself = Run("digitgen sheet p/medium-01.txt --out p/../p/medium-01.txt");
+    EXPECT_EQ(onItself.exitCode, 1);
+    EXPECT_EQ(onItself.err,
+              "digitgen: p/../p/medium-01.txt: not written, since it is the puzzle "
+              "file p/medium-01.txt\n");
+    EXPECT_EQ(ReadFile(work_ / "p" / "medium-01.txt"), puzzle);
     const Result folder = Run("digitgen sheet p/medium-01.txt --out no-folder/s.pdf");
     EXPECT_EQ(folder.exitCode, 1);
     EXPECT_TRUE(folder.err.starts_with("digitgen: no-folder/s.pdf: ")) << folder.err;

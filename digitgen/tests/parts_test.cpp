@@ -101,6 +101,10 @@ struct KnownPuzzle {
     int deadEndColumn;
 };
 
+void PrintTo(const KnownPuzzle& known, std::ostream* out) {
+    *out << known.file;
+}
+
 class KnownPuzzleTest : public testing::TestWithParam<KnownPuzzle> {};
 
 TEST_P(KnownPuzzleTest, GradesAsKnown) {
