@@ -100,8 +100,14 @@ int UsageError(const std::string& message) {
     return ExitUsage;
 }
 
-void Write(std::string_view text) {
-    digit::sys::WriteStandardOutput(text.data(), text.size());
+// Writes to standard output; a failure (such as a pipe closed by its reader)
+// is reported, and the caller stops instead of making what nobody reads.
+bool Write(std::string_view text) {
+    if (digit::sys::WriteStandardOutput(text.data(), text.size())) {
+        return true;
+    }
+    Error("standard output: cannot write");
+    return false;
 }
 
 // The options of a command: "--name value", "--name=value" or a flag.
@@ -266,8 +272,7 @@ int RunMake(const std::vector<std::string>& arguments) {
         return UsageError("make: " + *problem);
     }
     if (options.Help()) {
-        Write(MakeHelp);
-        return ExitSuccess;
+        return Write(MakeHelp) ? ExitSuccess : ExitFailure;
     }
     if (!options.Operands().empty()) {
         return UsageError("make: unexpected argument '" + options.Operands().front() + "'");
@@ -322,8 +327,8 @@ int RunMake(const std::vector<std::string>& arguments) {
             if (!files->Write(index + 1, text)) {
                 return ExitFailure;
             }
-        } else {
-            Write(index == 0 ? text : "\r\n" + text);
+        } else if (!Write(index == 0 ? text : "\r\n" + text)) {
+            return ExitFailure;
         }
         progress.Update(static_cast<long long>(index + 1));
     }
@@ -369,8 +374,7 @@ int RunGrade(const std::vector<std::string>& arguments) {
         return UsageError("grade: " + *problem);
     }
     if (options.Help()) {
-        Write(GradeHelp);
-        return ExitSuccess;
+        return Write(GradeHelp) ? ExitSuccess : ExitFailure;
     }
     if (options.Operands().empty()) {
         return UsageError("grade: no puzzle file given");
@@ -382,7 +386,9 @@ int RunGrade(const std::vector<std::string>& arguments) {
             status = ExitFailure;
             continue;
         }
-        Write(AssessmentLine(path, Assess(board)));
+        if (!Write(AssessmentLine(path, Assess(board)))) {
+            return ExitFailure;
+        }
     }
     return status;
 }
@@ -449,7 +455,9 @@ int RunToLine(const std::vector<std::string>& files) {
             status = ExitFailure;
             continue;
         }
-        Write(OneLineText(board) + "\n");
+        if (!Write(OneLineText(board) + "\n")) {
+            return ExitFailure;
+        }
     }
     return status;
 }
@@ -460,8 +468,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
         return UsageError("convert: " + *problem);
     }
     if (options.Help()) {
-        Write(ConvertHelp);
-        return ExitSuccess;
+        return Write(ConvertHelp) ? ExitSuccess : ExitFailure;
     }
     const std::optional<std::string> folder = options.Value("--out");
     if (options.Has("--to-line")) {
@@ -512,7 +519,9 @@ int RunConvert(const std::vector<std::string>& arguments) {
         }
     } else {
         for (std::size_t k = 0; k < boards.size(); ++k) {
-            Write(k == 0 ? PuzzleFileText(boards[k]) : "\r\n" + PuzzleFileText(boards[k]));
+            if (!Write(k == 0 ? PuzzleFileText(boards[k]) : "\r\n" + PuzzleFileText(boards[k]))) {
+                return ExitFailure;
+            }
         }
     }
     return problems || unreadable ? ExitFailure : ExitSuccess;
@@ -536,8 +545,7 @@ int RunSheet(const std::vector<std::string>& arguments) {
         return UsageError("sheet: " + *problem);
     }
     if (options.Help()) {
-        Write(SheetHelp);
-        return ExitSuccess;
+        return Write(SheetHelp) ? ExitSuccess : ExitFailure;
     }
     if (options.Operands().empty()) {
         return UsageError("sheet: no puzzle file given");
@@ -593,12 +601,10 @@ int RunProgram(const std::vector<std::string>& arguments) {
     const std::string& command = arguments.front();
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (command == "-h" || command == "--help" || command == "help") {
-        Write(MainHelp);
-        return ExitSuccess;
+        return Write(MainHelp) ? ExitSuccess : ExitFailure;
     }
     if (command == "--version") {
-        Write("digitgen (digit) " DIGIT_VERSION "\n");
-        return ExitSuccess;
+        return Write("digitgen (digit) " DIGIT_VERSION "\n") ? ExitSuccess : ExitFailure;
     }
     if (command == "make") {
         return RunMake(rest);

@@ -52,8 +52,8 @@ class Cli : public testing::Test {
         WriteFile(work_ / "stdin", input);
         const std::string line = "cd '" + work_.string() +
                                  "' && digitgen() { '" DIGITGEN_PATH
-                                 "' \"$@\"; } && digitcon() { '" DIGITCON_PATH "' \"$@\"; } && " +
-                                 command + " <stdin >stdout 2>stderr";
+                                 "' \"$@\"; } && digitcon() { '" DIGITCON_PATH "' \"$@\"; } && { " +
+                                 command + "; } <stdin >stdout 2>stderr";
         const int status = std::system(line.c_str());
         Result result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -179,6 +179,16 @@ TEST_F(Cli, TheSameSeedGivesTheSameBytes) {
     EXPECT_TRUE(first.out.starts_with(fewer.out + "\r\n"));
     EXPECT_NE(first.out, other.out);
     EXPECT_EQ(first.out.substr(9 * 19, 2), "\r\n");
+}
+
+// A reader that stops reading stops the making, at once.
+TEST_F(Cli, MakeStopsWhenStandardOutputCloses) {
+    const Result result =
+        Run("{ digitgen make --grade hard --count 100000 --seed 1 2>err; echo $? >status; } | head "
+            "-c 10");
+    EXPECT_EQ(result.out.size(), 10U);
+    EXPECT_EQ(ReadFile(work_ / "status"), "1\n");
+    EXPECT_EQ(ReadFile(work_ / "err"), "digitgen: standard output: cannot write\n");
 }
 
 TEST_F(Cli, MakeReplacesFilesOnlyWhenForced) {
