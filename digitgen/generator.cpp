@@ -142,11 +142,14 @@ Board Attempt(const MakeRequest& request, Random& random) {
                    [](const Board& trial, int) { return SolvedBySingles(trial, true); });
             break;
         case Grade::Hard: {
-            // While hidden singles still solve it the puzzle is unique for
+            // While the auto-fill still solves it the puzzle is unique for
             // free; only the givens that this pass kept need the solver.
+            // (Stopping this pass at hidden singles instead leaves fewer
+            // givens to the solver, but far more often none that it can
+            // take away, and the attempt is lost.)
             const std::vector<int> rest =
                 Reduce(board, order, request.symmetric,
-                       [](const Board& trial, int) { return SolvedBySingles(trial, true); });
+                       [](const Board& trial, int) { return SolvedBySingles(trial, false); });
             // The board stays unique while no emptied cell can take another
             // digit than the solved grid's.
             Reduce(board, rest, request.symmetric, [&](const Board& trial, int cell) {

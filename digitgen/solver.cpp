@@ -205,7 +205,9 @@ bool SolvedBySingles(const digit::Board& board, bool hiddenSingles) {
         if (placed || !hiddenSingles) {
             continue;
         }
-        // Hidden singles: a digit free in exactly one cell of a unit.
+        // Hidden singles: a digit free in exactly one cell of a unit. Every
+        // unit is swept once; what one placement changes, the units after
+        // it already see.
         for (const auto& unit : Cells.units) {
             DigitSet once = 0;
             DigitSet twice = 0;
@@ -216,26 +218,25 @@ bool SolvedBySingles(const digit::Board& board, bool hiddenSingles) {
                     once |= free;
                 }
             }
-            const auto single = static_cast<DigitSet>(once & ~twice);
-            if (single == 0) {
-                continue;
-            }
-            const auto bit = static_cast<DigitSet>(single & -single);
-            for (const std::uint8_t cell : unit) {
-                if (digit::IsEmpty(search.board[cell]) && (search.Free(cell) & bit) != 0) {
-                    place(cell, bit);
-                    break;
+            for (auto single = static_cast<DigitSet>(once & ~twice); single != 0;
+                 single &= static_cast<DigitSet>(single - 1)) {
+                const auto bit = static_cast<DigitSet>(single & -single);
+                for (const std::uint8_t cell : unit) {
+                    if (digit::IsEmpty(search.board[cell]) && (search.Free(cell) & bit) != 0) {
+                        place(cell, bit);
+                        placed = true;
+                        break;
+                    }
                 }
             }
-            for (int slot = 0; slot < search.emptyCount; ++slot) {
-                if (!digit::IsEmpty(search.board[search.empty[slot]])) {
-                    search.empty[slot] = search.empty[--search.emptyCount];
-                    break;
-                }
-            }
-            placed = true;
-            break;
         }
+        int kept = 0;
+        for (int slot = 0; slot < search.emptyCount; ++slot) {
+            if (digit::IsEmpty(search.board[search.empty[slot]])) {
+                search.empty[kept++] = search.empty[slot];
+            }
+        }
+        search.emptyCount = kept;
     }
     return search.emptyCount == 0;
 }
