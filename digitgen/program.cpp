@@ -319,8 +319,10 @@ int RunMake(const std::vector<std::string>& arguments) {
             return ExitFailure;
         }
     }
+    // Puzzles shown on the console itself are their own progress.
     ProgressBar progress(std::string("making ") + GradeName(request.grade) + " puzzles",
-                         static_cast<long long>(count));
+                         static_cast<long long>(count),
+                         files || !digit::sys::StandardOutputIsConsole());
     for (std::uint64_t index = 0; index < count; ++index) {
         const std::string text = PuzzleFileText(MakePuzzle(request, index));
         if (files) {

@@ -1,6 +1,7 @@
 #include "progress.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "system_io.h"
 
@@ -13,8 +14,10 @@ constexpr auto DrawInterval = std::chrono::milliseconds(100);
 
 }  // namespace
 
-ProgressBar::ProgressBar(std::string what, long long total)
-    : what_(std::move(what)), total_(total), shown_(digit::sys::StandardErrorIsConsole()) {}
+ProgressBar::ProgressBar(std::string what, long long total, bool wanted)
+    : what_(std::move(what)),
+      total_(total),
+      shown_(wanted && digit::sys::StandardErrorIsConsole()) {}
 
 ProgressBar::~ProgressBar() {
     if (shown_ && lastDraw_ != std::chrono::steady_clock::time_point{}) {

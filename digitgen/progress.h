@@ -1,5 +1,6 @@
 // A progress bar on standard error, drawn only when standard error is a
-// console, and at most a few times a second so that drawing costs nothing.
+// console (and the caller wants it), at most a few times a second so that
+// drawing costs nothing.
 #pragma once
 
 #include <chrono>
@@ -9,7 +10,9 @@ namespace digitgen {
 
 class ProgressBar {
   public:
-    ProgressBar(std::string what, long long total);
+    // wanted: false where the bar would mix with the results, as when they
+    // go to the same console on standard output.
+    ProgressBar(std::string what, long long total, bool wanted);
     ~ProgressBar();  // clears the bar
     ProgressBar(const ProgressBar&) = delete;
     ProgressBar& operator=(const ProgressBar&) = delete;

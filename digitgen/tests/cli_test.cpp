@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,12 @@ TEST_F(Cli, MakeShowsProgressOnATerminal) {
         << typescript;
     EXPECT_NE(typescript.find("40/40\r       "), std::string::npos) << typescript;
     EXPECT_TRUE(fs::exists(work_ / "out" / "easy-40.txt"));
+
+    // Puzzles that go to the console themselves get no bar between them.
+    ASSERT_EQ(Run("script -qec \"'" DIGITGEN_PATH "' make --count 3\" shown").exitCode, 0);
+    const std::string shown = ReadFile(work_ / "shown");
+    EXPECT_EQ(shown.find("making"), std::string::npos) << shown;
+    EXPECT_GE(std::count(shown.begin(), shown.end(), '\n'), 3 * 9 + 2) << shown;
 }
 
 TEST_F(Cli, TheSameSeedGivesTheSameBytes) {
