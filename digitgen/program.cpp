@@ -1,9 +1,11 @@
 #include "program.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -246,11 +248,14 @@ class NumberedFiles {
 
     bool Write(std::size_t number, const std::string& text) const {
         const fs::path path = PathOf(folder_) / NumberedName(stem_, number, total_);
+        errno = 0;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << text;
         out.close();
         if (!out) {
-            Error(Utf8Of(path) + ": cannot write the file");
+            const int cause = errno;
+            Error(Utf8Of(path) + ": cannot write the file" +
+                  (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()));
             return false;
         }
         return true;

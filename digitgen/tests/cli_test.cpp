@@ -208,6 +208,23 @@ TEST_F(Cli, MakeReplacesFilesOnlyWhenForced) {
     EXPECT_EQ(Run("digitgen make --grade easy --count 2 --seed 6 --out out --force").exitCode, 0);
     EXPECT_EQ(ReadFile(work_ / "out" / "easy-02.txt").size(), 9U * 19U);
 
+    // A folder where the user may not write; root writes anywhere, so the
+    // program runs as nobody then.
+    const bool root = geteuid() == 0;
+    if (!root || HasTool("setpriv")) {
+        fs::permissions(work_, fs::perms::all);
+        fs::create_directories(work_ / "locked");
+        fs::permissions(work_ / "locked", fs::perms::owner_read | fs::perms::owner_exec |
+                                              fs::perms::group_read | fs::perms::group_exec |
+                                              fs::perms::others_read | fs::perms::others_exec);
+        const Result denied =
+            Run(std::string(root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") +
+                "'" DIGITGEN_PATH "' make --count 1 --out locked");
+        EXPECT_EQ(denied.exitCode, 1);
+        EXPECT_EQ(denied.err,
+                  "digitgen: locked/medium-01.txt: cannot write the file: Permission denied\n");
+    }
+
     WriteFile(work_ / "file", "");
     const Result blocked = Run("digitgen make --count 1 --out file/sub");
     EXPECT_EQ(blocked.exitCode, 1);
