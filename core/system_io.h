@@ -31,13 +31,17 @@ int Close(FileHandle handle);
 
 FileHandle StandardInput();
 
-// Writes the whole of the bytes to standard output; a failure is not
-// reported, since there is nowhere left to report it.
-void WriteStandardOutput(const char* bytes, std::size_t size);
+// Writes the whole of the bytes to standard output. Gives false when that
+// failed, for example at a closed pipe; the games go on regardless, since
+// they have nowhere left to report it.
+bool WriteStandardOutput(const char* bytes, std::size_t size);
 
 // Whether standard output is a console (a character device) rather than a
 // file or a pipe.
 bool StandardOutputIsConsole();
+
+// Whether standard error is a console, where a progress display may go.
+bool StandardErrorIsConsole();
 
 // Lets a write to a closed pipe fail instead of ending the program, and a
 // system error come back as a failure code instead of a dialog of its own.

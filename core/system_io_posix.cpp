@@ -140,7 +140,7 @@ FileHandle StandardInput() {
     return STDIN_FILENO;
 }
 
-void WriteStandardOutput(const char* bytes, std::size_t size) {
+bool WriteStandardOutput(const char* bytes, std::size_t size) {
     while (size > 0) {
         const ssize_t count = ::write(STDOUT_FILENO, bytes, size);
         if (count < 0) {
@@ -151,16 +151,21 @@ void WriteStandardOutput(const char* bytes, std::size_t size) {
                 WaitUntilReady(STDOUT_FILENO, POLLOUT);
                 continue;
             }
-            return;
+            return false;
         }
         bytes += count;
         size -= static_cast<std::size_t>(count);
     }
+    return true;
 }
 
 bool StandardOutputIsConsole() {
     struct stat info {};
     return ::fstat(STDOUT_FILENO, &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+bool StandardErrorIsConsole() {
+    return ::isatty(STDERR_FILENO) == 1;
 }
 
 void PrepareStandardStreams() {

@@ -141,21 +141,26 @@ FileHandle StandardInput() {
     return FromHandle(GetStdHandle(STD_INPUT_HANDLE));
 }
 
-void WriteStandardOutput(const char* bytes, std::size_t size) {
+bool WriteStandardOutput(const char* bytes, std::size_t size) {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     while (size > 0) {
         DWORD written = 0;
         const auto piece = static_cast<DWORD>(std::min(size, LargestTransfer));
         if (!WriteFile(output, bytes, piece, &written, nullptr) || written == 0) {
-            return;
+            return false;
         }
         bytes += written;
         size -= written;
     }
+    return true;
 }
 
 bool StandardOutputIsConsole() {
     return GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR;
+}
+
+bool StandardErrorIsConsole() {
+    return GetFileType(GetStdHandle(STD_ERROR_HANDLE)) == FILE_TYPE_CHAR;
 }
 
 void PrepareStandardStreams() {

@@ -62,8 +62,9 @@ dpkg-deb --field "$deb" Package Version Section Depends Recommends
 # ---- Contents: exactly the games, their man pages, entry, icons and puzzles ----
 step "Checking the contents of $(basename "$deb")"
 expected=$(
-    printf '%s\n' /usr/games/digitcon /usr/games/digitwin \
+    printf '%s\n' /usr/games/digitcon /usr/games/digitwin /usr/games/digitgen \
         /usr/share/man/man6/digitcon.6.gz /usr/share/man/man6/digitwin.6.gz \
+        /usr/share/man/man6/digitgen.6.gz /usr/share/bash-completion/completions/digitgen \
         /usr/share/doc/digit/copyright /usr/share/doc/digit/changelog.gz \
         /usr/share/lintian/overrides/digit \
         /usr/share/applications/digitwin.desktop \
@@ -144,7 +145,7 @@ rm -rf "$staged"
 # ---- The installed files work ----
 step "Checking that each shared library the games load is in Depends"
 depends=$(dpkg-query -W -f='${Depends}' digit | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
-for program in /usr/games/digitcon /usr/games/digitwin; do
+for program in /usr/games/digitcon /usr/games/digitwin /usr/games/digitgen; do
     if ldd "$program" 2>&1 | grep -q "not found"; then
         ldd "$program" >&2
         fail "$program misses shared libraries"
@@ -182,14 +183,26 @@ if [ "$status" -ne 0 ]; then
 fi
 rm -rf "$runtime_dir"
 
+step "digitgen makes, grades and prints a puzzle"
+gen_dir=$(mktemp -d /tmp/digitgen-check.XXXXXX)
+timeout 20 digitgen make --grade easy --count 2 --seed 1 --out "$gen_dir" ||
+    fail "digitgen make exited with $?"
+cmp -s "$gen_dir/easy-01.txt" /usr/share/digit/puzzles/easy-01.txt ||
+    fail "digitgen made another easy-01.txt than the bundled one"
+grep -qF "solutions 1, grade easy" <(digitgen grade "$gen_dir/easy-02.txt") || fail "digitgen grade"
+XDG_RUNTIME_DIR=$gen_dir timeout 20 digitgen sheet "$gen_dir"/easy-0*.txt --answers \
+    --out "$gen_dir/sheet.pdf" </dev/null || fail "digitgen sheet exited with $?"
+[ "$(head -c 5 "$gen_dir/sheet.pdf")" = "%PDF-" ] || fail "digitgen sheet wrote no PDF"
+rm -rf "$gen_dir"
+
 step "The desktop entry is valid and its icon is installed"
 desktop-file-validate /usr/share/applications/digitwin.desktop ||
     fail "desktop-file-validate"
 grep -qx "Icon=digitwin" /usr/share/applications/digitwin.desktop || fail "the entry names another icon"
 [ -s /usr/share/icons/hicolor/scalable/apps/digitwin.svg ] || fail "no scalable icon"
 
-step "man finds and renders both pages"
-for page in digitcon digitwin; do
+step "man finds and renders every page"
+for page in digitcon digitwin digitgen; do
     [ "$(man -w "$page")" = "/usr/share/man/man6/$page.6.gz" ] || fail "man -w $page"
     warnings=$(MANWIDTH=80 man "$page" 2>&1 >/dev/null) || fail "man $page"
     [ -z "$warnings" ] || { echo "$warnings" >&2; fail "man $page warns"; }

@@ -1,7 +1,9 @@
 // Checks every puzzle bundled under puzzles/: the givens break no rule, the
 // puzzle has exactly one solution, and its grade (read from the file name)
-// holds. The solver and the single-candidate filling here are independent of
-// the game's own code, so that a puzzle is never judged by the code it tests.
+// holds: easy ones fall to the single-candidate filling alone, medium ones
+// need hidden singles as well, hard ones more than that. The solver and the single-candidate
+// filling here are independent of the game's own code, so that a puzzle is never judged by the code
+// it tests.
 
 #include <gtest/gtest.h>
 
@@ -160,10 +162,8 @@ int CountSolutions(Grid grid) {
     return found;
 }
 
-// Places every cell with a single candidate until none is left; true when that
-// fills the whole board.
-bool SinglesComplete(Grid grid) {
-    Units units = UnitsOf(grid);
+// Places every cell with a single candidate until none is left.
+void FillSingles(Grid& grid, Units& units) {
     for (bool placed = true; placed;) {
         placed = false;
         for (int cell = 0; cell < 81; ++cell) {
@@ -178,7 +178,65 @@ bool SinglesComplete(Grid grid) {
             }
         }
     }
+}
+
+bool Full(const Grid& grid) {
     return std::find(grid.begin(), grid.end(), 0) == grid.end();
+}
+
+// True when the single-candidate filling alone fills the whole board.
+bool SinglesComplete(Grid grid) {
+    Units units = UnitsOf(grid);
+    FillSingles(grid, units);
+    return Full(grid);
+}
+
+// The cells of unit u: rows 0..8, columns 9..17, boxes 18..26.
+int UnitCell(int unit, int k) {
+    if (unit < 9) {
+        return unit * 9 + k;
+    }
+    if (unit < 18) {
+        return k * 9 + (unit - 9);
+    }
+    const int box = unit - 18;
+    return (box / 3 * 3 + k / 3) * 9 + box % 3 * 3 + k % 3;
+}
+
+// Places one digit that has a single free cell left in some row, column or
+// box; false when there is none.
+bool PlaceHiddenSingle(Grid& grid, Units& units) {
+    for (int unit = 0; unit < 27; ++unit) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            int places = 0;
+            int place = -1;
+            for (int k = 0; k < 9; ++k) {
+                const int cell = UnitCell(unit, k);
+                if (grid[static_cast<std::size_t>(cell)] == 0 &&
+                    (units.Candidates(cell) >> digit & 1U) != 0) {
+                    ++places;
+                    place = cell;
+                }
+            }
+            if (places == 1) {
+                grid[static_cast<std::size_t>(place)] = digit;
+                units.Place(place, digit);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// True when hidden singles, with the single-candidate filling after each,
+// fill the whole board.
+bool HiddenSinglesComplete(Grid grid) {
+    Units units = UnitsOf(grid);
+    FillSingles(grid, units);
+    while (!Full(grid) && PlaceHiddenSingle(grid, units)) {
+        FillSingles(grid, units);
+    }
+    return Full(grid);
 }
 
 bool HasCellWithoutCandidate(const Grid& grid) {
@@ -191,17 +249,25 @@ bool HasCellWithoutCandidate(const Grid& grid) {
     return false;
 }
 
-enum class Grade { kEasy, kDeadEnd, kOther };
+enum class Grade { kEasy, kMedium, kHard, kDeadEnd, kUnknown };
 
+// The grade a bundled puzzle's name promises; cydokyp1.txt is the sample
+// puzzle of the games' documentation, a medium one.
 Grade GradeOf(const fs::path& path) {
     const std::string name = path.filename().string();
     if (name.starts_with("easy-")) {
         return Grade::kEasy;
     }
+    if (name.starts_with("medium-") || name == "cydokyp1.txt") {
+        return Grade::kMedium;
+    }
+    if (name.starts_with("hard-")) {
+        return Grade::kHard;
+    }
     if (name.starts_with("deadend-")) {
         return Grade::kDeadEnd;
     }
-    return Grade::kOther;  // medium, hard and any other puzzle
+    return Grade::kUnknown;
 }
 
 std::vector<fs::path> BundledPuzzles() {
@@ -228,13 +294,21 @@ TEST_P(BundledPuzzleTest, IsSoundAndOfItsGrade) {
             EXPECT_EQ(CountSolutions(grid), 1);
             EXPECT_TRUE(SinglesComplete(grid)) << "the single-candidate filling should solve it";
             break;
+        case Grade::kMedium:
+            EXPECT_EQ(CountSolutions(grid), 1);
+            EXPECT_FALSE(SinglesComplete(grid)) << "the single-candidate filling alone solves it";
+            EXPECT_TRUE(HiddenSinglesComplete(grid)) << "hidden singles should solve it";
+            break;
+        case Grade::kHard:
+            EXPECT_EQ(CountSolutions(grid), 1);
+            EXPECT_FALSE(HiddenSinglesComplete(grid)) << "hidden singles alone solve it";
+            break;
         case Grade::kDeadEnd:
             EXPECT_TRUE(HasCellWithoutCandidate(grid)) << "no empty cell is a dead end at start";
             EXPECT_EQ(CountSolutions(grid), 0);
             break;
-        case Grade::kOther:
-            EXPECT_EQ(CountSolutions(grid), 1);
-            EXPECT_FALSE(SinglesComplete(grid)) << "the single-candidate filling alone solves it";
+        case Grade::kUnknown:
+            ADD_FAILURE() << "the name tells no grade";
             break;
     }
 }
@@ -259,9 +333,9 @@ TEST(BundledPuzzles, IncludeEveryGrade) {
         hard += name.starts_with("hard-");
         deadEnd += name.starts_with("deadend-");
     }
-    EXPECT_GT(easy, 0);
-    EXPECT_GT(medium, 0);
-    EXPECT_GT(hard, 0);
+    EXPECT_GE(easy, 20);
+    EXPECT_GE(medium, 20);
+    EXPECT_GE(hard, 20);
     EXPECT_GT(deadEnd, 0);
 }
 
@@ -291,6 +365,36 @@ TEST(PuzzleChecks, CountSolutionsUpToTwoAndSeeClashes) {
         EXPECT_EQ(CountSolutions(c.grid), c.solutions) << c.what;
     }
     EXPECT_TRUE(BreaksNoRule(full));
+}
+
+// One board of each grade, written as 81 digits with 0 for an empty cell.
+Grid GridOfLine(const std::string& line) {
+    Grid grid{};
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        grid[cell] = line[cell] == '.' ? 0 : line[cell] - '0';
+    }
+    return grid;
+}
+
+TEST(PuzzleChecks, TellTheGradesApart) {
+    Grid full{};
+    for (int cell = 0; cell < 81; ++cell) {
+        const int row = cell / 9, column = cell % 9;
+        full[static_cast<std::size_t>(cell)] = (row * 3 + row / 3 + column) % 9 + 1;
+    }
+    Grid easy = full;
+    std::fill_n(easy.begin() + 36, 9, 0);
+    const Grid medium = GridOfLine(
+        ".25...7.1...16...28.9....3..9.2..3....28.9.......41..71...5....9....7.....34.....");
+    const Grid hard = GridOfLine(
+        "...5......948...2...5.436...7.4.......8.5...9.5.....18.3....14.7.9......1.....7..");
+    EXPECT_TRUE(SinglesComplete(easy));
+    EXPECT_TRUE(HiddenSinglesComplete(easy));
+    EXPECT_FALSE(SinglesComplete(medium));
+    EXPECT_TRUE(HiddenSinglesComplete(medium));
+    EXPECT_FALSE(HiddenSinglesComplete(hard));
+    EXPECT_EQ(CountSolutions(hard), 1);
+    EXPECT_FALSE(HiddenSinglesComplete(Grid{}));
     Grid clash = full;
     clash[1] = clash[0];
     EXPECT_FALSE(BreaksNoRule(clash));

@@ -1,0 +1,70 @@
+#!/bin/sh
+# Measures digitgen, the puzzle maker, side by side with qqwing and prints
+# markdown rows for docs/performance.md:
+#   bench/digitgen_bench.sh [PUZZLES-PER-GRADE]   (default 200)
+# 1. Making: digitgen make and qqwing --generate make the same number of
+#    puzzles of the matching level (qqwing's simple puzzles fall to the
+#    single-candidate fill alone, its easy ones to hidden singles, its expert
+#    ones need more), wall-clock time of each whole run. qqwing seeds itself
+#    from the clock, so its runs start at least a second apart.
+# 2. Solving: the median time of digitgen's solver to prove a puzzle unique
+#    (counting solutions up to 2), over a corpus of 520 qqwing puzzles of
+#    mixed levels that this script makes, and over digitgen's hard puzzles.
+set -eu
+cd "$(dirname "$0")/.."
+count=${1:-200}
+work=build/digitgen-bench
+scripts/install-deps.sh qqwing
+
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target digitgen digitgen_solver_bench >/dev/null
+digitgen=build/dev/digitgen/digitgen
+solver_bench=build/dev/digitgen/digitgen_solver_bench
+mkdir -p "$work"
+
+now() { date +%s.%N; }
+seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
+rate() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%.0f", n / s }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
+
+echo "| Grade (qqwing level) | digitgen make | qqwing --generate | Ratio | Goal |"
+echo "|---|---|---|---|---|"
+for pair in easy:simple medium:easy hard:expert; do
+    grade=${pair%%:*}
+    level=${pair#*:}
+    start=$(now)
+    "$digitgen" make --grade "$grade" --count "$count" --seed 1 >"$work/digitgen-$grade.txt"
+    ours=$(seconds "$start" "$(now)")
+    sleep 1
+    start=$(now)
+    qqwing --generate "$count" --difficulty "$level" --one-line >"$work/qqwing-$level.txt"
+    theirs=$(seconds "$start" "$(now)")
+    sleep 1
+    ours_rate=$(rate "$count" "$ours")
+    theirs_rate=$(rate "$count" "$theirs")
+    times=$(ratio "$theirs" "$ours")
+    goal=$(awk -v r="$times" 'BEGIN { print (r >= 10) ? "met" : "not met" }')
+    echo "| $grade ($level), $count puzzles | $ours s, $ours_rate/s | $theirs s, $theirs_rate/s | ${times}x | 10x: $goal |"
+done
+
+# The corpus: 130 puzzles of each of qqwing's four levels.
+: >"$work/corpus.txt"
+for level in simple easy intermediate expert; do
+    qqwing --generate 130 --difficulty "$level" --one-line >>"$work/corpus.txt"
+    sleep 1
+done
+rm -rf "$work/hard"
+"$digitgen" make --grade hard --count "$count" --seed 2 --out "$work/hard"
+"$digitgen" convert --to-line "$work"/hard/hard-*.txt >"$work/hard.txt"
+
+echo
+echo "| Solver, proving one solution | Puzzles | Median | Mean | Slowest |"
+echo "|---|---|---|---|---|"
+for corpus in corpus:"qqwing, four levels mixed" hard:"digitgen make --grade hard"; do
+    file=${corpus%%:*}
+    what=${corpus#*:}
+    # shellcheck disable=SC2046 # the figures, one word each
+    set -- $("$solver_bench" <"$work/$file.txt")
+    # median M mean A max X puzzles N unique U
+    echo "| $what | $8 | $2 µs | $4 µs | $6 µs |"
+done

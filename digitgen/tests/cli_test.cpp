@@ -1,0 +1,456 @@
+// The built digitgen, run as a user runs it: its exit codes, standard output
+// and messages, the files it writes, and the games reading what it made.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sheet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool HasTool(const char* name) {
+    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class Cli : public testing::Test {
+  protected:
+    void SetUp() override {
+        work_ = fs::path(DIGITGEN_TEST_WORK) /
+                testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(work_);
+        fs::create_directories(work_);
+    }
+
+    // Runs a shell command in the work folder; "digitgen" and "digitcon"
+    // stand for the built programs. Standard input is empty unless given.
+    Result Run(const std::string& command, const std::string& input = "") const {
+        WriteFile(work_ / "stdin", input);
+        const std::string line = "cd '" + work_.string() +
+                                 "' && digitgen() { '" DIGITGEN_PATH
+                                 "' \"$@\"; } && digitcon() { '" DIGITCON_PATH "' \"$@\"; } && { " +
+                                 command + "; } <stdin >stdout 2>stderr";
+        const int status = std::system(line.c_str());
+        Result result;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = ReadFile(work_ / "stdout");
+        result.err = ReadFile(work_ / "stderr");
+        return result;
+    }
+
+    fs::path work_;
+};
+
+TEST_F(Cli, UsageErrorsExitWithTwoAndSayWhy) {
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"", "digitgen: no command given\n"},
+        {"frobnicate", "digitgen: unknown command 'frobnicate'\n"},
+        {"make --grade tricky", "digitgen: make: unknown grade 'tricky' (easy, medium or hard)\n"},
+        {"make --grade", "digitgen: make: option '--grade' needs a value\n"},
+        {"make --count 0", "digitgen: make: --count needs a number 1 to 100000, not '0'\n"},
+        {"make --count=100001",
+         "digitgen: make: --count needs a number 1 to 100000, not '100001'\n"},
+        {"make --count 1x", "digitgen: make: --count needs a number 1 to 100000, not '1x'\n"},
+        {"make --seed 18446744073709551616",
+         "digitgen: make: --seed needs a number 0 to 18446744073709551615, not "
+         "'18446744073709551616'\n"},
+        {"make --seed -1",
+         "digitgen: make: --seed needs a number 0 to 18446744073709551615, not '-1'\n"},
+        {"make --bogus", "digitgen: make: unknown option '--bogus'\n"},
+        {"make --force", "digitgen: make: --force only goes with --out\n"},
+        {"make extra", "digitgen: make: unexpected argument 'extra'\n"},
+        {"grade", "digitgen: grade: no puzzle file given\n"},
+        {"convert --to-line", "digitgen: convert: --to-line needs puzzle files\n"},
+        {"convert --to-line --out d x.txt",
+         "digitgen: convert: --to-line writes to standard output only\n"},
+        {"sheet x.txt", "digitgen: sheet: --out SHEET.pdf is needed\n"},
+        {"sheet --out s.pdf", "digitgen: sheet: no puzzle file given\n"},
+        {"sheet --per-page 3 --out s.pdf x.txt",
+         "digitgen: sheet: --per-page is 2 or 4, not '3'\n"},
+    };
+    for (const auto& c : cases) {
+        const Result result = Run(std::string("digitgen ") + c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_EQ(result.out, "") << c.arguments;
+        EXPECT_EQ(result.err,
+                  std::string(c.message) + "Try 'digitgen --help' for more information.\n")
+            << c.arguments;
+    }
+    EXPECT_FALSE(fs::exists(work_ / "s.pdf"));
+}
+
+TEST_F(Cli, HelpAndVersion) {
+    const struct {
+        const char* arguments;
+        const char* start;
+    } cases[] = {
+        {"--help", "Usage: digitgen COMMAND"},
+        {"-h", "Usage: digitgen COMMAND"},
+        {"make --help", "Usage: digitgen make"},
+        {"grade -h", "Usage: digitgen grade"},
+        {"convert --help", "Usage: digitgen convert"},
+        {"sheet --help", "Usage: digitgen sheet"},
+        {"--version", "digitgen (digit) "},
+    };
+    for (const auto& c : cases) {
+        const Result result = Run(std::string("digitgen ") + c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments;
+        EXPECT_TRUE(result.out.starts_with(c.start)) << c.arguments << ": " << result.out;
+        EXPECT_EQ(result.err, "") << c.arguments;
+    }
+}
+
+// The bundled puzzles are exactly what these commands make; each is graded
+// as asked with one solution, by digitgen grade as by the puzzle test.
+TEST_F(Cli, MakeGivesTheBundledPuzzlesAndGradeAgrees) {
+    for (const std::string grade : {"easy", "medium", "hard"}) {
+        const Result made =
+            Run("digitgen make --grade " + grade + " --count 20 --seed 1 --out out");
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        EXPECT_EQ(made.out, "");
+        EXPECT_EQ(made.err, "");  // no progress bar when standard error is no console
+        for (int number = 1; number <= 20; ++number) {
+            const std::string name =
+                grade + (number < 10 ? "-0" : "-") + std::to_string(number) + ".txt";
+            const std::string text = ReadFile(work_ / "out" / name);
+            EXPECT_EQ(text, ReadFile(fs::path(DIGIT_SOURCE_DIR) / "puzzles" / name)) << name;
+            const Result graded = Run("digitgen grade out/" + name);
+            EXPECT_EQ(graded.exitCode, 0);
+            EXPECT_NE(graded.out.find(": empty "), std::string::npos);
+            EXPECT_NE(graded.out.find(", solutions 1, grade " + grade), std::string::npos)
+                << graded.out;
+            EXPECT_TRUE(graded.out.ends_with(", dead end none\n")) << graded.out;
+        }
+        EXPECT_FALSE(fs::exists(work_ / "out" / (grade + "-21.txt")));
+    }
+}
+
+// On a terminal's standard error a bar shows the progress, and is cleared at the end.
+TEST_F(Cli, MakeShowsProgressOnATerminal) {
+    if (!HasTool("script")) {
+        GTEST_SKIP() << "script missing (Debian package util-linux or bsdutils)";
+    }
+    const Result result = Run("script -qec \"'" DIGITGEN_PATH
+                              "' make --grade easy --count 40 --seed 3 --out out\" typescript");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string typescript = ReadFile(work_ / "typescript");
+    EXPECT_NE(typescript.find("\rmaking easy puzzles [##############################] 40/40"),
+              std::string::npos)
+        << typescript;
+    EXPECT_NE(typescript.find("40/40\r       "), std::string::npos) << typescript;
+    EXPECT_TRUE(fs::exists(work_ / "out" / "easy-40.txt"));
+
+    // Puzzles that go to the console themselves get no bar between them.
+    ASSERT_EQ(Run("script -qec \"'" DIGITGEN_PATH "' make --count 3\" shown").exitCode, 0);
+    const std::string shown = ReadFile(work_ / "shown");
+    EXPECT_EQ(shown.find("making"), std::string::npos) << shown;
+    EXPECT_GE(std::count(shown.begin(), shown.end(), '\n'), 3 * 9 + 2) << shown;
+}
+
+TEST_F(Cli, TheSameSeedGivesTheSameBytes) {
+    const Result first = Run("digitgen make --grade hard --count 3 --seed 42 --symmetric");
+    const Result again = Run("digitgen make --seed=42 --count=3 --symmetric --grade=hard");
+    const Result fewer = Run("digitgen make --grade hard --count 2 --seed 42 --symmetric");
+    const Result other = Run("digitgen make --grade hard --count 3 --seed 43 --symmetric");
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out.size(), 3U * 9U * 19U + 2U * 2U);  // a blank CR LF line between puzzles
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_TRUE(first.out.starts_with(fewer.out + "\r\n"));
+    EXPECT_NE(first.out, other.out);
+    EXPECT_EQ(first.out.substr(9 * 19, 2), "\r\n");
+}
+
+// A reader that stops reading stops the making, at once.
+TEST_F(Cli, MakeStopsWhenStandardOutputCloses) {
+    const Result result =
+        Run("{ digitgen make --grade hard --count 100000 --seed 1 2>err; echo $? >status; } | head "
+            "-c 10");
+    EXPECT_EQ(result.out.size(), 10U);
+    EXPECT_EQ(ReadFile(work_ / "status"), "1\n");
+    EXPECT_EQ(ReadFile(work_ / "err"), "digitgen: standard output: cannot write\n");
+}
+
+TEST_F(Cli, MakeReplacesFilesOnlyWhenForced) {
+    ASSERT_EQ(Run("digitgen make --grade easy --count 2 --seed 5 --out out").exitCode, 0);
+    WriteFile(work_ / "out" / "easy-02.txt", "mine");
+    const Result refused = Run("digitgen make --grade easy --count 2 --seed 6 --out out");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "digitgen: out/easy-01.txt: File exists; --force replaces it\n");
+    EXPECT_EQ(ReadFile(work_ / "out" / "easy-02.txt"), "mine");
+    EXPECT_EQ(Run("digitgen make --grade easy --count 2 --seed 6 --out out --force").exitCode, 0);
+    EXPECT_EQ(ReadFile(work_ / "out" / "easy-02.txt").size(), 9U * 19U);
+
+    // A folder where the user may not write; root writes anywhere, so the
+    // program runs as nobody then.
+    const bool root = geteuid() == 0;
+    if (!root || HasTool("setpriv")) {
+        fs::permissions(work_, fs::perms::all);
+        fs::create_directories(work_ / "locked");
+        fs::permissions(work_ / "locked", fs::perms::owner_read | fs::perms::owner_exec |
+                                              fs::perms::group_read | fs::perms::group_exec |
+                                              fs::perms::others_read | fs::perms::others_exec);
+        const Result denied =
+            Run(std::string(root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") +
+                "'" DIGITGEN_PATH "' make --count 1 --out locked");
+        EXPECT_EQ(denied.exitCode, 1);
+        EXPECT_EQ(denied.err,
+                  "digitgen: locked/medium-01.txt: cannot write the file: Permission denied\n");
+    }
+
+    WriteFile(work_ / "file", "");
+    const Result blocked = Run("digitgen make --count 1 --out file/sub");
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_TRUE(blocked.err.starts_with("digitgen: file/sub: ")) << blocked.err;
+}
+
+// Every failure of the games' reader, in the games' own words; the files
+// that load are graded all the same.
+TEST_F(Cli, GradeReportsEveryFailureOfTheReader) {
+    WriteFile(work_ / "good.txt",
+              ReadFile(fs::path(DIGIT_SOURCE_DIR) / "puzzles" / "deadend-01.txt"));
+    WriteFile(work_ / "word.txt", "1 2 3\r\n4 five 6\r\n");
+    WriteFile(work_ / "locked.txt", "1 2 3\r\n");
+    WriteFile(work_ / "unreadable.txt", "1 2 3\r\n");
+    fs::permissions(work_ / "unreadable.txt", fs::perms::owner_write);
+    fs::create_directories(work_ / "folder");
+    const struct {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"digitgen grade missing.txt",
+         "digitgen: missing.txt: Input file open error! EInOutError: File not found\n"},
+        {"digitgen grade no-such-folder/p.txt",
+         "digitgen: no-such-folder/p.txt: Input file open error! EInOutError: Invalid filename\n"},
+        {"digitgen grade folder",
+         "digitgen: folder: Input file open error! EInOutError: File access denied\n"},
+        {"digitgen grade word.txt",
+         "digitgen: word.txt: Input file format error! EInOutError: Invalid numeric input\n"},
+        {"flock --exclusive locked.txt '" DIGITGEN_PATH "' grade locked.txt",
+         "digitgen: locked.txt: Input file open error! EInOutError: I/O error 32\n"},
+    };
+    for (const auto& c : cases) {
+        const Result result = Run(std::string(c.command));
+        EXPECT_EQ(result.exitCode, 1) << c.command;
+        EXPECT_EQ(result.err, c.message) << c.command;
+        EXPECT_EQ(result.out, "") << c.command;
+    }
+    // Root reads every file; the unreadable one is tried as nobody.
+    const bool root = geteuid() == 0;
+    if (!root || HasTool("setpriv")) {
+        fs::permissions(work_, fs::perms::all);
+        const Result result =
+            Run(std::string(root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") +
+                "'" + DIGITGEN_PATH "' grade unreadable.txt");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(
+            result.err,
+            "digitgen: unreadable.txt: Input file open error! EInOutError: File access denied\n");
+    }
+    const Result mixed = Run("digitgen grade missing.txt good.txt");
+    EXPECT_EQ(mixed.exitCode, 1);
+    EXPECT_EQ(mixed.out, "good.txt: empty 49, solutions 0, grade none, dead end at (2, 6)\n");
+    EXPECT_EQ(mixed.err,
+              "digitgen: missing.txt: Input file open error! EInOutError: File not found\n");
+}
+
+TEST_F(Cli, GradeSaysManyForTwoSolutions) {
+    // Rows 1 and 2 empty: their digits can trade places column by column.
+    std::string text = "0 0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0 0\r\n";
+    text += "7 8 9 1 2 3 4 5 6\r\n2 3 4 5 6 7 8 9 1\r\n5 6 7 8 9 1 2 3 4\r\n";
+    text += "8 9 1 2 3 4 5 6 7\r\n3 4 5 6 7 8 9 1 2\r\n6 7 8 9 1 2 3 4 5\r\n9 1 2 3 4 5 6 7 8\r\n";
+    WriteFile(work_ / "two.txt", text);
+    const Result result = Run("digitgen grade two.txt");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "two.txt: empty 18, solutions many, grade none, dead end none\n");
+}
+
+const std::string LineA =
+    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+const std::string LineB = std::string(80, '0') + "1";
+
+TEST_F(Cli, ConvertsBothWaysAndNamesBadLines) {
+    WriteFile(work_ / "in.txt", LineA + "\r\n\r\n  " + LineB + " \n" + LineA.substr(1) + "\n" +
+                                    LineA.substr(0, 2) + "x" + LineA.substr(3) + "\n" + LineA);
+    const Result toFiles = Run("digitgen convert --out files in.txt");
+    EXPECT_EQ(toFiles.exitCode, 1);
+    EXPECT_EQ(toFiles.err,
+              "digitgen: in.txt:4: wrong length: 80 characters, expected 81\n"
+              "digitgen: in.txt:5: bad character 'x' at column 3, expected 1-9, '.' or '0'\n");
+    EXPECT_EQ(ReadFile(work_ / "files" / "puzzle-01.txt"),
+              "0 0 3 0 2 0 6 0 0\r\n9 0 0 3 0 5 0 0 1\r\n0 0 1 8 0 6 4 0 0\r\n"
+              "0 0 8 1 0 2 9 0 0\r\n7 0 0 0 0 0 0 0 8\r\n0 0 6 7 0 8 2 0 0\r\n"
+              "0 0 2 6 0 9 5 0 0\r\n8 0 0 2 0 3 0 0 9\r\n0 0 5 0 1 0 3 0 0\r\n");
+    EXPECT_TRUE(fs::exists(work_ / "files" / "puzzle-03.txt"));
+    EXPECT_FALSE(fs::exists(work_ / "files" / "puzzle-04.txt"));
+
+    const Result back = Run(
+        "digitgen convert --to-line files/puzzle-01.txt files/puzzle-02.txt files/puzzle-03.txt");
+    EXPECT_EQ(back.exitCode, 0);
+    std::string dotsB = LineB;
+    std::replace(dotsB.begin(), dotsB.end(), '0', '.');
+    EXPECT_EQ(back.out, LineA + "\n" + dotsB + "\n" + LineA + "\n");
+
+    const Result fromInput = Run("digitgen convert", LineA.substr(5) + "\n" + LineA + "\n");
+    EXPECT_EQ(fromInput.exitCode, 1);
+    EXPECT_EQ(fromInput.err,
+              "digitgen: standard input:1: wrong length: 76 characters, expected 81\n");
+    EXPECT_EQ(fromInput.out, ReadFile(work_ / "files" / "puzzle-01.txt"));
+
+    const Result two = Run("digitgen convert - in.txt", LineB + "\n");
+    EXPECT_EQ(two.out.size(), 4U * 9U * 19U + 3U * 2U);
+
+    const Result missing = Run("digitgen convert nope.txt");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "digitgen: nope.txt: File not found\n");
+
+    const Result toLineMissing = Run("digitgen convert --to-line nope.txt");
+    EXPECT_EQ(toLineMissing.exitCode, 1);
+    EXPECT_EQ(toLineMissing.err,
+              "digitgen: nope.txt: Input file open error! EInOutError: File not found\n");
+}
+
+// An easy puzzle is won by the auto-fill of round 1: digitcon asks no move.
+TEST_F(Cli, AnEasyPuzzleIsWonByTheFirstAutoFill) {
+    ASSERT_EQ(Run("digitgen make --grade easy --count 3 --seed 9 --out out").exitCode, 0);
+    for (const char* name : {"easy-01.txt", "easy-02.txt", "easy-03.txt"}) {
+        const Result played = Run(std::string("digitcon out/") + name);
+        EXPECT_EQ(played.exitCode, 0);
+        EXPECT_EQ(played.out.find("row i="), std::string::npos) << played.out;
+        EXPECT_NE(played.out.find("The end... You win! :)\r\n"), std::string::npos) << played.out;
+    }
+}
+
+// A rendered page in the portable grey map form that pdftoppm writes.
+struct Page {
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+    int At(int x, int y) const {
+        return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]);
+    }
+};
+
+Page ReadPgm(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    Page page;
+    in >> magic >> page.width >> page.height >> maxValue;
+    in.get();
+    page.pixels.resize(static_cast<std::size_t>(page.width * page.height));
+    in.read(page.pixels.data(), static_cast<std::streamsize>(page.pixels.size()));
+    EXPECT_EQ(magic, "P5");
+    return page;
+}
+
+TEST_F(Cli, SheetRendersGridsWithThickBoxLines) {
+    if (!HasTool("pdftoppm") || !HasTool("pdfinfo")) {
+        GTEST_SKIP() << "pdftoppm or pdfinfo missing (Debian package poppler-utils)";
+    }
+    ASSERT_EQ(Run("digitgen make --grade medium --count 3 --seed 2 --out p").exitCode, 0);
+    const Result sheet =
+        Run("digitgen sheet p/medium-01.txt p/medium-02.txt p/medium-03.txt "
+            "--per-page 2 --answers --out sheet.pdf");
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    EXPECT_EQ(sheet.err, "");
+    const Result info = Run("pdfinfo sheet.pdf");
+    EXPECT_NE(info.out.find("Pages:           3\n"), std::string::npos) << info.out;  // 2 + answers
+    EXPECT_NE(info.out.find("595 x 842 pts (A4)"), std::string::npos) << info.out;
+    const Result text = Run("pdftotext sheet.pdf -");
+    EXPECT_NE(text.out.find("medium-01.txt"), std::string::npos);
+    EXPECT_NE(text.out.find("Answer: medium-03.txt"), std::string::npos);
+
+    constexpr int Dpi = 100;
+    ASSERT_EQ(Run("pdftoppm -gray -r 100 -f 1 -l 1 sheet.pdf page").exitCode, 0);
+    const Page page = ReadPgm(work_ / "page-1.pgm");
+    ASSERT_GT(page.width, 800);
+    auto px = [](double mm) { return static_cast<int>(mm * Dpi / 25.4 + 0.5); };
+    for (int slot = 0; slot < 2; ++slot) {
+        const digitgen::Box grid = digitgen::GridBox(2, slot);
+        const double cell = grid.width / 9;
+        // Darkness across a line, at the middle of the first cell's height.
+        auto darkAcross = [&](double xMm) {
+            int dark = 0;
+            const int y = px(grid.top + cell / 2);
+            for (int x = px(xMm) - 4; x <= px(xMm) + 4; ++x) {
+                dark += page.At(x, y) < 128;
+            }
+            return dark;
+        };
+        for (int line = 0; line <= 9; ++line) {
+            const double x = grid.left + line * cell;
+            if (line % 3 == 0) {
+                EXPECT_GE(darkAcross(x), 3) << "thick line " << line << " of slot " << slot;
+                // Dark along its whole length.
+                for (int y = px(grid.top + 1); y < px(grid.top + grid.height - 1); y += 4) {
+                    ASSERT_LT(page.At(px(x), y), 128) << "line " << line << " at pixel row " << y;
+                }
+            } else {
+                EXPECT_GE(darkAcross(x), 1) << "thin line " << line << " of slot " << slot;
+                EXPECT_LE(darkAcross(x), 2) << "thin line " << line << " of slot " << slot;
+            }
+        }
+        // Something is written above the grid, and nothing in the margin.
+        const digitgen::Box title = digitgen::TitleBox(2, slot);
+        int titleDark = 0;
+        for (int y = px(title.top); y < px(title.top + title.height); ++y) {
+            for (int x = px(title.left); x < px(title.left + title.width); ++x) {
+                titleDark += page.At(x, y) < 128;
+            }
+        }
+        EXPECT_GT(titleDark, 50) << "title of slot " << slot;
+    }
+    for (int y = 0; y < page.height; y += 7) {
+        ASSERT_GT(page.At(px(5), y), 200) << "the left margin is not white at " << y;
+    }
+}
+
+TEST_F(Cli, SheetIsNotWrittenWhenAPuzzleCannotBeRead) {
+    ASSERT_EQ(Run("digitgen make --count 1 --seed 2 --out p").exitCode, 0);
+    const Result result = Run("digitgen sheet p/medium-01.txt missing.txt --out s.pdf");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err,
+              "digitgen: missing.txt: Input file open error! EInOutError: File not found\n"
+              "digitgen: s.pdf: not written, since a puzzle could not be read\n");
+    EXPECT_FALSE(fs::exists(work_ / "s.pdf"));
+    const std::string puzzle = ReadFile(work_ / "p" / "medium-01.txt");
+    const Result onItself = Run("digitgen sheet p/medium-01.txt --out p/../p/medium-01.txt");
+    EXPECT_EQ(onItself.exitCode, 1);
+    EXPECT_EQ(onItself.err,
+              "digitgen: p/../p/medium-01.txt: not written, since it is the puzzle "
+              "file p/medium-01.txt\n");
+    EXPECT_EQ(ReadFile(work_ / "p" / "medium-01.txt"), puzzle);
+    const Result folder = Run("digitgen sheet p/medium-01.txt --out no-folder/s.pdf");
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_TRUE(folder.err.starts_with("digitgen: no-folder/s.pdf: ")) << folder.err;
+}
+
+}  // namespace
