@@ -22,7 +22,7 @@ struct CandidateText {
 // Bits 0 and 10..15 are never looked at.
 std::uint8_t CandidateScan(DigitSet set, CandidateText& text);
 
-enum class HintClass {
+enum class HintClass : std::uint8_t {
     NoHint,          // used count 0..6: three or more candidates, shown blank
     ShowCandidates,  // used count 7 or 8: the one or two candidates are shown
     DeadEnd,         // used count 9: no candidate; shown like ShowCandidates
