@@ -1,71 +1,112 @@
 #include "candidates.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace digit {
 
 namespace {
 
-// What a set of free digits means for a hint display, worked out once for
-// every one of the 512 sets of the digits 1..9.
-struct FreeDigitsHint {
-    CandidateText text;
-    HintClass hintClass = HintClass::NoHint;
-};
-
-constexpr std::array<FreeDigitsHint, 512> MakeHintTable() {
-    std::array<FreeDigitsHint, 512> table{};
+// The hint of an empty cell for each of the 512 sets of free digits 1..9.
+constexpr std::array<CellHint, 512> MakeHintTable() {
+    std::array<CellHint, 512> table{};
     for (unsigned mask = 0; mask < table.size(); ++mask) {
-        FreeDigitsHint& entry = table[mask];
+        CellHint& hint = table[mask];
+        CandidateText& text = hint.candidates;
         for (int digit = 1; digit <= 9; ++digit) {
             if ((mask >> (digit - 1) & 1U) != 0) {
-                entry.text.chars[entry.text.length++] = static_cast<char>('0' + digit);
+                text.chars[text.length++] = static_cast<char>('0' + digit);
             }
         }
-        entry.hintClass = entry.text.length >= 3   ? HintClass::NoHint
-                          : entry.text.length == 0 ? HintClass::DeadEnd
-                                                   : HintClass::ShowCandidates;
+        hint.hintClass = text.length >= 3   ? HintClass::NoHint
+                         : text.length == 0 ? HintClass::DeadEnd
+                                            : HintClass::ShowCandidates;
     }
     return table;
 }
 
-constexpr std::array<FreeDigitsHint, 512> HintTable = MakeHintTable();
+constexpr std::array<CellHint, 512> HintTable = MakeHintTable();
 
-// The free digits 1..9 of a set as an index 0..511 into HintTable.
+// The free digits 1..9 of a set of used digits as an index 0..511 into
+// HintTable; 0 when none is free.
 constexpr unsigned FreeIndex(unsigned used) {
     return (~used & AllDigits) >> 1;
 }
 
-// The row, column and box of each cell, all 0-based.
-struct CellUnits {
+// The 27 digit sets of a game in one array: the rows, the columns, the boxes.
+constexpr std::uint8_t ColumnSlot = 9;
+constexpr std::uint8_t BoxSlot = 18;
+using UnitSets = std::array<DigitSet, 27>;
+
+// A cell and the slots of its row, column and box in UnitSets.
+struct CellSlots {
+    std::uint8_t cell;
     std::uint8_t row;
     std::uint8_t column;
     std::uint8_t box;
 };
 
-constexpr std::array<CellUnits, 81> MakeUnitTable() {
-    std::array<CellUnits, 81> table{};
+constexpr std::array<CellSlots, 81> MakeSlotTable() {
+    std::array<CellSlots, 81> table{};
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
-            table[CellIndex(row, column)] = {static_cast<std::uint8_t>(row - 1),
-                                             static_cast<std::uint8_t>(column - 1),
-                                             static_cast<std::uint8_t>(BoxIndex(row, column))};
+            table[CellIndex(row, column)] = {
+                static_cast<std::uint8_t>(CellIndex(row, column)),
+                static_cast<std::uint8_t>(row - 1),
+                static_cast<std::uint8_t>(ColumnSlot + column - 1),
+                static_cast<std::uint8_t>(BoxSlot + BoxIndex(row, column))};
         }
     }
     return table;
 }
 
-constexpr std::array<CellUnits, 81> UnitTable = MakeUnitTable();
+constexpr std::array<CellSlots, 81> SlotTable = MakeSlotTable();
 
-unsigned UsedDigitsOf(const GameState& game, const CellUnits& units) {
-    return static_cast<unsigned>(game.rowSets[units.row]) | game.columnSets[units.column] |
-           game.boxSets[units.box];
+// Cells 0..63 and 64..80 of the board, one bit each.
+using PeerBits = std::array<std::uint64_t, 2>;
+
+// The 20 cells that share a row, a column or a box with each cell.
+constexpr std::array<PeerBits, 81> MakePeerTable() {
+    std::array<PeerBits, 81> table{};
+    for (int cell = 0; cell < 81; ++cell) {
+        for (int peer = 0; peer < 81; ++peer) {
+            const int row = cell / 9 + 1;
+            const int column = cell % 9 + 1;
+            const int peerRow = peer / 9 + 1;
+            const int peerColumn = peer % 9 + 1;
+            if (peer != cell && (row == peerRow || column == peerColumn ||
+                                 BoxIndex(row, column) == BoxIndex(peerRow, peerColumn))) {
+                table[cell][peer >> 6] |= std::uint64_t{1} << (peer & 63);
+            }
+        }
+    }
+    return table;
+}
+
+constexpr std::array<PeerBits, 81> PeerTable = MakePeerTable();
+
+UnitSets GatherSets(const GameState& game) {
+    UnitSets sets{};
+    std::copy(game.rowSets.begin(), game.rowSets.end(), sets.begin());
+    std::copy(game.columnSets.begin(), game.columnSets.end(), sets.begin() + ColumnSlot);
+    std::copy(game.boxSets.begin(), game.boxSets.end(), sets.begin() + BoxSlot);
+    return sets;
+}
+
+void ScatterSets(const UnitSets& sets, GameState& game) {
+    std::copy_n(sets.begin(), 9, game.rowSets.begin());
+    std::copy_n(sets.begin() + ColumnSlot, 9, game.columnSets.begin());
+    std::copy_n(sets.begin() + BoxSlot, 9, game.boxSets.begin());
+}
+
+unsigned UsedDigitsOf(const UnitSets& sets, const CellSlots& slots) {
+    return static_cast<unsigned>(sets[slots.row]) | sets[slots.column] | sets[slots.box];
 }
 
 }  // namespace
 
 std::uint8_t CandidateScan(DigitSet set, CandidateText& text) {
-    text = HintTable[FreeIndex(set)].text;
+    text = HintTable[FreeIndex(set)].candidates;
     return static_cast<std::uint8_t>(9 - text.length);
 }
 
@@ -77,57 +118,91 @@ HintClass HintRule(std::uint8_t usedCount, const CandidateText& text) {
 }
 
 void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive) {
+    // Row by row, the nine cells of a row written out, so that the row's and
+    // its three boxes' sets are looked up once for the row.
     bool deadEnd = false;
-    for (std::size_t index = 0; index < hints.size(); ++index) {
-        CellHint& hint = hints[index];
-        hint.cell = game.board[index];
-        if (!IsEmpty(hint.cell)) {
-            continue;
+    const auto hintCell = [&](std::size_t index, unsigned used) {
+        const Cell cell = game.board[index];
+        if (!IsEmpty(cell)) {
+            hints[index].cell = cell;
+            return;
         }
-        const FreeDigitsHint& entry = HintTable[FreeIndex(UsedDigitsOf(game, UnitTable[index]))];
-        hint.hintClass = entry.hintClass;
-        hint.candidates = entry.text;
-        deadEnd |= entry.hintClass == HintClass::DeadEnd;
+        const unsigned free = FreeIndex(used);
+        hints[index] = HintTable[free];
+        deadEnd |= free == 0;
+    };
+    const ColumnSets& columns = game.columnSets;
+    for (std::size_t row = 0; row < 9; ++row) {
+        const std::size_t first = row * 9;
+        const unsigned rowSet = game.rowSets[row];
+        const unsigned left = rowSet | game.boxSets[row / 3 * 3];
+        const unsigned middle = rowSet | game.boxSets[row / 3 * 3 + 1];
+        const unsigned right = rowSet | game.boxSets[row / 3 * 3 + 2];
+        hintCell(first + 0, left | columns[0]);
+        hintCell(first + 1, left | columns[1]);
+        hintCell(first + 2, left | columns[2]);
+        hintCell(first + 3, middle | columns[3]);
+        hintCell(first + 4, middle | columns[4]);
+        hintCell(first + 5, middle | columns[5]);
+        hintCell(first + 6, right | columns[6]);
+        hintCell(first + 7, right | columns[7]);
+        hintCell(first + 8, right | columns[8]);
     }
     gameActive = deadEnd ? 0 : 1;
 }
 
 void FillSingles(GameState& game) {
-    // The empty cells in scan order. A pass visits them in that order and
-    // keeps the ones it leaves empty, so the next pass visits exactly the
-    // cells that a pass over the whole board would find empty.
-    std::array<std::uint8_t, 81> empty;  // NOLINT: only the first count entries are read
-    std::size_t count = 0;
-    for (std::size_t index = 0; index < game.board.size(); ++index) {
-        if (IsEmpty(game.board[index])) {
-            empty[count++] = static_cast<std::uint8_t>(index);
+    // The cells still to look at in this pass or the next, one bit each:
+    // every empty cell at first, then only the peers of each placed digit,
+    // since a cell's candidates change only when one of its 20 peers gets a
+    // digit; any other cell would give the answer of its last visit, which
+    // left it empty. A pass takes the cells in scan order, each at most
+    // once: a peer after the cell just placed is visited in the same pass,
+    // one before it waits for the next, as in a pass over the whole board.
+    PeerBits empty = {0, 0};
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        if (IsEmpty(game.board[cell])) {
+            empty[cell >> 6] |= std::uint64_t{1} << (cell & 63);
         }
     }
+    PeerBits pending = empty;
+    UnitSets sets = GatherSets(game);
     bool placedInPass = true;
     while (placedInPass) {
         placedInPass = false;
-        std::size_t kept = 0;
-        for (std::size_t k = 0; k < count; ++k) {
-            const std::uint8_t index = empty[k];
-            const CellUnits& units = UnitTable[index];
-            const unsigned free = ~UsedDigitsOf(game, units) & AllDigits;
-            // One bit set: exactly one candidate. No candidate or two and
-            // more leave the cell empty for the next pass.
-            if (free == 0 || (free & (free - 1)) != 0) {
-                empty[kept++] = index;
-                continue;
+        for (std::size_t word = 0; word < 2; ++word) {
+            std::uint64_t ahead = ~std::uint64_t{0};  // the bits after the last cell visited
+            for (;;) {
+                const std::uint64_t due = pending[word] & ahead;
+                if (due == 0) {
+                    break;
+                }
+                const int bit = std::countr_zero(due);
+                ahead = ~((std::uint64_t{2} << bit) - 1);  // 0 after bit 63
+                pending[word] &= ~(std::uint64_t{1} << bit);
+                const std::size_t cell = word * 64 + static_cast<std::size_t>(bit);
+                const CellSlots& slots = SlotTable[cell];
+                const unsigned free = ~UsedDigitsOf(sets, slots) & AllDigits;
+                // One bit set: exactly one candidate. No candidate or two and
+                // more leave the cell empty.
+                if (free == 0 || (free & (free - 1)) != 0) {
+                    continue;
+                }
+                // As PlaceDigit does: the cell, the three sets and the count at once.
+                game.board[cell] = static_cast<Cell>(std::countr_zero(free));
+                const auto digitBit = static_cast<DigitSet>(free);
+                sets[slots.row] |= digitBit;
+                sets[slots.column] |= digitBit;
+                sets[slots.box] |= digitBit;
+                --game.emptyCount;
+                empty[word] &= ~(std::uint64_t{1} << bit);
+                pending[0] |= PeerTable[cell][0] & empty[0];
+                pending[1] |= PeerTable[cell][1] & empty[1];
+                placedInPass = true;
             }
-            // As PlaceDigit does: the cell, the three sets and the count at once.
-            game.board[index] = static_cast<Cell>(std::countr_zero(free));
-            const auto digitBit = static_cast<DigitSet>(free);
-            game.rowSets[units.row] |= digitBit;
-            game.columnSets[units.column] |= digitBit;
-            game.boxSets[units.box] |= digitBit;
-            --game.emptyCount;
-            placedInPass = true;
         }
-        count = kept;
     }
+    ScatterSets(sets, game);
 }
 
 }  // namespace digit

@@ -31,10 +31,10 @@ enum class HintClass : std::uint8_t {
 HintClass HintRule(std::uint8_t usedCount, const CandidateText& text);
 
 // What a hint display shows for one cell.
-struct CellHint {
-    Cell cell = EmptyCell;  // the board cell; hintClass and candidates only for EmptyCell
-    HintClass hintClass = HintClass::NoHint;
+struct alignas(16) CellHint {  // 16 bytes, copied as one
+    Cell cell = EmptyCell;     // the board cell; candidates and hintClass only for EmptyCell
     CandidateText candidates;
+    HintClass hintClass = HintClass::NoHint;
 };
 
 using HintBoard = std::array<CellHint, 81>;  // indexed like Board

@@ -31,7 +31,7 @@ struct ByteSource {
 // A source that reads a system file or stream; the handle must outlive it.
 ByteSource SystemByteSource(const sys::FileHandle& handle);
 
-inline constexpr std::size_t TextInputBufferSize = 64 * 1024;
+inline constexpr std::size_t TextInputBufferSize = 128 * 1024;
 
 // The longest token taken as one number; a longer run of non-blank bytes
 // continues as the next token.

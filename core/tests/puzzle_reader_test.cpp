@@ -10,6 +10,7 @@
 #include "board_text.h"
 #include "in_out_error.h"
 #include "memory_source.h"
+#include "scan_agreement.h"
 
 namespace digit {
 namespace {
@@ -59,6 +60,10 @@ TEST_P(ReadBoardTest, FillsTheBoardAndCountsTheEmptyCells) {
     ReadBoard(board, emptyCount, *input);
     EXPECT_EQ(CellsOf(board), c.cells);
     EXPECT_EQ(emptyCount, c.emptyCount);
+}
+
+TEST_P(ReadBoardTest, ThePortableAndTheSse2ScansAgreeOnTheFile) {
+    testing::ExpectScansAgree(GetParam().file, GetParam().name);
 }
 
 std::string Repeat(const std::string& line, int times) {
