@@ -192,7 +192,16 @@ void SkipLine(TextInput& input) {
     while (Refill(input)) {
         const char* start = input.buffer.data();
         const char* end = start + input.filled;
-        const char* stop = scan::FindLineEnd(start + input.position, end);
+        const char* stop = start + input.position;
+        // A line end mostly follows at once (LF, or CR LF): test two bytes
+        // before a scan.
+        for (int test = 0; test < 2 && stop < end && *stop != '\n' && *stop != EndOfDataByte;
+             ++test) {
+            ++stop;
+        }
+        if (stop < end && *stop != '\n' && *stop != EndOfDataByte) {
+            stop = scan::FindLineEnd(stop, end);
+        }
         if (stop == end) {
             input.position = input.filled;
         } else if (*stop == EndOfDataByte) {

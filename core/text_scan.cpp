@@ -66,27 +66,31 @@ const char* ScanWords(const char* from, const char* to, WordTest&& anyStop) {
 #if DIGIT_SCAN_SSE2
 
 // A 16-bit mask of the bytes of a vector that stop the scan.
-int SkipStops(__m128i bytes) {
-    const __m128i space = _mm_set1_epi8(32);
-    const __m128i endOfData = _mm_set1_epi8(EndOfDataByte);
-    const __m128i blank = _mm_cmpeq_epi8(_mm_max_epu8(bytes, space), space);
-    const __m128i plainBlank = _mm_andnot_si128(_mm_cmpeq_epi8(bytes, endOfData), blank);
-    return ~_mm_movemask_epi8(plainBlank) & 0xFFFF;
-}
+struct SkipStops {
+    int operator()(__m128i bytes) const {
+        const __m128i space = _mm_set1_epi8(32);
+        const __m128i endOfData = _mm_set1_epi8(EndOfDataByte);
+        const __m128i blank = _mm_cmpeq_epi8(_mm_max_epu8(bytes, space), space);
+        const __m128i plainBlank = _mm_andnot_si128(_mm_cmpeq_epi8(bytes, endOfData), blank);
+        return ~_mm_movemask_epi8(plainBlank) & 0xFFFF;
+    }
+};
 
-int LineStops(__m128i bytes) {
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    const __m128i endOfData = _mm_set1_epi8(EndOfDataByte);
-    return _mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, endOfData)));
-}
+struct LineStops {
+    int operator()(__m128i bytes) const {
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        const __m128i endOfData = _mm_set1_epi8(EndOfDataByte);
+        return _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, endOfData)));
+    }
+};
 
 __m128i Load(const char* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));  // NOLINT: the SSE2 load type
 }
 
 template <typename Stops>
-const char* ScanVectors(const char* from, const char* to, Stops&& stops) {
+const char* ScanVectors(const char* from, const char* to, Stops stops) {
     while (static_cast<std::size_t>(to - from) >= Block) {
         const int a = stops(Load(from));
         const int b = stops(Load(from + 16));
@@ -137,7 +141,7 @@ const char* FindLineEndPortable(const char* from, const char* to) {
 #if DIGIT_SCAN_SSE2
 
 const char* SkipBlanksSse2(const char* from, const char* to) {
-    from = ScanVectors(from, to, SkipStops);
+    from = ScanVectors(from, to, SkipStops{});
     while (from < to && !StopsSkip(*from)) {
         ++from;
     }
@@ -145,7 +149,7 @@ const char* SkipBlanksSse2(const char* from, const char* to) {
 }
 
 const char* FindLineEndSse2(const char* from, const char* to) {
-    from = ScanVectors(from, to, LineStops);
+    from = ScanVectors(from, to, LineStops{});
     while (from < to && !StopsLine(*from)) {
         ++from;
     }
