@@ -46,6 +46,32 @@ __attribute__((noinline)) void MeasuredScanHints(const GameState& game, HintBoar
     ScanHints(game, hints, gameActive);
 }
 
+// The empty cells that passes over the whole board visit, pass after pass,
+// until a pass places nothing: the unit of the auto-fill's cost.
+int PassVisits(GameState game) {
+    int visits = 0;
+    bool placed = true;
+    while (placed) {
+        placed = false;
+        for (int row = 1; row <= 9; ++row) {
+            for (int column = 1; column <= 9; ++column) {
+                if (!IsEmpty(game.board[CellIndex(row, column)])) {
+                    continue;
+                }
+                ++visits;
+                CandidateText text;
+                const DigitSet used =
+                    UsedDigits(game.rowSets, game.columnSets, game.boxSets, row, column);
+                if (CandidateScan(used, text) == 8) {
+                    PlaceDigit(game, row, column, text.chars[0] - '0');
+                    placed = true;
+                }
+            }
+        }
+    }
+    return visits;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,16 +87,17 @@ int main(int argc, char** argv) {
     BuildDigitSets(game);
     int visits = 0;  // the empty cells that the passes of the auto-fill visit
     if (what == "fill") {
+        visits = PassVisits(game);
         MeasuredFillSingles(game);
     } else if (what == "hints") {
         HintBoard hints;
         std::uint8_t gameActive = 0;
         MeasuredScanHints(game, hints, gameActive);
-        visits = game.emptyCount;
+        visits = game.emptyCount;  // one visit per empty cell
     } else if (what != "read") {
         std::fputs("usage: digit_core_instructions fill|hints|read\n", stderr);
         return 2;
     }
-    std::printf("empty cells %d, visits %d, empty after %d\n", 54, visits, game.emptyCount);
+    std::printf("visits %d\n", visits);
     return 0;
 }

@@ -118,8 +118,8 @@ HintClass HintRule(std::uint8_t usedCount, const CandidateText& text) {
 }
 
 void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive) {
-    // Row by row, the nine cells of a row written out, so that the row's and
-    // its three boxes' sets are looked up once for the row.
+    // Band by band and row by row, the nine cells of a row written out, so
+    // that each set is looked up once for the cells that share it.
     bool deadEnd = false;
     const auto hintCell = [&](std::size_t index, unsigned used) {
         const Cell cell = game.board[index];
@@ -132,21 +132,26 @@ void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive
         deadEnd |= free == 0;
     };
     const ColumnSets& columns = game.columnSets;
-    for (std::size_t row = 0; row < 9; ++row) {
-        const std::size_t first = row * 9;
-        const unsigned rowSet = game.rowSets[row];
-        const unsigned left = rowSet | game.boxSets[row / 3 * 3];
-        const unsigned middle = rowSet | game.boxSets[row / 3 * 3 + 1];
-        const unsigned right = rowSet | game.boxSets[row / 3 * 3 + 2];
-        hintCell(first + 0, left | columns[0]);
-        hintCell(first + 1, left | columns[1]);
-        hintCell(first + 2, left | columns[2]);
-        hintCell(first + 3, middle | columns[3]);
-        hintCell(first + 4, middle | columns[4]);
-        hintCell(first + 5, middle | columns[5]);
-        hintCell(first + 6, right | columns[6]);
-        hintCell(first + 7, right | columns[7]);
-        hintCell(first + 8, right | columns[8]);
+    for (std::size_t band = 0; band < 3; ++band) {
+        const unsigned leftBox = game.boxSets[band * 3];
+        const unsigned middleBox = game.boxSets[band * 3 + 1];
+        const unsigned rightBox = game.boxSets[band * 3 + 2];
+        for (std::size_t row = band * 3; row < band * 3 + 3; ++row) {
+            const std::size_t first = row * 9;
+            const unsigned rowSet = game.rowSets[row];
+            const unsigned left = rowSet | leftBox;
+            const unsigned middle = rowSet | middleBox;
+            const unsigned right = rowSet | rightBox;
+            hintCell(first + 0, left | columns[0]);
+            hintCell(first + 1, left | columns[1]);
+            hintCell(first + 2, left | columns[2]);
+            hintCell(first + 3, middle | columns[3]);
+            hintCell(first + 4, middle | columns[4]);
+            hintCell(first + 5, middle | columns[5]);
+            hintCell(first + 6, right | columns[6]);
+            hintCell(first + 7, right | columns[7]);
+            hintCell(first + 8, right | columns[8]);
+        }
     }
     gameActive = deadEnd ? 0 : 1;
 }

@@ -65,23 +65,20 @@ const char* ScanWords(const char* from, const char* to, WordTest&& anyStop) {
 
 #if DIGIT_SCAN_SSE2
 
-// A 16-bit mask of the bytes of a vector that stop the scan.
+// Each marks the bytes of a vector that stop its scan with a nonzero byte.
 struct SkipStops {
-    int operator()(__m128i bytes) const {
-        const __m128i space = _mm_set1_epi8(32);
-        const __m128i endOfData = _mm_set1_epi8(EndOfDataByte);
-        const __m128i blank = _mm_cmpeq_epi8(_mm_max_epu8(bytes, space), space);
-        const __m128i plainBlank = _mm_andnot_si128(_mm_cmpeq_epi8(bytes, endOfData), blank);
-        return ~_mm_movemask_epi8(plainBlank) & 0xFFFF;
+    __m128i operator()(__m128i bytes) const {
+        // Above 32 leaves something after subtracting 32 (saturating at 0).
+        const __m128i aboveBlank = _mm_subs_epu8(bytes, _mm_set1_epi8(32));
+        return _mm_or_si128(aboveBlank, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(EndOfDataByte)));
     }
 };
 
 struct LineStops {
-    int operator()(__m128i bytes) const {
-        const __m128i lineFeed = _mm_set1_epi8('\n');
-        const __m128i endOfData = _mm_set1_epi8(EndOfDataByte);
-        return _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, endOfData)));
+    __m128i operator()(__m128i bytes) const {
+        // LF (0x0A) and 26 (0x1A) differ only in bit 4: with it set, both are 0x1A.
+        return _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x10)),
+                              _mm_set1_epi8(EndOfDataByte));
     }
 };
 
@@ -89,23 +86,40 @@ __m128i Load(const char* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));  // NOLINT: the SSE2 load type
 }
 
+// A bit for each byte of the vector that a nonzero byte of marks stands for.
+int MarkedBytes(__m128i marks) {
+    return ~_mm_movemask_epi8(_mm_cmpeq_epi8(marks, _mm_setzero_si128())) & 0xFFFF;
+}
+
+__m128i LoadAligned(const char* at) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(at));  // NOLINT: the SSE2 load type
+}
+
 template <typename Stops>
 const char* ScanVectors(const char* from, const char* to, Stops stops) {
+    // The first 16 bytes as they stand; from there on, whole vectors at
+    // addresses that are multiples of 16, which the loads can take straight
+    // into the tests. 64 bytes a step while none stops; the step that holds
+    // a stop, and the tail, 16 bytes at a time.
+    if (static_cast<std::size_t>(to - from) < 16) {
+        return from;
+    }
+    const int head = MarkedBytes(stops(Load(from)));
+    if (head != 0) {
+        return from + std::countr_zero(static_cast<unsigned>(head));
+    }
+    from += 16 - (reinterpret_cast<std::uintptr_t>(from) & 15);  // NOLINT: the address
     while (static_cast<std::size_t>(to - from) >= Block) {
-        const int a = stops(Load(from));
-        const int b = stops(Load(from + 16));
-        const int c = stops(Load(from + 32));
-        const int d = stops(Load(from + 48));
-        if ((a | b | c | d) != 0) {
-            const std::uint64_t mask =
-                static_cast<std::uint64_t>(a) | static_cast<std::uint64_t>(b) << 16 |
-                static_cast<std::uint64_t>(c) << 32 | static_cast<std::uint64_t>(d) << 48;
-            return from + std::countr_zero(mask);
+        const __m128i marks = _mm_or_si128(
+            _mm_or_si128(stops(LoadAligned(from)), stops(LoadAligned(from + 16))),
+            _mm_or_si128(stops(LoadAligned(from + 32)), stops(LoadAligned(from + 48))));
+        if (MarkedBytes(marks) != 0) {
+            break;
         }
         from += Block;
     }
     while (static_cast<std::size_t>(to - from) >= 16) {
-        const int mask = stops(Load(from));
+        const int mask = MarkedBytes(stops(LoadAligned(from)));
         if (mask != 0) {
             return from + std::countr_zero(static_cast<unsigned>(mask));
         }
@@ -130,7 +144,8 @@ const char* SkipBlanksPortable(const char* from, const char* to) {
 
 const char* FindLineEndPortable(const char* from, const char* to) {
     from = ScanWords(from, to, [](std::uint64_t word) {
-        return HasByte(word, '\n') | HasByte(word, EndOfDataByte);
+        // LF (0x0A) and 26 (0x1A) differ only in bit 4: with it set, both are 0x1A.
+        return HasByte(word | (Ones * 0x10), EndOfDataByte);
     });
     while (from < to && !StopsLine(*from)) {
         ++from;
