@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace digit {
 
 namespace {
 
-// The hint of an empty cell for each of the 512 sets of free digits 1..9.
+// The hint of an empty cell for each of the 512 sets of used digits 1..9,
+// entry u for the set whose digit d is used when bit d - 1 of u is set.
 constexpr std::array<CellHint, 512> MakeHintTable() {
     std::array<CellHint, 512> table{};
-    for (unsigned mask = 0; mask < table.size(); ++mask) {
-        CellHint& hint = table[mask];
+    for (unsigned used = 0; used < table.size(); ++used) {
+        CellHint& hint = table[used];
         CandidateText& text = hint.candidates;
         for (int digit = 1; digit <= 9; ++digit) {
-            if ((mask >> (digit - 1) & 1U) != 0) {
+            if ((used >> (digit - 1) & 1U) == 0) {
                 text.chars[text.length++] = static_cast<char>('0' + digit);
             }
         }
@@ -27,10 +29,10 @@ constexpr std::array<CellHint, 512> MakeHintTable() {
 
 constexpr std::array<CellHint, 512> HintTable = MakeHintTable();
 
-// The free digits 1..9 of a set of used digits as an index 0..511 into
-// HintTable; 0 when none is free.
-constexpr unsigned FreeIndex(unsigned used) {
-    return (~used & AllDigits) >> 1;
+// The digits 1..9 of a set as an index 0..511 into HintTable; bits 0 and
+// 10..15 are dropped.
+constexpr unsigned UsedIndex(unsigned used) {
+    return (used & AllDigits) >> 1;
 }
 
 // The 27 digit sets of a game in one array: the rows, the columns, the boxes.
@@ -106,7 +108,7 @@ unsigned UsedDigitsOf(const UnitSets& sets, const CellSlots& slots) {
 }  // namespace
 
 std::uint8_t CandidateScan(DigitSet set, CandidateText& text) {
-    text = HintTable[FreeIndex(set)].candidates;
+    text = HintTable[UsedIndex(set)].candidates;
     return static_cast<std::uint8_t>(9 - text.length);
 }
 
@@ -120,16 +122,21 @@ HintClass HintRule(std::uint8_t usedCount, const CandidateText& text) {
 void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive) {
     // Band by band and row by row, the nine cells of a row written out, so
     // that each set is looked up once for the cells that share it.
-    bool deadEnd = false;
+    // The classes of the empty cells, or-ed: NoHint is 0 and ShowCandidates
+    // 1, so the bit of DeadEnd (2) is set exactly when some cell is one.
+    static_assert(static_cast<unsigned>(HintClass::NoHint) == 0 &&
+                  static_cast<unsigned>(HintClass::ShowCandidates) == 1 &&
+                  static_cast<unsigned>(HintClass::DeadEnd) == 2);
+    unsigned classes = 0;
     const auto hintCell = [&](std::size_t index, unsigned used) {
         const Cell cell = game.board[index];
         if (!IsEmpty(cell)) {
             hints[index].cell = cell;
             return;
         }
-        const unsigned free = FreeIndex(used);
-        hints[index] = HintTable[free];
-        deadEnd |= free == 0;
+        const CellHint& hint = HintTable[UsedIndex(used)];
+        std::memcpy(&hints[index], &hint, sizeof hint);  // the whole 16 bytes at once
+        classes |= static_cast<unsigned>(hint.hintClass);
     };
     const ColumnSets& columns = game.columnSets;
     for (std::size_t band = 0; band < 3; ++band) {
@@ -153,7 +160,7 @@ void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive
             hintCell(first + 8, right | columns[8]);
         }
     }
-    gameActive = deadEnd ? 0 : 1;
+    gameActive = (classes & static_cast<unsigned>(HintClass::DeadEnd)) != 0 ? 0 : 1;
 }
 
 void FillSingles(GameState& game) {
