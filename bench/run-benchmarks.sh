@@ -210,10 +210,10 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
         echo "  is the union of three sets and the one-bit test for each cell it does look at."
     }
     ! not_met hints || {
-        echo "- the hint scan must write all 81 entries of the hint board, digits included,"
-        echo "  and copies a 12-byte hint (text, length, class) from a table of the 512 sets"
-        echo "  of free digits for each empty cell: about 19 instructions an empty cell and 5"
-        echo "  for each of the 27 given digits, which the count per empty cell carries too."
+        echo "- the hint scan must write all 81 entries of the hint board, digits included;"
+        echo "  for an empty cell it joins three sets, takes its 16-byte hint from a table of"
+        echo "  the 512 sets of used digits and copies it whole: about 15 instructions an"
+        echo "  empty cell and 5 for each given digit, which the count per empty cell carries."
     }
     ! not_met read || {
         echo "- \`ReadBoard\` takes one-digit numbers and line ends straight from the buffer;"
@@ -225,13 +225,20 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
         echo "  where \`wc -l\` uses AVX2 for its own scan."
     }
     ! not_met line || {
-        echo "- the line skip tests 64 bytes a step for LF and byte 26 together; the rest is"
-        echo "  reading the copied bytes once more, which the bare loop never does."
+        echo "- the line skip tests 64 bytes a step for LF and byte 26 together (one OR and"
+        echo "  one compare a vector: the two bytes differ only in bit 4). The rest is reading"
+        echo "  each 128 KiB once more after \`read()\` has copied it, from the second-level"
+        echo "  cache, about 35 ms of user time for 1 GiB where the bare loop spends 3 ms; the"
+        echo "  system time of the copy is the same for both. The spread of the rounds on a"
+        echo "  shared machine is wider than what is left to the goal."
     }
     ! not_met game || {
-        echo "- the console game loads the puzzle, prints four boards and answers seven"
-        echo "  prompts; each screen goes out in one \`write\`, so what is left is the game's"
-        echo "  own work and the reads of its answers."
+        echo "- the console game: each screen goes out in one \`write\` (8 in all, from 55),"
+        echo "  and the game's own work is about 130,000 instructions, most of them formatting"
+        echo "  the four boards. What is left is mostly outside the game: opening the puzzle"
+        echo "  for shared reading (open, stat, lock, two \`fcntl\`, close), the two reads, and"
+        echo "  a static binary twice the size of the empty one (34 page faults against 26)."
+        echo "  The spread of the rounds is wider than what is left to the goal."
     }
     ! not_met window || {
         echo "- the window: see \`bench/window_start.sh\` and the start-up notes of \`digitwin\`."
