@@ -40,9 +40,8 @@ constexpr std::uint8_t ColumnSlot = 9;
 constexpr std::uint8_t BoxSlot = 18;
 using UnitSets = std::array<DigitSet, 27>;
 
-// A cell and the slots of its row, column and box in UnitSets.
-struct CellSlots {
-    std::uint8_t cell;
+// The slots of a cell's row, column and box in UnitSets.
+struct alignas(4) CellSlots {  // 4 bytes: an entry is found with one scaled index
     std::uint8_t row;
     std::uint8_t column;
     std::uint8_t box;
@@ -53,7 +52,6 @@ constexpr std::array<CellSlots, 81> MakeSlotTable() {
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
             table[CellIndex(row, column)] = {
-                static_cast<std::uint8_t>(CellIndex(row, column)),
                 static_cast<std::uint8_t>(row - 1),
                 static_cast<std::uint8_t>(ColumnSlot + column - 1),
                 static_cast<std::uint8_t>(BoxSlot + BoxIndex(row, column))};
@@ -122,6 +120,7 @@ HintClass HintRule(std::uint8_t usedCount, const CandidateText& text) {
 void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive) {
     // Band by band and row by row, the nine cells of a row written out, so
     // that each set is looked up once for the cells that share it.
+    //
     // The classes of the empty cells, or-ed: NoHint is 0 and ShowCandidates
     // 1, so the bit of DeadEnd (2) is set exactly when some cell is one.
     static_assert(static_cast<unsigned>(HintClass::NoHint) == 0 &&
