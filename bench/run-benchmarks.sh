@@ -234,11 +234,12 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     }
     ! not_met game || {
         echo "- the console game: each screen goes out in one \`write\` (8 in all, from 55),"
-        echo "  and the game's own work is about 130,000 instructions, most of them formatting"
-        echo "  the four boards. What is left is mostly outside the game: opening the puzzle"
-        echo "  for shared reading (open, stat, lock, two \`fcntl\`, close), the two reads, and"
-        echo "  a static binary twice the size of the empty one (34 page faults against 26)."
-        echo "  The spread of the rounds is wider than what is left to the goal."
+        echo "  each board line is made in full before it is written, and the whole run takes"
+        echo "  about 85,000 instructions against the empty program's 42,000. What is left is"
+        echo "  mostly outside the game's own work: opening the puzzle for shared reading"
+        echo "  (open, stat, lock, two \`fcntl\`, close), the two reads, and a static binary"
+        echo "  twice the size of the empty one (34 page faults against 26). The spread of the"
+        echo "  rounds on a shared machine is wider than what is left to the goal."
     }
     ! not_met window || {
         echo "- the window: see \`bench/window_start.sh\` and the start-up notes of \`digitwin\`."
