@@ -227,10 +227,10 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     ! not_met line || {
         echo "- the line skip tests 64 bytes a step for LF and byte 26 together (one OR and"
         echo "  one compare a vector: the two bytes differ only in bit 4). The rest is reading"
-        echo "  each 128 KiB once more after \`read()\` has copied it, from the second-level"
-        echo "  cache, about 35 ms of user time for 1 GiB where the bare loop spends 3 ms; the"
-        echo "  system time of the copy is the same for both. The spread of the rounds on a"
-        echo "  shared machine is wider than what is left to the goal."
+        echo "  each 128 KiB once more after \`read()\` has copied it: about 35 ms of user"
+        echo "  time for 1 GiB, where the bare loop spends 3 ms; the system time of the copy"
+        echo "  is the same for both. A 128-byte step measured some 4 % faster; a 32 KiB"
+        echo "  buffer was slower (four times the \`read\` calls)."
     }
     ! not_met game || {
         echo "- the console game: each screen goes out in one \`write\` (8 in all, from 55),"
@@ -238,8 +238,7 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
         echo "  about 85,000 instructions against the empty program's 42,000. What is left is"
         echo "  mostly outside the game's own work: opening the puzzle for shared reading"
         echo "  (open, stat, lock, two \`fcntl\`, close), the two reads, and a static binary"
-        echo "  twice the size of the empty one (34 page faults against 26). The spread of the"
-        echo "  rounds on a shared machine is wider than what is left to the goal."
+        echo "  of 1.5 MB against the empty one's 0.75 MB (34 page faults against 26)."
     }
     ! not_met window || {
         echo "- the window: see \`bench/window_start.sh\` and the start-up notes of \`digitwin\`."
