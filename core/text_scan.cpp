@@ -65,12 +65,17 @@ const char* ScanWords(const char* from, const char* to, WordTest&& anyStop) {
 
 #if DIGIT_SCAN_SSE2
 
-// Each marks the bytes of a vector that stop its scan with a nonzero byte.
+// Each marks the bytes of a vector that stop its scan with a nonzero byte
+// (operator()), and turns marks, or-ed over several vectors, into a bit for
+// each marked byte (Mask).
 struct SkipStops {
     __m128i operator()(__m128i bytes) const {
         // Above 32 leaves something after subtracting 32 (saturating at 0).
         const __m128i aboveBlank = _mm_subs_epu8(bytes, _mm_set1_epi8(32));
         return _mm_or_si128(aboveBlank, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(EndOfDataByte)));
+    }
+    static int Mask(__m128i marks) {
+        return ~_mm_movemask_epi8(_mm_cmpeq_epi8(marks, _mm_setzero_si128())) & 0xFFFF;
     }
 };
 
@@ -80,15 +85,13 @@ struct LineStops {
         return _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x10)),
                               _mm_set1_epi8(EndOfDataByte));
     }
+    static int Mask(__m128i marks) {
+        return _mm_movemask_epi8(marks);  // a marked byte is 0xFF: its high bit is set
+    }
 };
 
 __m128i Load(const char* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));  // NOLINT: the SSE2 load type
-}
-
-// A bit for each byte of the vector that a nonzero byte of marks stands for.
-int MarkedBytes(__m128i marks) {
-    return ~_mm_movemask_epi8(_mm_cmpeq_epi8(marks, _mm_setzero_si128())) & 0xFFFF;
 }
 
 __m128i LoadAligned(const char* at) {
@@ -104,7 +107,7 @@ const char* ScanVectors(const char* from, const char* to, Stops stops) {
     if (static_cast<std::size_t>(to - from) < 16) {
         return from;
     }
-    const int head = MarkedBytes(stops(Load(from)));
+    const int head = Stops::Mask(stops(Load(from)));
     if (head != 0) {
         return from + std::countr_zero(static_cast<unsigned>(head));
     }
@@ -113,13 +116,13 @@ const char* ScanVectors(const char* from, const char* to, Stops stops) {
         const __m128i marks = _mm_or_si128(
             _mm_or_si128(stops(LoadAligned(from)), stops(LoadAligned(from + 16))),
             _mm_or_si128(stops(LoadAligned(from + 32)), stops(LoadAligned(from + 48))));
-        if (MarkedBytes(marks) != 0) {
+        if (Stops::Mask(marks) != 0) {
             break;
         }
         from += Block;
     }
     while (static_cast<std::size_t>(to - from) >= 16) {
-        const int mask = MarkedBytes(stops(LoadAligned(from)));
+        const int mask = Stops::Mask(stops(LoadAligned(from)));
         if (mask != 0) {
             return from + std::countr_zero(static_cast<unsigned>(mask));
         }
