@@ -1,5 +1,8 @@
 #include "board_print.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <string_view>
 
 namespace digit {
@@ -19,15 +22,24 @@ void WriteBoardHeading(ConsoleOutput& out) {
     WriteSeparatorLine(out);
 }
 
-void PutDigitField(ConsoleOutput& out, Cell digit) {
-    PutNumber(out, digit, 5);
-    PutCharField(out, ' ', 2);
+void FillDigitField(CellField field, Cell digit) {
+    std::array<char, 4> number{};
+    const auto result = std::to_chars(number.data(), number.data() + number.size(), int{digit});
+    const auto length = static_cast<std::size_t>(result.ptr - number.data());
+    std::fill(field.begin(), field.end(), ' ');
+    // Right-aligned in the first five characters; a longer number (never a
+    // digit) takes the whole field, as the field of width 5 would widen.
+    const std::size_t start = length < 5 ? 5 - length : 0;
+    std::copy_n(number.data(), std::min(length, field.size() - start), field.begin() + start);
+}
+
+void FillBlankField(CellField field) {
+    std::fill(field.begin(), field.end(), ' ');
 }
 
 void PrintBoard(ConsoleOutput& out, const Board& board) {
-    PrintBoardFrame(out, board, [&out](int /*row*/, int /*column*/) {
-        PutCharField(out, ' ', CellFieldWidth);
-    });
+    PrintBoardFrame(out, board,
+                    [](int /*row*/, int /*column*/, CellField field) { FillBlankField(field); });
 }
 
 }  // namespace digit

@@ -11,37 +11,56 @@
 // frame and differ only in the fields of empty cells.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <span>
+
 #include "console_output.h"
 #include "game_state.h"
 
 namespace digit {
 
 inline constexpr int CellFieldWidth = 7;
+inline constexpr std::size_t RowLineLength = 78;  // 3 + 9 * 8 + 3
+
+// The seven characters of a cell field, written into a row line.
+using CellField = std::span<char, CellFieldWidth>;
 
 // "Game:", the column line and the first separator line.
 void WriteBoardHeading(ConsoleOutput& out);
 void WriteSeparatorLine(ConsoleOutput& out);
-// The field of a cell that holds a digit: four blanks, the digit, two blanks.
-void PutDigitField(ConsoleOutput& out, Cell digit);
+// The field of a cell that holds a digit: the number in a field of width 5,
+// then a blank in a field of width 2 (four blanks, the digit, two blanks).
+void FillDigitField(CellField field, Cell digit);
+// Seven blanks.
+void FillBlankField(CellField field);
 
-// The whole frame, each line one write; putEmptyField(row, column) puts the
-// field of each empty cell.
+// The whole frame. Each row line is made in full and written as one write;
+// emptyField(row, column, field) fills the field of each empty cell.
 template <typename EmptyFieldWriter>
-void PrintBoardFrame(ConsoleOutput& out, const Board& board, EmptyFieldWriter&& putEmptyField) {
+void PrintBoardFrame(ConsoleOutput& out, const Board& board, EmptyFieldWriter&& emptyField) {
     WriteBoardHeading(out);
     for (int row = 1; row <= 9; ++row) {
-        PutNumber(out, row, 0);
-        PutText(out, "||");
+        std::array<char, RowLineLength> line{};
+        std::size_t at = 0;
+        line[at++] = static_cast<char>('0' + row);  // the row in a field of width 0
+        line[at++] = '|';
+        line[at++] = '|';
         for (int column = 1; column <= 9; ++column) {
             const Cell cell = board[CellIndex(row, column)];
+            const CellField field(line.data() + at, CellFieldWidth);
             if (IsEmpty(cell)) {
-                putEmptyField(row, column);
+                emptyField(row, column, field);
             } else {
-                PutDigitField(out, cell);
+                FillDigitField(field, cell);
             }
-            PutText(out, column % 3 == 0 ? "||" : "|");
+            at += CellFieldWidth;
+            line[at++] = '|';
+            if (column % 3 == 0) {
+                line[at++] = '|';
+            }
         }
-        WriteLineEnd(out);
+        WriteLine(out, {line.data(), at});
         if (row == 3 || row == 6) {
             WriteSeparatorLine(out);
         }

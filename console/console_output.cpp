@@ -7,6 +7,14 @@ namespace digit {
 
 namespace {
 
+// Hands the buffer's bytes to the sink, as one piece.
+void WriteOut(ConsoleOutput& out) {
+    if (out.length > 0) {
+        out.sink.write(out.sink.context, out.buffer.data(), out.length);
+        out.length = 0;
+    }
+}
+
 void Append(ConsoleOutput& out, std::string_view bytes) {
     while (!bytes.empty()) {
         const std::size_t room = out.buffer.size() - out.length;
@@ -15,7 +23,7 @@ void Append(ConsoleOutput& out, std::string_view bytes) {
         out.length += count;
         bytes.remove_prefix(count);
         if (out.length == out.buffer.size()) {
-            Flush(out);
+            WriteOut(out);
         }
     }
 }
@@ -39,9 +47,13 @@ void AppendRightAligned(ConsoleOutput& out, std::string_view text, int width) {
 }  // namespace
 
 void Flush(ConsoleOutput& out) {
-    if (out.length > 0) {
-        out.sink.write(out.sink.context, out.buffer.data(), out.length);
-        out.length = 0;
+    WriteOut(out);
+    Settle(out);
+}
+
+void Settle(ConsoleOutput& out) {
+    if (out.sink.settle != nullptr) {
+        out.sink.settle(out.sink.context);
     }
 }
 
@@ -72,7 +84,7 @@ void WriteText(ConsoleOutput& out, std::string_view text) {
 void WriteLineEnd(ConsoleOutput& out) {
     Append(out, "\r\n");
     if (out.flushAtLineEnd) {
-        Flush(out);
+        WriteOut(out);
     }
 }
 

@@ -19,8 +19,14 @@ namespace digit {
 // Where written-out bytes go: standard output, or memory in tests.
 struct OutputSink {
     using WriteFunction = void (*)(void* context, const char* bytes, std::size_t size);
+    using SettleFunction = void (*)(void* context);
     WriteFunction write = nullptr;
     void* context = nullptr;
+    // Called where everything written out so far must have reached its
+    // destination: after a write that does not end a line, at Flush, and
+    // before the program reads its input (Settle). A sink that gathers the
+    // pieces sends them on here; nullptr for one that sends each at once.
+    SettleFunction settle = nullptr;
 };
 
 inline constexpr std::size_t ConsoleBufferSize = 128;
@@ -52,7 +58,11 @@ void WriteLineEnd(ConsoleOutput& out);
 // The text, then a line end, ending the write.
 void WriteLine(ConsoleOutput& out, std::string_view text);
 
-// Writes out whatever the buffer holds.
+// Writes out whatever the buffer holds, and settles.
 void Flush(ConsoleOutput& out);
+
+// Makes what has been written out so far reach its destination, leaving the
+// buffer as it is; the program calls it before it waits for input.
+void Settle(ConsoleOutput& out);
 
 }  // namespace digit

@@ -11,8 +11,9 @@ namespace digit {
 
 namespace {
 
-void WaitForEnter(TextInput& input) {
-    SkipLine(input);
+void WaitForEnter(Console& console) {
+    Settle(console.output);
+    SkipLine(console.input);
 }
 
 // Plays the loaded puzzle. Any error, such as a non-number typed at a move
@@ -38,7 +39,7 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
     ConsoleOutput& out = console.output;
     if (arguments.size() != 1) {
         WriteLine(out, "The program needs one parameter - FileName conteining sudoku matrix");
-        WaitForEnter(console.input);
+        WaitForEnter(console);
         Flush(out);
         return 0;
     }
@@ -61,7 +62,7 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
     }
 
     WriteText(out, "\r\nPress ENTER...");
-    WaitForEnter(console.input);
+    WaitForEnter(console);
     Flush(out);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console_program.h"
+#include "screen_buffer.h"
 #include "system_io.h"
 
 namespace {
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
 
     const digit::sys::FileHandle standardInput = digit::sys::StandardInput();
     static digit::TextInput input(digit::SystemByteSource(standardInput));
-    digit::ConsoleOutput output({WriteToStandardOutput, nullptr},
+    static digit::ScreenBuffer screen({WriteToStandardOutput, nullptr});
+    digit::ConsoleOutput output(digit::GatheringSink(screen),
                                 digit::sys::StandardOutputIsConsole());
     digit::Console console{input, output};
     return digit::RunConsoleProgram(arguments, console);

@@ -1,5 +1,8 @@
 #include "rounds.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "board_print.h"
 #include "candidates.h"
 #include "in_out_error.h"
@@ -16,15 +19,19 @@ std::int32_t ReadAnswer(TextInput& input) {
 void PrintHints(ConsoleOutput& out, const GameState& game, std::uint8_t& gameActive) {
     HintBoard hints;
     ScanHints(game, hints, gameActive);
-    PrintBoardFrame(out, game.board, [&out, &hints](int row, int column) {
+    PrintBoardFrame(out, game.board, [&hints](int row, int column, CellField field) {
         const CellHint& hint = hints[CellIndex(row, column)];
         if (hint.hintClass == HintClass::NoHint) {
-            PutCharField(out, ' ', CellFieldWidth);
+            FillBlankField(field);
             return;
         }
-        PutText(out, " <");
-        PutTextField(out, hint.candidates.View(), 3);
-        PutText(out, "> ");
+        // " <", the candidates right-aligned in a field of width 3, "> ".
+        // A hint shows one or two candidates, or none; never more than three.
+        const std::string_view candidates = hint.candidates.View().substr(0, 3);
+        std::fill(field.begin(), field.end(), ' ');
+        field[1] = '<';
+        std::copy(candidates.begin(), candidates.end(), field.begin() + 5 - candidates.size());
+        field[5] = '>';
     });
 }
 

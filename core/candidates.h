@@ -22,7 +22,7 @@ struct CandidateText {
 // Bits 0 and 10..15 are never looked at.
 std::uint8_t CandidateScan(DigitSet set, CandidateText& text);
 
-enum class HintClass {
+enum class HintClass : std::uint8_t {
     NoHint,          // used count 0..6: three or more candidates, shown blank
     ShowCandidates,  // used count 7 or 8: the one or two candidates are shown
     DeadEnd,         // used count 9: no candidate; shown like ShowCandidates
@@ -31,10 +31,10 @@ enum class HintClass {
 HintClass HintRule(std::uint8_t usedCount, const CandidateText& text);
 
 // What a hint display shows for one cell.
-struct CellHint {
-    Cell cell = EmptyCell;  // the board cell; hintClass and candidates only for EmptyCell
-    HintClass hintClass = HintClass::NoHint;
+struct alignas(16) CellHint {  // 16 bytes, copied as one
+    Cell cell = EmptyCell;     // the board cell; candidates and hintClass only for EmptyCell
     CandidateText candidates;
+    HintClass hintClass = HintClass::NoHint;
 };
 
 using HintBoard = std::array<CellHint, 81>;  // indexed like Board

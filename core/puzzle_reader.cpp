@@ -1,5 +1,6 @@
 #include "puzzle_reader.h"
 
+#include <array>
 #include <exception>
 
 #include "in_out_error.h"
@@ -13,6 +14,9 @@ void ReportCurrentError(const ReportAction& report, FailureKind kind) {
     report(kind, error.kindName, error.message);
 }
 
+// The cell of a one-digit number.
+constexpr std::array<Cell, 10> DigitCell = {EmptyCell, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
 void RaiseIfFailed(int code) {
     if (code != 0) {
         SetPendingFailure(code);
@@ -23,23 +27,44 @@ void RaiseIfFailed(int code) {
 }  // namespace
 
 void ReadBoard(Board& board, EmptyCount& emptyCount, TextInput& input) {
-    emptyCount = 0;
+    // The read position and the count are kept here and handed back before
+    // anything that may read more or fail, so that the board's stores never
+    // make them be fetched again.
+    EmptyCount empty = 0;
+    std::size_t position = input.position;
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
+            Cell& cell = board[CellIndex(row, column)];
+            unsigned digit = 0;
+            if (ReadShortNumber(input.buffer.data(), position, input.filled, digit)) {
+                cell = DigitCell[digit];
+                empty = static_cast<EmptyCount>(empty + (digit == 0 ? 1 : 0));
+                continue;
+            }
+            input.position = position;
+            emptyCount = empty;
             const std::int32_t number = ReadNumber(input);
             CheckInput();
+            position = input.position;
             // Only 1..9 is a digit; 257 is not 1 in disguise but "not a digit".
-            Cell& cell = board[CellIndex(row, column)];
             if (number >= 1 && number <= 9) {
                 cell = static_cast<Cell>(number);
             } else {
                 cell = EmptyCell;
-                ++emptyCount;
+                ++empty;
             }
         }
+        if (SkipShortLine(input.buffer.data(), position, input.filled)) {
+            continue;
+        }
+        input.position = position;
+        emptyCount = empty;
         SkipLine(input);
         CheckInput();
+        position = input.position;
     }
+    input.position = position;
+    emptyCount = empty;
 }
 
 void LoadPuzzle(const std::string& path, GameState& game, std::uint8_t& gameActive,

@@ -1,51 +1,16 @@
 #include "text_input.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "in_out_error.h"
+#include "text_scan.h"
 
 namespace digit {
 
 namespace {
 
-constexpr char EndOfDataByte = 26;  // Ctrl-Z
-
-bool IsBlank(char byte) {
-    return static_cast<unsigned char>(byte) <= 32;
-}
-
-// The high bit of each byte of the result is set where that byte of the word
-// is not a blank: a byte b below 128 has its high bit set in (b + 95) exactly
-// when b > 32, and no sum carries into the next byte; a byte from 128 on has
-// its high bit set already.
-constexpr std::uint64_t NonBlankBits(std::uint64_t word) {
-    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t Add95 = 0x5F5F5F5F5F5F5F5FULL;
-    return ((word & Low7) + Add95) | word;
-}
-
-// The first byte from `from` on that is not a blank, or `to`. Tests 64 bytes
-// at a time, so that a file of blanks is skipped at memory speed.
-const char* SkipBlanks(const char* from, const char* to) {
-    constexpr std::uint64_t High = 0x8080808080808080ULL;
-    constexpr std::size_t Block = 64;
-    while (static_cast<std::size_t>(to - from) >= Block) {
-        std::array<std::uint64_t, Block / 8> words{};
-        std::memcpy(words.data(), from, Block);
-        std::uint64_t any = 0;
-        for (const std::uint64_t word : words) {
-            any |= NonBlankBits(word);
-        }
-        if ((any & High) != 0) {
-            break;
-        }
-        from += Block;
-    }
-    while (from < to && IsBlank(*from)) {
-        ++from;
-    }
-    return from;
-}
+using scan::EndOfDataByte;
+using scan::IsBlank;
 
 std::ptrdiff_t ReadFromSystem(void* context, char* buffer, std::size_t size, int& failure) {
     return sys::ReadSome(*static_cast<const sys::FileHandle*>(context), buffer, size, failure);
@@ -53,7 +18,9 @@ std::ptrdiff_t ReadFromSystem(void* context, char* buffer, std::size_t size, int
 
 // Makes sure an unread byte is in the buffer, reading more when all has been
 // read. Gives false at the end of the data. A failed read, like a Ctrl-Z,
-// ends the data for good, so no later read can loop on it.
+// ends the data for good, so no later read can loop on it. A Ctrl-Z is
+// found by the scans themselves, in the same pass that looks for the blanks
+// or the line end.
 bool Refill(TextInput& input) {
     if (input.position < input.filled) {
         return true;
@@ -74,13 +41,15 @@ bool Refill(TextInput& input) {
         return false;
     }
     input.filled = static_cast<std::size_t>(count);
-    const void* stop = std::memchr(input.buffer.data(), EndOfDataByte, input.filled);
-    if (stop != nullptr) {
-        input.filled =
-            static_cast<std::size_t>(static_cast<const char*>(stop) - input.buffer.data());
-        input.ended = true;
-    }
-    return input.filled > 0;
+    return true;
+}
+
+// The data ends at the byte 26 at `at`: the scans stop at it, and nothing
+// from it on is ever read.
+void EndDataAt(TextInput& input, const char* at) {
+    input.filled = static_cast<std::size_t>(at - input.buffer.data());
+    input.position = input.filled;
+    input.ended = true;
 }
 
 int HexDigitValue(char c) {
@@ -162,23 +131,56 @@ std::optional<std::int32_t> ParseNumber(std::string_view token) {
 }
 
 std::int32_t ReadNumber(TextInput& input) {
+    const char* token = nullptr;
     for (;;) {
         if (!Refill(input)) {
             return 0;
         }
         const char* start = input.buffer.data();
-        input.position = static_cast<std::size_t>(
-            SkipBlanks(start + input.position, start + input.filled) - start);
-        if (input.position < input.filled) {
-            break;
+        const char* end = start + input.filled;
+        token = start + input.position;
+        // Numbers are mostly one blank apart: test one byte before a scan.
+        if (IsBlank(*token) && *token != EndOfDataByte) {
+            ++token;
+            if (token < end && IsBlank(*token)) {
+                token = scan::SkipBlanks(token, end);
+            }
+        }
+        if (token == end) {
+            input.position = input.filled;
+            continue;
+        }
+        if (*token == EndOfDataByte) {
+            EndDataAt(input, token);
+            return 0;
+        }
+        input.position = static_cast<std::size_t>(token - start);
+        // The common token, one digit and a blank after it, is the digit by
+        // the general rules too; anything else goes through them.
+        if (end - token >= 2 && *token >= '0' && *token <= '9' && IsBlank(token[1])) {
+            ++input.position;
+            return *token - '0';
+        }
+        break;
+    }
+    // The token: up to MaxTokenLength bytes up to the next blank, which may
+    // lie beyond the bytes now in the buffer.
+    std::array<char, MaxTokenLength> bytes{};
+    std::size_t length = 0;
+    while (length < MaxTokenLength && Refill(input)) {
+        const char* from = input.buffer.data() + input.position;
+        const std::size_t available =
+            std::min(input.filled - input.position, MaxTokenLength - length);
+        std::size_t taken = 0;
+        while (taken < available && !IsBlank(from[taken])) {
+            bytes[length++] = from[taken++];
+        }
+        input.position += taken;
+        if (taken < available) {
+            break;  // a blank, or a Ctrl-Z for the next read to find
         }
     }
-    std::array<char, MaxTokenLength> token{};
-    std::size_t length = 0;
-    while (length < MaxTokenLength && Refill(input) && !IsBlank(input.buffer[input.position])) {
-        token[length++] = input.buffer[input.position++];
-    }
-    const std::optional<std::int32_t> value = ParseNumber({token.data(), length});
+    const std::optional<std::int32_t> value = ParseNumber({bytes.data(), length});
     if (!value) {
         SetPendingFailure(InOutCode::InvalidNumericInput);
         return 0;
@@ -188,15 +190,26 @@ std::int32_t ReadNumber(TextInput& input) {
 
 void SkipLine(TextInput& input) {
     while (Refill(input)) {
-        const char* start = input.buffer.data() + input.position;
-        const std::size_t available = input.filled - input.position;
-        const void* lineFeed = std::memchr(start, '\n', available);
-        if (lineFeed != nullptr) {
-            input.position +=
-                static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start) + 1;
+        const char* start = input.buffer.data();
+        const char* end = start + input.filled;
+        const char* stop = start + input.position;
+        // A line end mostly follows at once (LF, or CR LF): test two bytes
+        // before a scan.
+        for (int test = 0; test < 2 && stop < end && *stop != '\n' && *stop != EndOfDataByte;
+             ++test) {
+            ++stop;
+        }
+        if (stop < end && *stop != '\n' && *stop != EndOfDataByte) {
+            stop = scan::FindLineEnd(stop, end);
+        }
+        if (stop == end) {
+            input.position = input.filled;
+        } else if (*stop == EndOfDataByte) {
+            EndDataAt(input, stop);
+        } else {
+            input.position = static_cast<std::size_t>(stop - start) + 1;
             return;
         }
-        input.position = input.filled;
     }
 }
 

@@ -31,7 +31,7 @@ struct ByteSource {
 // A source that reads a system file or stream; the handle must outlive it.
 ByteSource SystemByteSource(const sys::FileHandle& handle);
 
-inline constexpr std::size_t TextInputBufferSize = 64 * 1024;
+inline constexpr std::size_t TextInputBufferSize = 128 * 1024;
 
 // The longest token taken as one number; a longer run of non-blank bytes
 // continues as the next token.
@@ -51,6 +51,45 @@ struct TextInput {
 // without a failure. A token that is not a number sets the pending failure
 // InvalidNumericInput and gives 0. The blank that ends a token stays unread.
 std::int32_t ReadNumber(TextInput& input);
+
+// Short cuts for the most common cases of ReadNumber and SkipLine, over the
+// buffered bytes from at to filled. Each moves at past what it read, as the
+// general operation would, and gives true; or gives false, having read
+// nothing, for any other case, which the general operation then handles.
+
+// At most one space, then a token of one digit with a blank after it; sets
+// digit to its value 0..9.
+inline bool ReadShortNumber(const char* buffer, std::size_t& at, std::size_t filled,
+                            unsigned& digit) {
+    if (filled < at + 3) {
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer + at);  // NOLINT: bytes
+    std::size_t length = 1;
+    if (bytes[0] == ' ') {
+        ++bytes;
+        length = 2;
+    }
+    digit = bytes[0] - unsigned{'0'};
+    if (digit > 9 || bytes[1] > 32) {
+        return false;
+    }
+    at += length;
+    return true;
+}
+
+// A line end right here: LF, or CR LF.
+inline bool SkipShortLine(const char* buffer, std::size_t& at, std::size_t filled) {
+    if (filled >= at + 1 && buffer[at] == '\n') {
+        at += 1;
+        return true;
+    }
+    if (filled >= at + 2 && buffer[at] == '\r' && buffer[at + 1] == '\n') {
+        at += 2;
+        return true;
+    }
+    return false;
+}
 
 // Discards everything up to and including the next LF, or to the end of the data.
 void SkipLine(TextInput& input);

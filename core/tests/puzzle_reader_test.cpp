@@ -10,6 +10,7 @@
 #include "board_text.h"
 #include "in_out_error.h"
 #include "memory_source.h"
+#include "scan_agreement.h"
 
 namespace digit {
 namespace {
@@ -59,6 +60,25 @@ TEST_P(ReadBoardTest, FillsTheBoardAndCountsTheEmptyCells) {
     ReadBoard(board, emptyCount, *input);
     EXPECT_EQ(CellsOf(board), c.cells);
     EXPECT_EQ(emptyCount, c.emptyCount);
+}
+
+// The short cuts for one-digit numbers and line ends apply only within the
+// buffered bytes; reads cut anywhere make them hand over to the general rules.
+TEST_P(ReadBoardTest, ReadsTheSameWhereverTheReadsAreCut) {
+    const ReadCase& c = GetParam();
+    for (const std::size_t piece : {1, 2, 3, 5, 17}) {
+        testing::MemorySource memory(c.file, piece);
+        auto input = std::make_unique<TextInput>(memory.Source());
+        Board board{};
+        EmptyCount emptyCount = 99;
+        ReadBoard(board, emptyCount, *input);
+        EXPECT_EQ(CellsOf(board), c.cells) << piece;
+        EXPECT_EQ(emptyCount, c.emptyCount) << piece;
+    }
+}
+
+TEST_P(ReadBoardTest, ThePortableAndTheSse2ScansAgreeOnTheFile) {
+    testing::ExpectScansAgree(GetParam().file, GetParam().name);
 }
 
 std::string Repeat(const std::string& line, int times) {

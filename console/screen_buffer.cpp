@@ -1,0 +1,42 @@
+#include "screen_buffer.h"
+
+#include <algorithm>
+
+namespace digit {
+
+namespace {
+
+void SendOn(ScreenBuffer& screen) {
+    if (screen.length > 0) {
+        screen.destination.write(screen.destination.context, screen.bytes.data(), screen.length);
+        screen.length = 0;
+    }
+    if (screen.destination.settle != nullptr) {
+        screen.destination.settle(screen.destination.context);
+    }
+}
+
+void Gather(void* context, const char* bytes, std::size_t size) {
+    auto& screen = *static_cast<ScreenBuffer*>(context);
+    if (size > screen.bytes.size() - screen.length) {
+        SendOn(screen);
+    }
+    if (size > screen.bytes.size()) {
+        screen.destination.write(screen.destination.context, bytes, size);
+        return;
+    }
+    std::copy_n(bytes, size, screen.bytes.data() + screen.length);
+    screen.length += size;
+}
+
+void Settle(void* context) {
+    SendOn(*static_cast<ScreenBuffer*>(context));
+}
+
+}  // namespace
+
+OutputSink GatheringSink(ScreenBuffer& screen) {
+    return {Gather, &screen, Settle};
+}
+
+}  // namespace digit

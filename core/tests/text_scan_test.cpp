@@ -1,0 +1,78 @@
+#include "text_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "scan_agreement.h"
+
+namespace digit {
+namespace {
+
+using testing::ExpectScansAgree;
+
+// Every byte value at every place of a 200-byte run of blanks, so that each
+// lane of a vector and each byte of a word, and the tail after the last
+// whole step, meets each value that stops a scan and each that does not.
+TEST(TextScanTest, EveryByteValueIsToldApartAtEveryPlace) {
+    for (int value = 0; value < 256; ++value) {
+        for (const char blank : {' ', '\0', '\t'}) {
+            std::string bytes(200, blank);
+            for (std::size_t at = 0; at < bytes.size(); at += 7) {
+                bytes[at] = static_cast<char>(value);
+            }
+            ExpectScansAgree(bytes, "value " + std::to_string(value));
+        }
+    }
+}
+
+TEST(TextScanTest, AStopByteIsFoundWhereverItStandsInALongRun) {
+    for (const char stop : {'\n', '\x1A', '7', '\x80', '\xFF', '!'}) {
+        for (std::size_t at = 0; at < 300; ++at) {
+            std::string bytes(300, ' ');
+            bytes[at] = stop;
+            const char* begin = bytes.data();
+            const char* end = begin + bytes.size();
+            const char* const skip = stop == '\n' ? end : begin + at;
+            const char* const line = (stop == '\n' || stop == '\x1A') ? begin + at : end;
+            EXPECT_EQ(scan::SkipBlanksPortable(begin, end), skip) << at;
+            EXPECT_EQ(scan::FindLineEndPortable(begin, end), line) << at;
+#if DIGIT_SCAN_SSE2
+            EXPECT_EQ(scan::SkipBlanksSse2(begin, end), skip) << at;
+            EXPECT_EQ(scan::FindLineEndSse2(begin, end), line) << at;
+#endif
+        }
+    }
+}
+
+// The inputs that fuzzing starts from and the ones it found.
+TEST(TextScanTest, TheScansAgreeOnEveryFuzzInput) {
+    int folders = 0;
+    int files = 0;
+    for (const char* folder : {DIGIT_FUZZ_INPUTS}) {
+        if (!std::filesystem::is_directory(folder)) {
+            continue;
+        }
+        ++folders;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) {
+                continue;
+            }
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << file.rdbuf();
+            ExpectScansAgree(bytes.str(), entry.path().string());
+            ++files;
+        }
+    }
+    if (folders == 0) {
+        GTEST_SKIP() << "the source tree is out of reach (a cross build run elsewhere)";
+    }
+    EXPECT_GT(files, 10);
+}
+
+}  // namespace
+}  // namespace digit

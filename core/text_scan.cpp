@@ -1,0 +1,179 @@
+#include "text_scan.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if DIGIT_SCAN_SSE2
+#include <emmintrin.h>
+#endif
+
+namespace digit::scan {
+
+namespace {
+
+constexpr std::size_t Block = 64;
+
+bool StopsSkip(char byte) {
+    return !IsBlank(byte) || byte == EndOfDataByte;
+}
+
+bool StopsLine(char byte) {
+    return byte == '\n' || byte == EndOfDataByte;
+}
+
+// ---- Portable: 8-byte words ----
+
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+constexpr std::uint64_t High = 0x8080808080808080ULL;
+
+// Nonzero when some byte of the word equals value. (Only the test for "any"
+// is exact; which byte it is, a byte loop finds.)
+constexpr std::uint64_t HasByte(std::uint64_t word, unsigned char value) {
+    const std::uint64_t x = word ^ (Ones * value);
+    return (x - Ones) & ~x & High;
+}
+
+// The high bit of each byte is set where that byte is above 32: a byte b
+// below 128 has its high bit set in (b + 95) exactly when b > 32, and no sum
+// carries into the next byte; a byte from 128 on has its high bit set already.
+constexpr std::uint64_t AboveBlankBits(std::uint64_t word) {
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t Add95 = 0x5F5F5F5F5F5F5F5FULL;
+    return (((word & Low7) + Add95) | word) & High;
+}
+
+template <typename WordTest>
+const char* ScanWords(const char* from, const char* to, WordTest&& anyStop) {
+    while (static_cast<std::size_t>(to - from) >= Block) {
+        std::uint64_t words[Block / 8];
+        std::memcpy(words, from, Block);
+        std::uint64_t any = 0;
+        for (const std::uint64_t word : words) {
+            any |= anyStop(word);
+        }
+        if (any != 0) {
+            break;
+        }
+        from += Block;
+    }
+    return from;
+}
+
+// ---- SSE2: 16-byte vectors, four to a step ----
+
+#if DIGIT_SCAN_SSE2
+
+// Each marks the bytes of a vector that stop its scan with a nonzero byte
+// (operator()), and turns marks, or-ed over several vectors, into a bit for
+// each marked byte (Mask).
+struct SkipStops {
+    __m128i operator()(__m128i bytes) const {
+        // Above 32 leaves something after subtracting 32 (saturating at 0).
+        const __m128i aboveBlank = _mm_subs_epu8(bytes, _mm_set1_epi8(32));
+        return _mm_or_si128(aboveBlank, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(EndOfDataByte)));
+    }
+    static int Mask(__m128i marks) {
+        return ~_mm_movemask_epi8(_mm_cmpeq_epi8(marks, _mm_setzero_si128())) & 0xFFFF;
+    }
+};
+
+struct LineStops {
+    __m128i operator()(__m128i bytes) const {
+        // LF (0x0A) and 26 (0x1A) differ only in bit 4: with it set, both are 0x1A.
+        return _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x10)),
+                              _mm_set1_epi8(EndOfDataByte));
+    }
+    static int Mask(__m128i marks) {
+        return _mm_movemask_epi8(marks);  // a marked byte is 0xFF: its high bit is set
+    }
+};
+
+__m128i Load(const char* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));  // NOLINT: the SSE2 load type
+}
+
+__m128i LoadAligned(const char* at) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(at));  // NOLINT: the SSE2 load type
+}
+
+template <typename Stops>
+const char* ScanVectors(const char* from, const char* to, Stops stops) {
+    // The first 16 bytes as they stand; from there on, whole vectors at
+    // addresses that are multiples of 16, which the loads can take straight
+    // into the tests. 64 bytes a step while none stops; the step that holds
+    // a stop, and the tail, 16 bytes at a time.
+    if (static_cast<std::size_t>(to - from) < 16) {
+        return from;
+    }
+    const int head = Stops::Mask(stops(Load(from)));
+    if (head != 0) {
+        return from + std::countr_zero(static_cast<unsigned>(head));
+    }
+    from += 16 - (reinterpret_cast<std::uintptr_t>(from) & 15);  // NOLINT: the address
+    while (static_cast<std::size_t>(to - from) >= Block) {
+        const __m128i marks = _mm_or_si128(
+            _mm_or_si128(stops(LoadAligned(from)), stops(LoadAligned(from + 16))),
+            _mm_or_si128(stops(LoadAligned(from + 32)), stops(LoadAligned(from + 48))));
+        if (Stops::Mask(marks) != 0) {
+            break;
+        }
+        from += Block;
+    }
+    while (static_cast<std::size_t>(to - from) >= 16) {
+        const int mask = Stops::Mask(stops(LoadAligned(from)));
+        if (mask != 0) {
+            return from + std::countr_zero(static_cast<unsigned>(mask));
+        }
+        from += 16;
+    }
+    return from;
+}
+
+#endif
+
+}  // namespace
+
+const char* SkipBlanksPortable(const char* from, const char* to) {
+    from = ScanWords(from, to, [](std::uint64_t word) {
+        return AboveBlankBits(word) | HasByte(word, EndOfDataByte);
+    });
+    while (from < to && !StopsSkip(*from)) {
+        ++from;
+    }
+    return from;
+}
+
+const char* FindLineEndPortable(const char* from, const char* to) {
+    from = ScanWords(from, to, [](std::uint64_t word) {
+        // LF (0x0A) and 26 (0x1A) differ only in bit 4: with it set, both are 0x1A.
+        return HasByte(word | (Ones * 0x10), EndOfDataByte);
+    });
+    while (from < to && !StopsLine(*from)) {
+        ++from;
+    }
+    return from;
+}
+
+#if DIGIT_SCAN_SSE2
+
+const char* SkipBlanksSse2(const char* from, const char* to) {
+    from = ScanVectors(from, to, SkipStops{});
+    while (from < to && !StopsSkip(*from)) {
+        ++from;
+    }
+    return from;
+}
+
+const char* FindLineEndSse2(const char* from, const char* to) {
+    from = ScanVectors(from, to, LineStops{});
+    while (from < to && !StopsLine(*from)) {
+        ++from;
+    }
+    return from;
+}
+
+#endif
+
+}  // namespace digit::scan

@@ -1,0 +1,55 @@
+// The byte scans under the text input, over the bytes in its buffer.
+//
+// Each scan looks for the first byte that stops it and tests the end-of-data
+// byte 26 (Ctrl-Z) in the same pass, so a buffer is read once whatever it
+// holds. There are two implementations with the same results: SSE2, 64 bytes
+// a step, where the compiler targets it (every x86-64 machine), and a
+// portable one, 64 bytes a step in 8-byte words, for every other machine.
+// Both are always compiled where they can be, so that tests hold them to
+// the same cases.
+#pragma once
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define DIGIT_SCAN_SSE2 1
+#else
+#define DIGIT_SCAN_SSE2 0
+#endif
+
+namespace digit::scan {
+
+inline constexpr char EndOfDataByte = 26;  // Ctrl-Z
+
+// Bytes 0..32 are blanks, all but byte 26, which ends the data.
+constexpr bool IsBlank(char byte) {
+    return static_cast<unsigned char>(byte) <= 32;
+}
+
+// The first byte in [from, to) that is not a blank or is byte 26; to when
+// there is none.
+const char* SkipBlanksPortable(const char* from, const char* to);
+// The first LF or byte 26 in [from, to); to when there is none.
+const char* FindLineEndPortable(const char* from, const char* to);
+
+#if DIGIT_SCAN_SSE2
+const char* SkipBlanksSse2(const char* from, const char* to);
+const char* FindLineEndSse2(const char* from, const char* to);
+#endif
+
+// The implementation that this machine runs.
+inline const char* SkipBlanks(const char* from, const char* to) {
+#if DIGIT_SCAN_SSE2
+    return SkipBlanksSse2(from, to);
+#else
+    return SkipBlanksPortable(from, to);
+#endif
+}
+
+inline const char* FindLineEnd(const char* from, const char* to) {
+#if DIGIT_SCAN_SSE2
+    return FindLineEndSse2(from, to);
+#else
+    return FindLineEndPortable(from, to);
+#endif
+}
+
+}  // namespace digit::scan
