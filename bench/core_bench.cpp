@@ -9,21 +9,16 @@
 #include "candidates.h"
 #include "in_out_error.h"
 #include "puzzle_reader.h"
+#include "test_puzzles.h"
 
 namespace {
 
 using namespace digit;
 
-// The example puzzle of the console game (40 empty cells) and that of the
-// file format (28 empty cells).
-constexpr std::string_view ConsoleExample =
-    "0 0 7 1 5 0 3 9 6\r\n5 0 1 8 0 6 0 0 0\r\n9 4 0 0 0 0 0 8 1\r\n"
-    "3 0 0 9 0 0 0 6 7\r\n1 9 0 0 6 5 0 0 0\r\n0 6 0 0 0 8 0 5 9\r\n"
-    "0 8 5 0 7 1 9 0 3\r\n0 7 3 2 8 9 0 1 0\r\n6 0 0 5 4 0 0 0 0\r\n";
-constexpr std::string_view FormatExample =
-    "1 0 3 4 0 6 7 0 9\r\n0 5 6 0 8 0 1 2 0\r\n7 8 0 1 2 3 0 5 6\r\n"
-    "2 0 4 5 0 7 8 0 1\r\n-1 6 0 8 9 1 0 3 0\r\n8 0 1 2 0 4 5 0 7\r\n"
-    "3 4 0 6 7 8 0 1 2\r\n0 7 8 0 1 0 3 4 0\r\n9 0 2 3 0 5 6 0 8\r\n";
+// The example puzzles of the console game (40 empty cells) and of the file
+// format (28 empty cells), as their files are written.
+const std::string ConsoleExample = testing::PuzzleFileText(testing::Example40);
+const std::string FormatExample = testing::FormatExample28File();
 
 struct Memory {
     std::string_view bytes;

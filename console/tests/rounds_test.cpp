@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,16 +17,7 @@ namespace {
 
 // The puzzle of the example game, before any auto-fill.
 GameState ExampleGame() {
-    return testing::GameFrom(
-        "..7153.96"
-        "5.18.6..."
-        "94.....81"
-        "3..9...67"
-        "19..65..."
-        ".6...8.59"
-        ".85.719.3"
-        ".73289.1."
-        "6..54....");
+    return testing::GameFrom(testing::Example40);
 }
 
 void Collect(void* context, const char* bytes, std::size_t size) {
@@ -62,6 +55,14 @@ class ConsoleRoundsTest : public ::testing::Test {
   protected:
     void TearDown() override { SetPendingFailure(0); }
 };
+
+// The end-to-end cases play the same example from their fixture file.
+TEST(ConsoleExampleTest, TheEndToEndFixtureHoldsTheSharedExample) {
+    std::ifstream file(DIGIT_E2E_FIXTURES "/example40.txt", std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, testing::PuzzleFileText(testing::Example40));
+}
 
 TEST_F(ConsoleRoundsTest, ReadAnswerTakesOneNumberALineAndSkipsEmptyLines) {
     ScriptedConsole console("\n  \n\t\n2 8 5\n9 x\n-7\n");

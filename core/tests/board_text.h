@@ -1,16 +1,15 @@
-// Boards written as text for tests: 81 characters row after row, '1'..'9' a
-// digit and anything else an empty cell; read back with '.' for empty cells
+// Boards written as text for tests (see test_puzzles.h): 81 characters row
+// after row, '1'..'9' a digit and anything else an empty cell; read back with '.' for empty cells
 // and '?' for a cell that holds neither.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "game_state.h"
+#include "test_puzzles.h"
 
 namespace digit::testing {
 
@@ -41,24 +40,6 @@ inline std::string CellsOf(const Board& board) {
         cells += IsEmpty(cell)              ? '.'
                  : (cell >= 1 && cell <= 9) ? static_cast<char>('0' + cell)
                                             : '?';
-    }
-    return cells;
-}
-
-// A solved grid with the given (row, column) cells emptied.
-inline std::string SolvedWithout(std::initializer_list<std::pair<int, int>> emptied) {
-    std::string cells =
-        "123456789"
-        "456789123"
-        "789123456"
-        "234567891"
-        "567891234"
-        "891234567"
-        "345678912"
-        "678912345"
-        "912345678";
-    for (const auto& [row, column] : emptied) {
-        cells[static_cast<std::size_t>(CellIndex(row, column))] = '.';
     }
     return cells;
 }

@@ -13,6 +13,7 @@
 #include "puzzle_text.h"
 #include "random.h"
 #include "solver.h"
+#include "test_puzzles.h"
 
 namespace digitgen {
 namespace {
@@ -37,9 +38,7 @@ Board Load(const fs::path& path) {
     return game.board;
 }
 
-// A solved grid from the pattern that shifts each row by three, and each band by one.
-const std::string Solved =
-    "123456789456789123789123456234567891567891234891234567345678912678912345912345678";
+const std::string Solved(digit::testing::SolvedGrid);
 
 std::string WithEmpty(std::string line, std::initializer_list<int> cells) {
     for (const int cell : cells) {

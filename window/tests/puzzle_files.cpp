@@ -13,34 +13,8 @@
 
 namespace digitwin::test {
 
-int SolvedDigit(int row, int column) {
-    const int r = row - 1;
-    const int c = column - 1;
-    return (r * 3 + r / 3 + c) % 9 + 1;
-}
-
-std::string SolvedWithout(std::initializer_list<std::pair<int, int>> emptied) {
-    std::string cells;
-    for (int row = 1; row <= 9; ++row) {
-        for (int column = 1; column <= 9; ++column) {
-            cells += static_cast<char>('0' + SolvedDigit(row, column));
-        }
-    }
-    for (const auto& [row, column] : emptied) {
-        cells[static_cast<std::size_t>((row - 1) * 9 + column - 1)] = '0';
-    }
-    return cells;
-}
-
 QString PuzzleText(std::string_view cells81) {
-    QString text;
-    for (std::size_t row = 0; row < 9; ++row) {
-        for (std::size_t column = 0; column < 9; ++column) {
-            text += QChar::fromLatin1(cells81[row * 9 + column]);
-            text += column < 8 ? QStringLiteral(" ") : QStringLiteral("\r\n");
-        }
-    }
-    return text;
+    return QString::fromStdString(digit::testing::PuzzleFileText(cells81));
 }
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {

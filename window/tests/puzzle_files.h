@@ -8,29 +8,18 @@
 #include <QTemporaryDir>
 #include <string_view>
 
+#include "test_puzzles.h"
+
 namespace digitwin {
 class TfrmMain;
 }
 
 namespace digitwin::test {
 
-// The example puzzle with 40 empty cells, as 81 characters row by row,
-// '0' for an empty cell.
-inline constexpr std::string_view Example40 =
-    "007150396"
-    "501806000"
-    "940000081"
-    "300900067"
-    "190065000"
-    "060008059"
-    "085071903"
-    "073289010"
-    "600540000";
-
-// A solved board: digit of (row, column), both 1..9.
-int SolvedDigit(int row, int column);
-// The solved board with the listed cells (row, column pairs) emptied.
-std::string SolvedWithout(std::initializer_list<std::pair<int, int>> emptied);
+// The shared puzzles: Example40, SolvedDigit, SolvedWithout (test_puzzles.h).
+using digit::testing::Example40;
+using digit::testing::SolvedDigit;
+using digit::testing::SolvedWithout;
 
 // A puzzle file of nine lines of nine numbers, 0 for a '0' cell.
 QString PuzzleText(std::string_view cells81);
