@@ -5,6 +5,7 @@
 
 #include "board_print.h"
 #include "in_out_error.h"
+#include "load_outcome.h"
 #include "puzzle_reader.h"
 
 namespace digit {
@@ -51,13 +52,12 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
 
     LoadPuzzle(path, game, gameActive,
                [&out](FailureKind kind, const std::string& kindName, const std::string& message) {
-                   PutText(out, kind == FailureKind::OpenFailure ? "Input file open error! "
-                                                                 : "Input file format error! ");
+                   PutText(out, LoadFailurePrefix(kind));
                    PutText(out, kindName);
                    PutText(out, ": ");
                    WriteLine(out, message);
                });
-    if (gameActive == 1 && game.emptyCount > 0) {
+    if (LoadStartsGame(game, gameActive)) {
         PlayGuarded(console, game, gameActive, lastMove);
     }
 

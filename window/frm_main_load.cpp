@@ -11,6 +11,7 @@
 #include "board_grid.h"
 #include "core_path.h"
 #include "frm_main.h"
+#include "load_outcome.h"
 #include "message_box.h"
 
 namespace digitwin {
@@ -45,7 +46,7 @@ void TfrmMain::LoadChosenFile(const QString& path) {
     for (const LoadReport& report : outcome->reports) {
         ReportLoadFailure(report.kind, report.kindName, report.message);
     }
-    if (gameActive_ != 0 && game_.emptyCount > 0) {
+    if (digit::LoadStartsGame(game_, gameActive_)) {
         ShowBoard();
         digit::BuildDigitSets(game_);
         SetPlayButtonsEnabled(true);
@@ -65,11 +66,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::ReportLoadFailure(digit::FailureKind kind, const std::string& kindName,
                                  const std::string& message) {
-    const QString prefix = kind == digit::FailureKind::OpenFailure
-                               ? QStringLiteral("Input file open error! \r\n")
-                               : QStringLiteral("Input file format error! \r\n");
-    ShowMessage(this, prefix + QString::fromStdString(kindName) + QStringLiteral(": ") +
-                          QString::fromStdString(message));
+    // The box breaks the line after the prefix; the console keeps one line.
+    const std::string_view prefix = digit::LoadFailurePrefix(kind);
+    ShowMessage(this, QString::fromLatin1(prefix.data(), static_cast<qsizetype>(prefix.size())) +
+                          QStringLiteral("\r\n") + QString::fromStdString(kindName) +
+                          QStringLiteral(": ") + QString::fromStdString(message));
 }
 
 void TfrmMain::ShowBoard() {

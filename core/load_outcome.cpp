@@ -1,0 +1,14 @@
+#include "load_outcome.h"
+
+namespace digit {
+
+bool LoadStartsGame(const GameState& game, std::uint8_t gameActive) {
+    return gameActive != 0 && game.emptyCount > 0;
+}
+
+std::string_view LoadFailurePrefix(FailureKind kind) {
+    return kind == FailureKind::OpenFailure ? "Input file open error! "
+                                            : "Input file format error! ";
+}
+
+}  // namespace digit
