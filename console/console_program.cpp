@@ -7,6 +7,7 @@
 #include "in_out_error.h"
 #include "load_outcome.h"
 #include "puzzle_reader.h"
+#include "rounds.h"
 
 namespace digit {
 

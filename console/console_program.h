@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "rounds.h"
+#include "console.h"
 
 namespace digit {
 

@@ -3,17 +3,10 @@
 
 #include <cstdint>
 
-#include "console_output.h"
+#include "console.h"
 #include "game_state.h"
-#include "text_input.h"
 
 namespace digit {
-
-// The standard streams of the console game.
-struct Console {
-    TextInput& input;
-    ConsoleOutput& output;
-};
 
 // Reads one answer line: a number, then the rest of the line is discarded.
 // An answer that is not a number raises EInOutError only after its line has
