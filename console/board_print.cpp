@@ -30,7 +30,8 @@ void FillDigitField(CellField field, Cell digit) {
     // Right-aligned in the first five characters; a longer number (never a
     // digit) takes the whole field, as the field of width 5 would widen.
     const std::size_t start = length < 5 ? 5 - length : 0;
-    std::copy_n(number.data(), std::min(length, field.size() - start), field.begin() + start);
+    std::copy_n(number.data(), std::min(length, field.size() - start),
+                field.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 void FillBlankField(CellField field) {

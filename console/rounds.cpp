@@ -30,7 +30,8 @@ void PrintHints(ConsoleOutput& out, const GameState& game, std::uint8_t& gameAct
         const std::string_view candidates = hint.candidates.View().substr(0, 3);
         std::fill(field.begin(), field.end(), ' ');
         field[1] = '<';
-        std::copy(candidates.begin(), candidates.end(), field.begin() + 5 - candidates.size());
+        std::copy(candidates.begin(), candidates.end(),
+                  field.begin() + 5 - static_cast<std::ptrdiff_t>(candidates.size()));
         field[5] = '>';
     });
 }

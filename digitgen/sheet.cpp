@@ -48,8 +48,9 @@ Box SlotBox(int perPage, int slot) {
     Slots(perPage, columns, rows);
     const double width = (PageWidthMm - 2 * MarginMm) / columns;
     const double height = (PageHeightMm - 2 * MarginMm) / rows;
-    return {MarginMm + (slot % columns) * width, MarginMm + (slot / columns) * height, width,
-            height};
+    const int column = slot % columns;
+    const int row = slot / columns;
+    return {MarginMm + column * width, MarginMm + row * height, width, height};
 }
 
 QFont FontOfHeight(const QString& family, double heightMm, bool bold) {
@@ -95,14 +96,17 @@ void DrawGrid(QPainter& painter, const Box& grid, const digit::Board& givens,
     const QFont solved = FontOfHeight(family, grid.width / 9 * 0.6, false);
     for (int index = 0; index < 81; ++index) {
         const bool isGiven = !digit::IsEmpty(givens[index]);
-        const digit::Cell value = isGiven ? givens[index] : answer ? (*answer)[index] : 0;
+        const digit::Cell value = isGiven  ? givens[index]
+                                  : answer ? (*answer)[index]
+                                           : digit::Cell{0};
         if (value < 1 || value > 9) {
             continue;
         }
         painter.setFont(isGiven ? given : solved);
         painter.setPen(isGiven ? Qt::black : Qt::darkGray);
-        const QRectF box(area.left() + (index % 9) * cell, area.top() + (index / 9) * cell, cell,
-                         cell);
+        const int column = index % 9;
+        const int row = index / 9;
+        const QRectF box(area.left() + column * cell, area.top() + row * cell, cell, cell);
         painter.drawText(box, Qt::AlignCenter, QString(QChar('0' + value)));
     }
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -392,7 +393,7 @@ TEST_F(Cli, SheetRendersGridsWithThickBoxLines) {
     ASSERT_EQ(Run("pdftoppm -gray -r 100 -f 1 -l 1 sheet.pdf page").exitCode, 0);
     const Page page = ReadPgm(work_ / "page-1.pgm");
     ASSERT_GT(page.width, 800);
-    auto px = [](double mm) { return static_cast<int>(mm * Dpi / 25.4 + 0.5); };
+    auto px = [](double mm) { return static_cast<int>(std::lround(mm * Dpi / 25.4)); };
     for (int slot = 0; slot < 2; ++slot) {
         const digitgen::Box grid = digitgen::GridBox(2, slot);
         const double cell = grid.width / 9;
