@@ -30,6 +30,7 @@ command -v wineserver >/dev/null 2>&1 && wineserver=$(command -v wineserver)
 # One wineserver for the whole run, ended with it: one that a test starts
 # would outlive it and keep each later test waiting for it to go. Exit code
 # 2: one runs already (from scripts/wine-run.sh by hand); it is ended too.
+mkdir -p "$WINEPREFIX"  # the wineserver works in it, also before it is made
 "$wineserver" -p || [ $? -eq 2 ]
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 trap 'exit 130' INT TERM
