@@ -48,14 +48,16 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
     std::int8_t lastMove = 0;
     const std::string& path = arguments.front();
 
-    LoadPuzzle(path, game, gameActive,
-               [&out](FailureKind kind, const std::string& kindName, const std::string& message) {
-                   PutText(out, kind == FailureKind::OpenFailure ? "Input file open error! "
-                                                                 : "Input file format error! ");
-                   PutText(out, kindName);
-                   PutText(out, ": ");
-                   WriteLine(out, message);
-               });
+    LoadPuzzle(
+        path, game, gameActive,
+        [&out](FailureKind kind, const std::string& kindName, const std::string& message) {
+            PutText(out, kind == FailureKind::OpenFailure ? "Input file open error! "
+                                                          : "Input file format error! ");
+            PutText(out, kindName);
+            PutText(out, ": ");
+            WriteLine(out, message);
+        },
+        console.files);
     if (gameActive == 1 && game.emptyCount > 0) {
         PlayGuarded(console, game, gameActive, lastMove);
     }

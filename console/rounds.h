@@ -4,15 +4,17 @@
 #include <cstdint>
 
 #include "console_output.h"
+#include "file_access.h"
 #include "game_state.h"
 #include "text_input.h"
 
 namespace digit {
 
-// The standard streams of the console game.
+// The standard streams of the console game, and how it reaches the puzzle file.
 struct Console {
     TextInput& input;
     ConsoleOutput& output;
+    const FileAccess& files = SystemFileAccess();
 };
 
 // Reads one answer line: a number, then the rest of the line is discarded.
