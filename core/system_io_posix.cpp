@@ -59,6 +59,11 @@ int MapOpenError(int error, const std::string& path) {
     if (error == ENOENT && !FolderExists(ParentFolder(path))) {
         return InOutCode::InvalidFilename;
     }
+    // A socket, or a device without its hardware, cannot be opened at all:
+    // no file to read, refused as a device is.
+    if (error == ENXIO) {
+        return InOutCode::AccessDenied;
+    }
     return MapSystemError(error);
 }
 
