@@ -109,6 +109,8 @@ for target in puzzle_reader puzzle_file console_game; do
     # llvm-cov takes the first program as it stands, every other after -object.
     objects="${objects:+$objects -object=}$replay"
 done
+# llvm-cov warns of "functions with mismatched data": each replay has its own
+# LLVMFuzzerTestOneInput and helpers of the same names; the core's counts add up.
 llvm-profdata-14 merge -sparse -o "$profiles/all.profdata" "$profiles"/*.profraw
 # shellcheck disable=SC2086 # one word an object
 llvm-cov-14 report -instr-profile="$profiles/all.profdata" $objects \
