@@ -57,7 +57,8 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
                    PutText(out, kindName);
                    PutText(out, ": ");
                    WriteLine(out, message);
-               });
+               },
+               console.files);
     if (LoadStartsGame(game, gameActive)) {
         PlayGuarded(console, game, gameActive, lastMove);
     }

@@ -8,8 +8,14 @@
 
 namespace {
 
+// Output that cannot be written (a closed pipe, a full disk, a closed
+// stream) ends the game at once with status 1: the player sees nothing, so
+// the prompts must not go on reading, and the exit status is the only way
+// left to tell the caller.
 void WriteToStandardOutput(void* /*context*/, const char* bytes, std::size_t size) {
-    digit::sys::WriteStandardOutput(bytes, size);
+    if (!digit::sys::WriteStandardOutput(bytes, size)) {
+        digit::sys::EndProgram(1);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,16 @@ void ReportCurrentError(const ReportAction& report, FailureKind kind) {
 
 // The cell of a one-digit number.
 constexpr std::array<Cell, 10> DigitCell = {EmptyCell, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+// Reads the open file through the file access that opened it.
+struct FileReader {
+    const FileAccess& files;
+    sys::FileHandle handle;
+
+    static std::ptrdiff_t Read(void* context, char* buffer, std::size_t size, int& failure) {
+        const auto& self = *static_cast<const FileReader*>(context);
+        return self.files.read(self.files.context, self.handle, buffer, size, failure);
+    }
+};
 
 void RaiseIfFailed(int code) {
     if (code != 0) {
@@ -68,25 +78,27 @@ void ReadBoard(Board& board, EmptyCount& emptyCount, TextInput& input) {
 }
 
 void LoadPuzzle(const std::string& path, GameState& game, std::uint8_t& gameActive,
-                const ReportAction& report) {
+                const ReportAction& report, const FileAccess& files) {
     gameActive = 1;
-    sys::FileHandle handle = 0;
+    sys::OpenFile file;
     try {
-        RaiseIfFailed(sys::OpenForSharedReading(path, handle));
+        RaiseIfFailed(files.open(files.context, path, file));
     } catch (...) {
         ReportCurrentError(report, FailureKind::OpenFailure);
         gameActive = 0;
         return;
     }
     try {
-        TextInput input(SystemByteSource(handle));
+        FileReader reader{files, file.handle};
+        TextInput input(ByteSource{FileReader::Read, &reader});
         ReadBoard(game.board, game.emptyCount, input);
     } catch (...) {
         ReportCurrentError(report, FailureKind::FormatFailure);
         gameActive = 0;
     }
     try {
-        RaiseIfFailed(sys::Close(handle));
+        // Also fails when the file was changed while it was read.
+        RaiseIfFailed(files.close(files.context, file));
     } catch (...) {
         ReportCurrentError(report, FailureKind::OpenFailure);
         gameActive = 0;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "file_access.h"
 #include "game_state.h"
 #include "text_input.h"
 
@@ -35,7 +36,9 @@ using ReportAction =
 // failure was handed to report at the moment it happened (one load can report
 // twice: a format failure, then a failure to close). The digit sets are not
 // touched: the front end rebuilds them after a load that left an empty cell.
+// The file is reached through files: the system's own unless a test or a
+// fuzz target hands in another.
 void LoadPuzzle(const std::string& path, GameState& game, std::uint8_t& gameActive,
-                const ReportAction& report);
+                const ReportAction& report, const FileAccess& files = SystemFileAccess());
 
 }  // namespace digit

@@ -17,24 +17,54 @@ namespace digit::sys {
 // An open file or standard stream; the value is the system's own handle.
 using FileHandle = std::intptr_t;
 
+// What a file was when it was opened: its identity, size and times. Where the
+// system cannot keep a writer out of a file that is being read, Close compares
+// it with the file as it is then, so that a file rewritten while it was read
+// is never taken for loaded. Only a regular file is checked: a pipe's times
+// change with every write.
+struct FileStamp {
+    bool checked = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct OpenFile {
+    FileHandle handle = 0;
+    FileStamp stamp;
+};
+
 // Opens an existing file for reading, shared with readers only: it fails with
 // SharingViolation when another program holds the file open for writing or
-// without sharing. Returns 0 and sets handle, or returns the failure code.
-int OpenForSharedReading(const std::string& path, FileHandle& handle);
+// without sharing. Only a file or a pipe is read: a device (which may never
+// end) or a socket is refused with AccessDenied, as a folder is. Returns 0
+// and sets file, or returns the failure code.
+int OpenForSharedReading(const std::string& path, OpenFile& file);
 
 // Reads up to size bytes. Returns the count read, 0 at the end of the data,
 // or -1 after setting failure to the failure code.
 std::ptrdiff_t ReadSome(FileHandle handle, char* buffer, std::size_t size, int& failure);
 
-// Closes a file opened by OpenForSharedReading. Returns 0 or the failure code.
-int Close(FileHandle handle);
+// Closes a file opened by OpenForSharedReading. Returns 0 or the failure code;
+// SharingViolation when the file was changed while it was open (it is closed
+// all the same).
+int Close(const OpenFile& file);
 
 FileHandle StandardInput();
 
-// Writes the whole of the bytes to standard output. Gives false when that
-// failed, for example at a closed pipe; the games go on regardless, since
-// they have nowhere left to report it.
+// Writes the whole of the bytes to standard output. False when the output
+// cannot take them (a closed pipe, a full disk, a closed stream): the caller
+// decides what that means, since nothing written there can report it.
 bool WriteStandardOutput(const char* bytes, std::size_t size);
+
+// Ends the program at once with the exit status, writing nothing more.
+[[noreturn]] void EndProgram(int status);
 
 // Whether standard output is a console (a character device) rather than a
 // file or a pipe.

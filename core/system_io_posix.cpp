@@ -59,6 +59,11 @@ int MapOpenError(int error, const std::string& path) {
     if (error == ENOENT && !FolderExists(ParentFolder(path))) {
         return InOutCode::InvalidFilename;
     }
+    // A socket, or a device without its hardware, cannot be opened at all:
+    // no file to read, refused as a device is.
+    if (error == ENXIO) {
+        return InOutCode::AccessDenied;
+    }
     return MapSystemError(error);
 }
 
@@ -74,9 +79,30 @@ int CloseAfterFailure(int fd, int code) {
     return code;
 }
 
+// A puzzle is a file: a regular file, or a pipe or FIFO that some program
+// writes. A device may never end (/dev/zero) and a socket is no file.
+bool IsReadableKind(mode_t mode) {
+    return S_ISREG(mode) || S_ISFIFO(mode);
+}
+
+FileStamp StampOf(const struct stat& info) {
+    FileStamp stamp;
+    stamp.checked = S_ISREG(info.st_mode);
+    if (stamp.checked) {
+        stamp.device = static_cast<std::uint64_t>(info.st_dev);
+        stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+        stamp.size = static_cast<std::int64_t>(info.st_size);
+        stamp.modifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+        stamp.modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+        stamp.changedSeconds = static_cast<std::int64_t>(info.st_ctim.tv_sec);
+        stamp.changedNanoseconds = static_cast<std::int64_t>(info.st_ctim.tv_nsec);
+    }
+    return stamp;
+}
+
 }  // namespace
 
-int OpenForSharedReading(const std::string& path, FileHandle& handle) {
+int OpenForSharedReading(const std::string& path, OpenFile& file) {
     // Non-blocking while opening, so that a FIFO without a writer cannot hang
     // the program; reads block as usual afterwards.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -87,11 +113,12 @@ int OpenForSharedReading(const std::string& path, FileHandle& handle) {
     if (::fstat(fd, &info) != 0) {
         return CloseAfterFailure(fd, MapSystemError(errno));
     }
-    if (S_ISDIR(info.st_mode)) {
+    if (!IsReadableKind(info.st_mode)) {
         return CloseAfterFailure(fd, InOutCode::AccessDenied);
     }
     // Readers share the file; a program that holds it exclusively keeps us out.
-    // A file system without locks is read unlocked rather than refused.
+    // A file system without locks is read unlocked rather than refused. The
+    // lock is advisory: a writer that takes none is caught by Close instead.
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
         const int error = errno;
         if (error == EWOULDBLOCK) {
@@ -105,7 +132,8 @@ int OpenForSharedReading(const std::string& path, FileHandle& handle) {
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return CloseAfterFailure(fd, MapSystemError(errno));
     }
-    handle = fd;
+    file.handle = fd;
+    file.stamp = StampOf(info);
     return 0;
 }
 
@@ -128,12 +156,23 @@ std::ptrdiff_t ReadSome(FileHandle handle, char* buffer, std::size_t size, int& 
     }
 }
 
-int Close(FileHandle handle) {
+int Close(const OpenFile& file) {
+    const int fd = static_cast<int>(file.handle);
+    int changed = 0;
+    if (file.stamp.checked) {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) {
+            changed = MapSystemError(errno);
+        } else if (!(StampOf(info) == file.stamp)) {
+            // Written while it was read: what was read may be half old, half new.
+            changed = InOutCode::SharingViolation;
+        }
+    }
     // After EINTR the descriptor is closed all the same on Linux.
-    if (::close(static_cast<int>(handle)) != 0 && errno != EINTR) {
+    if (::close(fd) != 0 && errno != EINTR) {
         return MapSystemError(errno);
     }
-    return 0;
+    return changed;
 }
 
 FileHandle StandardInput() {
@@ -151,12 +190,19 @@ bool WriteStandardOutput(const char* bytes, std::size_t size) {
                 WaitUntilReady(STDOUT_FILENO, POLLOUT);
                 continue;
             }
+            return false;  // EPIPE, ENOSPC, EBADF, EIO...
+        }
+        if (count == 0) {
             return false;
         }
         bytes += count;
         size -= static_cast<std::size_t>(count);
     }
     return true;
+}
+
+void EndProgram(int status) {
+    ::_exit(status);
 }
 
 bool StandardOutputIsConsole() {

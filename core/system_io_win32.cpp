@@ -98,7 +98,7 @@ std::wstring ForOpening(const std::wstring& path) {
 
 }  // namespace
 
-int OpenForSharedReading(const std::string& path, FileHandle& handle) {
+int OpenForSharedReading(const std::string& path, OpenFile& file) {
     std::wstring widePath;
     if (!ToWide(path, widePath)) {
         return LastFailure();
@@ -108,12 +108,21 @@ int OpenForSharedReading(const std::string& path, FileHandle& handle) {
     // it without sharing, and keeps writers out while we read. A folder is
     // refused with ERROR_ACCESS_DENIED, a missing folder with
     // ERROR_PATH_NOT_FOUND.
-    const HANDLE file = CreateFileW(ForOpening(widePath).c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    const HANDLE opened = CreateFileW(ForOpening(widePath).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
         return LastFailure();
     }
-    handle = FromHandle(file);
+    // A puzzle is a file or a pipe: a device such as NUL or CON, or anything
+    // else the system cannot name the kind of, is refused as a folder is.
+    const DWORD kind = GetFileType(opened);
+    if (kind != FILE_TYPE_DISK && kind != FILE_TYPE_PIPE) {
+        CloseHandle(opened);
+        return MapWindowsError(ERROR_ACCESS_DENIED);
+    }
+    // No stamp to check at the close: the sharing mode keeps writers out.
+    file.handle = FromHandle(opened);
+    file.stamp = FileStamp{};
     return 0;
 }
 
@@ -133,8 +142,8 @@ std::ptrdiff_t ReadSome(FileHandle handle, char* buffer, std::size_t size, int& 
     return -1;
 }
 
-int Close(FileHandle handle) {
-    return CloseHandle(ToHandle(handle)) ? 0 : LastFailure();
+int Close(const OpenFile& file) {
+    return CloseHandle(ToHandle(file.handle)) ? 0 : LastFailure();
 }
 
 FileHandle StandardInput() {
@@ -146,6 +155,8 @@ bool WriteStandardOutput(const char* bytes, std::size_t size) {
     while (size > 0) {
         DWORD written = 0;
         const auto piece = static_cast<DWORD>(std::min(size, LargestTransfer));
+        // ERROR_NO_DATA for a closed pipe, ERROR_DISK_FULL, ERROR_INVALID_HANDLE
+        // for a closed or missing stream.
         if (!WriteFile(output, bytes, piece, &written, nullptr) || written == 0) {
             return false;
         }
@@ -153,6 +164,10 @@ bool WriteStandardOutput(const char* bytes, std::size_t size) {
         size -= written;
     }
     return true;
+}
+
+void EndProgram(int status) {
+    ExitProcess(static_cast<UINT>(status));
 }
 
 bool StandardOutputIsConsole() {

@@ -504,14 +504,18 @@ int RunConvert(const std::vector<std::string>& arguments) {
                 !ReadOneLineSource("standard input", digit::sys::StandardInput(), boards, problems);
             continue;
         }
-        digit::sys::FileHandle handle = 0;
-        if (const int failure = digit::sys::OpenForSharedReading(source, handle); failure != 0) {
+        digit::sys::OpenFile file;
+        if (const int failure = digit::sys::OpenForSharedReading(source, file); failure != 0) {
             Error(source + ": " + digit::InOutMessage(failure));
             unreadable = true;
             continue;
         }
-        unreadable |= !ReadOneLineSource(source, handle, boards, problems);
-        digit::sys::Close(handle);
+        unreadable |= !ReadOneLineSource(source, file.handle, boards, problems);
+        if (const int failure = digit::sys::Close(file); failure != 0) {
+            // Changed while it was read, for one: what was read cannot be trusted.
+            Error(source + ": " + digit::InOutMessage(failure));
+            unreadable = true;
+        }
     }
 
     if (folder) {

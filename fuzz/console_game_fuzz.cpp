@@ -1,6 +1,7 @@
 // A whole console game in process: the input's first two bytes give the
 // length of the puzzle file (big-endian), the rest after it is standard
-// input. The game must always end, and always with the closing prompt.
+// input. The puzzle file is in memory and may fail as its plan says (see
+// FilePlan). The game must always end, and always with the closing prompt.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -39,18 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::size_t puzzleSize = std::min<std::size_t>((data[0] << 8U) | data[1], size - 2);
-    const std::string path = fuzz::WriteScratchPuzzle(data + 2, puzzleSize);
+    testing::MemoryFile file = fuzz::MemoryFileOf(fuzz::PlanOf(data + 2, puzzleSize));
+    const FileAccess files = file.Access();
     Memory standardInput{
         {reinterpret_cast<const char*>(data + 2 + puzzleSize), size - 2 - puzzleSize}};
 
     auto input = std::make_unique<TextInput>(ByteSource{Memory::Read, &standardInput});
     std::string written;
     ConsoleOutput output({Collect, &written}, false);
-    Console console{*input, output};
-    const std::string arguments[] = {path};
-    if (RunConsoleProgram(arguments, console) != 0 || PendingFailure() != 0 ||
-        !written.ends_with("\r\nPress ENTER...")) {
-        std::abort();
-    }
+    Console console{*input, output, files};
+    const std::string arguments[] = {"puzzle.txt"};
+    fuzz::Require(RunConsoleProgram(arguments, console) == 0 && PendingFailure() == 0 &&
+                  file.OpenCount() == 0 && written.ends_with("\r\nPress ENTER..."));
     return 0;
 }

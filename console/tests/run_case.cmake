@@ -12,6 +12,7 @@
 #             program that the emulator runs; @HOLD_OPEN@ stands for the helper
 #             that holds a file open without sharing. A case with a wrapper
 #             and none for Windows is skipped there.
+#   exit-code optional: the exit status expected instead of 0
 #   unreadable  optional marker: @WORK@/unreadable.txt is made without read
 #             permission; as root the program is run as an unprivileged user
 #
@@ -89,8 +90,12 @@ execute_process(
   RESULT_VARIABLE exit_code
   TIMEOUT 60)
 
-if(NOT exit_code STREQUAL "0")
-  message(FATAL_ERROR "exit code ${exit_code}, expected 0")
+set(expected_exit_code 0)
+if(EXISTS "${CASE}/exit-code")
+  file(STRINGS "${CASE}/exit-code" expected_exit_code LIMIT_COUNT 1)
+endif()
+if(NOT exit_code STREQUAL expected_exit_code)
+  message(FATAL_ERROR "exit code ${exit_code}, expected ${expected_exit_code}")
 endif()
 file(READ "${CASE}/expected" expected HEX)
 file(READ "${WORK}/actual" actual HEX)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -107,6 +108,10 @@ struct FillCase {
     std::string after;  // "" when the board stays as it is
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name << " (board " << c.before << ")";
+}
+
 class FillSinglesTest : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(FillSinglesTest, FillsExactlyTheForcedCells) {
@@ -128,60 +133,64 @@ TEST_P(FillSinglesTest, FillsExactlyTheForcedCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, FillSinglesTest,
-    ::testing::Values(
-        FillCase{"TheOnlyEmptyCellOfARowTakesItsMissingDigit", SolvedWithout({{9, 8}}),
-                 SolvedWithout({})},
-        // Row 1 misses only 9, but 9 already stands in column 9.
-        FillCase{"AMissingDigitThatStandsInTheColumnLeavesTheCellEmpty",
-                 "12345678."
-                 "........."
-                 "........."
-                 "........."
-                 "........9"
-                 "........."
-                 "........."
-                 "........."
-                 ".........",
-                 ""},
-        // (9,8) gets 7 first; that leaves (9,9) one candidate later in the same pass.
-        FillCase{"APlacementIsFollowedUpLaterInTheSamePass", SolvedWithout({{9, 8}, {9, 9}}),
-                 SolvedWithout({})},
-        // (1,9) is visited before (9,9) fills column 9; it is filled in the next pass.
-        FillCase{"APlacementBehindTheScanIsFollowedUpInTheNextPass",
-                 SolvedWithout({{1, 8}, {1, 9}, {9, 9}}), SolvedWithout({})},
-        // (1,1) and (1,9) both have 5 as their single candidate; (1,1) takes it
-        // and (1,9) is left with none. The 5 then leaves (9,1) only the 1.
-        FillCase{"TwoCellsCompetingForOneDigitNeverBothReceiveIt",
-                 ".1234678."
-                 "2........"
-                 "3........"
-                 "4........"
-                 "6........"
-                 "7........"
-                 "8........"
-                 "9........"
-                 "........9",
-                 "51234678."
-                 "2........"
-                 "3........"
-                 "4........"
-                 "6........"
-                 "7........"
-                 "8........"
-                 "9........"
-                 "1.......9"},
-        FillCase{"AFullBoardStaysAsItIs", SolvedWithout({}), ""},
-        FillCase{"ABoardWithoutASingleCandidateStaysAsItIs",
-                 "1........"
-                 "........."
-                 "........."
-                 "........."
-                 "........."
-                 "........."
-                 "........."
-                 "........."
-                 ".........",
-                 ""}),
+    ::testing::Values(FillCase{"TheOnlyEmptyCellOfARowTakesItsMissingDigit",
+                               SolvedWithout({{9, 8}}), SolvedWithout({})},
+                      // Row 1 misses only 9, but 9 already stands in column 9.
+                      FillCase{"AMissingDigitThatStandsInTheColumnLeavesTheCellEmpty",
+                               "12345678."
+                               "........."
+                               "........."
+                               "........."
+                               "........9"
+                               "........."
+                               "........."
+                               "........."
+                               ".........",
+                               ""},
+                      // (5,5) starts with two candidates, 8 and 9; once (2,5) has taken
+                      // the 8 of column 5, (5,5) has only the 9 when the scan reaches it,
+                      // in the same pass. A pass that placed nothing before its end would
+                      // leave (5,5) for the next pass.
+                      FillCase{"APlacementIsFollowedUpLaterInTheSamePass",
+                               SolvedWithout({{2, 5}, {5, 4}, {5, 5}}), SolvedWithout({})},
+                      // (4,8) has two candidates, 1 and 9, when the scan passes it; (4,9)
+                      // and (7,8) then each take a 1, which leaves (4,8) only the 9 behind
+                      // the scan: only a second pass fills it.
+                      FillCase{"APlacementBehindTheScanIsFollowedUpInTheNextPass",
+                               SolvedWithout({{4, 8}, {4, 9}, {7, 8}}), SolvedWithout({})},
+                      // (1,1) and (1,9) both have 5 as their single candidate; (1,1) takes it
+                      // and (1,9) is left with none. The 5 then leaves (9,1) only the 1.
+                      FillCase{"TwoCellsCompetingForOneDigitNeverBothReceiveIt",
+                               ".1234678."
+                               "2........"
+                               "3........"
+                               "4........"
+                               "6........"
+                               "7........"
+                               "8........"
+                               "9........"
+                               "........9",
+                               "51234678."
+                               "2........"
+                               "3........"
+                               "4........"
+                               "6........"
+                               "7........"
+                               "8........"
+                               "9........"
+                               "1.......9"},
+                      FillCase{"AFullBoardStaysAsItIs", SolvedWithout({}), ""},
+                      FillCase{"ABoardWithoutASingleCandidateStaysAsItIs",
+                               "1........"
+                               "........."
+                               "........."
+                               "........."
+                               "........."
+                               "........."
+                               "........."
+                               "........."
+                               ".........",
+                               ""}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -4,13 +4,24 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 #include "board_text.h"
 #include "in_out_error.h"
+#include "memory_file.h"
 #include "memory_source.h"
 #include "scan_agreement.h"
+#include "printable.h"
 
 namespace digit {
 namespace {
@@ -45,6 +56,10 @@ struct ReadCase {
     std::string cells;  // expected board when the read succeeds
     int emptyCount;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name << " (file " << testing::Printable(c.file) << ")";
+}
 
 class ReadBoardTest : public ::testing::TestWithParam<ReadCase> {
   protected:
@@ -253,6 +268,81 @@ TEST_F(LoadPuzzleTest, AFileOfAnySizeLoadsThroughTheFixedBuffer) {
     EXPECT_EQ(game.emptyCount, 0);
 }
 
+// Whether the file at path is closed by everyone: it can be held exclusively.
+bool NoOneHoldsOpen(const std::string& path) {
+#ifdef _WIN32
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    CloseHandle(file);
+    return true;
+#else
+    // A shared lock of a descriptor that was never closed keeps this one out.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return free;
+#endif
+}
+
+TEST_F(LoadPuzzleTest, TheFileIsClosedAfterALoadAndAfterAFormatFailure) {
+    for (const std::string& content : {ExampleFile, std::string("1 2 x\n")}) {
+        const std::string path = Write("closed.txt", content);
+        Load(path);
+        EXPECT_TRUE(NoOneHoldsOpen(path)) << testing::Printable(content);
+    }
+}
+
+// The system's own files, but the first read rewrites the file first, as a
+// writer that takes no lock would while the file is read.
+struct RewritingFiles {
+    std::string path;
+    bool rewritten = false;
+
+    FileAccess Access() { return {Open, Read, Close, this}; }
+
+    static int Open(void* /*context*/, const std::string& path, sys::OpenFile& file) {
+        return sys::OpenForSharedReading(path, file);
+    }
+    static std::ptrdiff_t Read(void* context, sys::FileHandle handle, char* buffer,
+                               std::size_t size, int& failure) {
+        auto& self = *static_cast<RewritingFiles*>(context);
+        if (!self.rewritten) {
+            std::ofstream file(self.path, std::ios::binary | std::ios::trunc);
+            file << "9 9 9\n";
+            self.rewritten = static_cast<bool>(file.flush());
+        }
+        return sys::ReadSome(handle, buffer, size, failure);
+    }
+    static int Close(void* /*context*/, const sys::OpenFile& file) { return sys::Close(file); }
+};
+
+TEST_F(LoadPuzzleTest, AFileRewrittenWhileItIsReadIsASharingViolationAtTheClose) {
+    RewritingFiles files{Write("rewritten.txt", ExampleFile)};
+    LoadPuzzle(
+        files.path, game, gameActive,
+        [this](FailureKind kind, const std::string& kindName, const std::string& message) {
+            reports.push_back({kind, kindName, message});
+        },
+        files.Access());
+#ifdef _WIN32
+    // The sharing mode keeps the writer out: what is read is the whole file.
+    EXPECT_FALSE(files.rewritten);
+    EXPECT_TRUE(reports.empty());
+#else
+    ASSERT_TRUE(files.rewritten);
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].kind, FailureKind::OpenFailure);
+    EXPECT_EQ(reports[0].message, "I/O error 32");
+    EXPECT_EQ(gameActive, 0);
+#endif
+    EXPECT_TRUE(NoOneHoldsOpen(files.path));
+}
+
 TEST_F(LoadPuzzleTest, ALongPathThatTheSystemAcceptsOpens) {
     fs::path deep = folder;
     while (deep.string().size() < 400) {
@@ -270,6 +360,154 @@ TEST_F(LoadPuzzleTest, ALongPathThatTheSystemAcceptsOpens) {
         fs::remove(deep);
     }
 }
+
+// Every failure of the system during a load, through a file in memory.
+struct FailureCase {
+    const char* name;
+    std::string file;
+    testing::FailAt fail;
+    std::size_t failOffset;
+    int code;
+    std::vector<std::pair<FailureKind, std::string>> reports;
+    std::string cells;  // the board afterwards: '7' where the previous game's cell stays
+    int emptyCount;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name << " (file " << testing::Printable(c.file) << ")";
+}
+
+class LoadFailureTest : public ::testing::TestWithParam<FailureCase> {
+  protected:
+    void TearDown() override { SetPendingFailure(0); }
+};
+
+TEST_P(LoadFailureTest, ReportsEachFailureAndLeavesTheStateTheLoadSequenceGives) {
+    const FailureCase& c = GetParam();
+    testing::MemoryFile file{c.file, c.fail, c.code, c.failOffset};
+    GameState game;
+    game.board.fill(7);  // what a previous game left
+    game.emptyCount = 42;
+    std::uint8_t gameActive = 0;
+    std::vector<std::pair<FailureKind, std::string>> reports;
+    LoadPuzzle(
+        "puzzle.txt", game, gameActive,
+        [&](FailureKind kind, const std::string& kindName, const std::string& message) {
+            EXPECT_EQ(kindName, "EInOutError");
+            EXPECT_EQ(gameActive, reports.empty() ? 1 : 0);  // cleared after each report
+            reports.emplace_back(kind, message);
+        },
+        file.Access());
+    EXPECT_EQ(reports, c.reports);
+    EXPECT_EQ(gameActive, c.reports.empty() ? 1 : 0);
+    std::string cells = CellsOf(game.board);
+    if (c.cells.size() == 81 && cells.size() == 81) {
+        for (std::size_t i = 0; i < 81; ++i) {
+            if (c.cells[i] == '*') {
+                cells[i] = '*';  // the cell whose number failed holds anything
+            }
+        }
+    }
+    EXPECT_EQ(cells, c.cells);
+    EXPECT_EQ(game.emptyCount, c.emptyCount);
+    EXPECT_EQ(file.OpenCount(), 0) << "the file was left open";
+    EXPECT_EQ(PendingFailure(), 0);
+}
+
+const std::string RowOfNines = "9 9 9 9 9 9 9 9 9\n";
+const std::string Previous(81, '7');
+
+std::string ExampleCellsThen(std::size_t count, const std::string& rest) {
+    const std::string cells = ExampleCells.substr(0, count) + rest;
+    return cells + Previous.substr(cells.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LoadFailureTest,
+    ::testing::Values(
+        FailureCase{"TooManyOpenFiles",
+                    ExampleFile,
+                    testing::FailAt::Open,
+                    0,
+                    InOutCode::TooManyOpenFiles,
+                    {{FailureKind::OpenFailure, "Too many open files"}},
+                    Previous,
+                    42},
+        FailureCase{"AFailedCloseAfterACompleteRead",
+                    ExampleFile,
+                    testing::FailAt::Close,
+                    0,
+                    1005,
+                    {{FailureKind::OpenFailure, "I/O error 1005"}},
+                    ExampleCells,
+                    28},
+        FailureCase{"AFormatFailureThenAFailedClose",
+                    "1 2 y\n" + ExampleFile,
+                    testing::FailAt::Close,
+                    0,
+                    InOutCode::SharingViolation,
+                    {{FailureKind::FormatFailure, "Invalid numeric input"},
+                     {FailureKind::OpenFailure, "I/O error 32"}},
+                    "12*" + Previous.substr(3),
+                    0},
+        // Row 3 begins at byte 38: its first two numbers are read, and the
+        // read of its third fails.
+        FailureCase{"AReadFailureInTheMiddleOfTheFile",
+                    ExampleFile,
+                    testing::FailAt::Read,
+                    42,
+                    InOutCode::LockViolation,
+                    {{FailureKind::FormatFailure, "I/O error 33"}},
+                    ExampleCellsThen(20, "*"),
+                    7},
+        // "12" of "123" was read: a valid number so far, so the read's own code stands.
+        FailureCase{"AReadFailureInsideANumber",
+                    "1 2 123 4",
+                    testing::FailAt::Read,
+                    6,
+                    1005,
+                    {{FailureKind::FormatFailure, "I/O error 1005"}},
+                    "12*" + Previous.substr(3),
+                    0},
+        // "5." of "5.0" is no number: the invalid number replaces the read's code.
+        FailureCase{"AReadFailureAfterAnInvalidStart",
+                    "1 2 5.0 4",
+                    testing::FailAt::Read,
+                    6,
+                    1005,
+                    {{FailureKind::FormatFailure, "Invalid numeric input"}},
+                    "12*" + Previous.substr(3),
+                    0},
+        // The blank after the last number is read; the skip that follows
+        // meets the failure.
+        FailureCase{"AReadFailureInTheSkipAfterTheLastRow",
+                    ExampleFile.substr(0, ExampleFile.size() - 2) + " ",
+                    testing::FailAt::Read,
+                    ExampleFile.size(),
+                    1005,
+                    {{FailureKind::FormatFailure, "I/O error 1005"}},
+                    ExampleCells,
+                    28},
+        // After the line end of row 9 nothing more is read, so a read that
+        // would fail there is never made.
+        FailureCase{"NoReadIsMadeAfterTheLastRow",
+                    Repeat(RowOfNines, 9),
+                    testing::FailAt::Read,
+                    9 * RowOfNines.size(),
+                    1005,
+                    {},
+                    std::string(81, '9'),
+                    0},
+        // A Ctrl-Z ends the data before the failing byte is reached.
+        FailureCase{"ACtrlZBeforeTheFailingByteEndsTheDataFirst",
+                    "1 2\x1A 3 4 5",
+                    testing::FailAt::Read,
+                    8,
+                    1005,
+                    {},
+                    "12" + std::string(79, '.'),
+                    79}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace digit

@@ -1,0 +1,82 @@
+// The console game's lines for each failure of the load, the file's system
+// failures played through a puzzle file in memory.
+#include "console_program.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "in_out_error.h"
+#include "memory_file.h"
+#include "memory_source.h"
+#include "printable.h"
+
+namespace digit {
+namespace {
+
+void Collect(void* context, const char* bytes, std::size_t size) {
+    static_cast<std::string*>(context)->append(bytes, size);
+}
+
+const std::string FullBoard =
+    "1 2 3 4 5 6 7 8 9\n4 5 6 7 8 9 1 2 3\n7 8 9 1 2 3 4 5 6\n"
+    "2 3 4 5 6 7 8 9 1\n5 6 7 8 9 1 2 3 4\n8 9 1 2 3 4 5 6 7\n"
+    "3 4 5 6 7 8 9 1 2\n6 7 8 9 1 2 3 4 5\n9 1 2 3 4 5 6 7 8\n";
+
+struct LoadFailureCase {
+    const char* name;
+    std::string file;
+    testing::FailAt fail;
+    std::size_t failOffset;
+    int code;
+    std::string written;  // the whole output
+};
+
+void PrintTo(const LoadFailureCase& c, std::ostream* os) {
+    *os << c.name << " (file " << testing::Printable(c.file) << ")";
+}
+
+class ConsoleLoadFailureTest : public ::testing::TestWithParam<LoadFailureCase> {
+  protected:
+    void TearDown() override { SetPendingFailure(0); }
+};
+
+TEST_P(ConsoleLoadFailureTest, WritesOneLineForEachFailureThenTheClosingPrompt) {
+    const LoadFailureCase& c = GetParam();
+    testing::MemoryFile file{c.file, c.fail, c.code, c.failOffset};
+    testing::MemorySource answers("\n");
+    auto input = std::make_unique<TextInput>(answers.Source());
+    std::string written;
+    ConsoleOutput output({Collect, &written}, false);
+    Console console{*input, output, file.Access()};
+    const std::string arguments[] = {"puzzle.txt"};
+    EXPECT_EQ(RunConsoleProgram(arguments, console), 0);
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(file.OpenCount(), 0);
+}
+
+const std::string Prompt = "\r\nPress ENTER...";
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ConsoleLoadFailureTest,
+    ::testing::Values(
+        LoadFailureCase{"TooManyOpenFiles", FullBoard, testing::FailAt::Open, 0,
+                        InOutCode::TooManyOpenFiles,
+                        "Input file open error! EInOutError: Too many open files\r\n" + Prompt},
+        // Everything was read, but a failed close is a failed load: no game.
+        LoadFailureCase{"AFailedCloseAfterACompleteRead", "0 " + FullBoard, testing::FailAt::Close,
+                        0, 1005, "Input file open error! EInOutError: I/O error 1005\r\n" + Prompt},
+        LoadFailureCase{"AFormatFailureThenAFailedClose", "1 2 3 x", testing::FailAt::Close, 0,
+                        InOutCode::SharingViolation,
+                        "Input file format error! EInOutError: Invalid numeric input\r\n"
+                        "Input file open error! EInOutError: I/O error 32\r\n" +
+                            Prompt},
+        LoadFailureCase{"AReadFailureInTheMiddleOfTheFile", FullBoard, testing::FailAt::Read, 40,
+                        InOutCode::LockViolation,
+                        "Input file format error! EInOutError: I/O error 33\r\n" + Prompt}),
+    [](const ::testing::TestParamInfo<LoadFailureCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace digit
