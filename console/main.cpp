@@ -4,6 +4,7 @@
 
 #include "console_program.h"
 #include "screen_buffer.h"
+#include "system_byte_source.h"
 #include "system_io.h"
 
 namespace {

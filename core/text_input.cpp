@@ -12,10 +12,6 @@ namespace {
 using scan::EndOfDataByte;
 using scan::IsBlank;
 
-std::ptrdiff_t ReadFromSystem(void* context, char* buffer, std::size_t size, int& failure) {
-    return sys::ReadSome(*static_cast<const sys::FileHandle*>(context), buffer, size, failure);
-}
-
 // Makes sure an unread byte is in the buffer, reading more when all has been
 // read. Gives false at the end of the data. A failed read, like a Ctrl-Z,
 // ends the data for good, so no later read can loop on it. A Ctrl-Z is
@@ -104,11 +100,6 @@ std::optional<std::int32_t> ParseDecimal(std::string_view digits, bool negative)
 }
 
 }  // namespace
-
-ByteSource SystemByteSource(const sys::FileHandle& handle) {
-    // The read function never writes through the context.
-    return {ReadFromSystem, const_cast<sys::FileHandle*>(&handle)};  // NOLINT
-}
 
 std::optional<std::int32_t> ParseNumber(std::string_view token) {
     bool negative = false;

@@ -15,8 +15,6 @@
 #include <optional>
 #include <string_view>
 
-#include "system_io.h"
-
 namespace digit {
 
 // Where a text input takes its bytes from: a function that reads up to size
@@ -28,8 +26,7 @@ struct ByteSource {
     void* context = nullptr;
 };
 
-// A source that reads a system file or stream; the handle must outlive it.
-ByteSource SystemByteSource(const sys::FileHandle& handle);
+// A source over a system file or stream: system_byte_source.h.
 
 inline constexpr std::size_t TextInputBufferSize = 128 * 1024;
 
