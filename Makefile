@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Short names for the usual work; everything goes through the CMake presets.
 # `make play` and `make test` expect the packages of scripts/install-deps.sh.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)

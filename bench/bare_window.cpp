@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bare_window [WIDTHxHEIGHT]: the cheapest Qt Widgets program that shows a
 // window like digitwin's: one fixed-size top-level widget, 687 x 417 px
 // unless told otherwise, with one label of text, in Qt's default font and

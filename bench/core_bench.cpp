@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of the auto-fill, the hint scan and the puzzle reader on the
 // puzzles of the example games. Run: build/dev/bench/digit_core_bench
 #include <benchmark/benchmark.h>

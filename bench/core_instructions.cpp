@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs one of the core's hot paths once, in a function of its own, so that
 // callgrind can count the instructions of exactly that call:
 //   valgrind --tool=callgrind --toggle-collect='*Measured*'

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Measures digitgen, the puzzle maker, side by side with qqwing and prints
 # markdown rows for docs/performance.md:
 #   bench/digitgen_bench.sh [PUZZLES-PER-GRADE]   (default 200)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* first_drawing PROGRAM [ARG...]: starts PROGRAM on the X display and prints
  * the milliseconds from just before its exec to the first drawing into any
  * window of the display, as the X server's DAMAGE extension reports it,

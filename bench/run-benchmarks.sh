@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Measures digit against the physical limit and writes docs/performance.md:
 #   bench/run-benchmarks.sh [output.md]
 # Every figure is measured side by side in one run: instruction counts with

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Times digitwin from its exec to the first drawing into its window, against
 # a bare Qt Widgets window of the same size with one label of text
 # (bench/bare_window.cpp), on a private Xvfb and as seen from outside: the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Where the installed files go, and two helpers that every program of the
 # project uses for its own files:
 #   digit_install_game(<target>)       installs the program

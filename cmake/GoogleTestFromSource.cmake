@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest built from source inside this build, for a cross build: Debian
 # ships GoogleTest's sources (package googletest) but no library built for
 # another target. GoogleTest's own build names its targets GTest::gtest and

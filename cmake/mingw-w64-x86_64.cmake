@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with Debian's mingw-w64 compiler, the
 # variant on POSIX threads (g++-mingw-w64-x86-64-posix): GoogleTest needs
 # std::thread and std::mutex, which the win32-threads variant lacks.

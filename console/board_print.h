@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 14-line board print of the console game:
 //
 //   Game:

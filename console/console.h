@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standard streams of the console game, as the game's parts take them,
 // and how it reaches the puzzle file.
 #pragma once

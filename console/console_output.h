@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Console output: text, numbers and characters in right-aligned fields,
 // CR LF line ends, through a buffer of 128 characters.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console game from its command line to its closing prompt.
 //
 // One run plays one puzzle: check the arguments, load the file, print the

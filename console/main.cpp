@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // digitcon: the console Sudoku game. Usage: digitcon PUZZLE-FILE
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rounds of a console game: auto-fill, hint board, move prompt.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen_buffer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gathers the pieces that the console output writes out and sends them on
 // in one write at each point where they must have arrived (a prompt, the end
 // of the program, a wait for input). What arrives, and what has arrived each

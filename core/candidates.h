@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Candidates of empty cells: hints, dead ends and the single-candidate fill.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the load sequence reaches a puzzle file: open it, read it, close it.
 //
 // The programs use the system layer itself (SystemFileAccess). Tests and fuzz

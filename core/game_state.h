@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of one game and the few operations that read and change it.
 //
 // A game is a 9x9 board plus three caches of it: the digits that already

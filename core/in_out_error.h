@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failures of the text input, and how any error is described to the user.
 //
 // Reading never raises by itself: a failed read, open or close, or a token

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "load_outcome.h"
 
 namespace digit {

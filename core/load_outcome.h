@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What both front ends make of a load: whether it starts a game, and the
 // first words of the message that presents a failure of it.
 #pragma once

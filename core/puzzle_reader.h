@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The puzzle file and the load sequence that both front ends run.
 //
 // A puzzle file holds the rows 1..9 of the board, each as nine numbers

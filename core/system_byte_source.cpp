@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "system_byte_source.h"
 
 namespace digit {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text input's bytes from a system file or stream, such as standard input.
 #pragma once
 

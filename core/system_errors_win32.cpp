@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "system_errors_win32.h"
 
 #include "in_out_error.h"

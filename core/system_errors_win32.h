@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the Win32 system layer turns a GetLastError code into the program's
 // failure code. Kept apart from the layer and free of <windows.h>, so that
 // the mapping builds and is tested on every platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The thin layer between the program and the operating system.
 //
 // Every system call of the core and the console (opening, reading, locking

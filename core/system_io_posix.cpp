@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system layer on POSIX systems.
 #include <fcntl.h>
 #include <poll.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system layer on Windows, on the Win32 API alone: no C runtime stream
 // stands between the program and its files or standard handles, so no text
 // mode adds or drops a CR, and the failure codes are GetLastError's own.

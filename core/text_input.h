@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text input: numbers and line skips over a stream of single-byte characters.
 //
 // The same rules serve the puzzle file and the console's answers:

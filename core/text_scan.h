@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte scans under the text input, over the bytes in its buffer.
 //
 // Each scan looks for the first byte that stops it and tests the end-of-data

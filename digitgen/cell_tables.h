@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Row, column and box of every cell index 0..80, and the cells of the 27
 // units (nine rows, nine columns, nine boxes), computed once at compile time.
 #pragma once

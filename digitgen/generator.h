@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Making puzzles of a grade: a random solved grid, then givens taken away
 // one by one in random order for as long as the puzzle keeps one solution
 // and stays within its grade.

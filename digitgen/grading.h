@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grades of a puzzle, by the techniques the game itself teaches:
 //   easy    the game's auto-fill (FillSingles, pass after pass) solves it alone;
 //   medium  the auto-fill stalls, and moves that a player finds as hidden

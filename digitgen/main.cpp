@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // digitgen: makes, grades, converts and prints puzzles for the digit games.
 #include <string>
 #include <vector>

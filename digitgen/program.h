@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // digitgen's command line: the commands make, grade, convert and sheet, with
 // their options, messages and exit codes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A progress bar on standard error, drawn only when standard error is a
 // console (and the caller wants it), at most a few times a second so that
 // drawing costs nothing.

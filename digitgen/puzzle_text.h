@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two written forms of a puzzle that the maker reads and writes:
 //   the game's file   nine lines of nine numbers separated by spaces, 0 for an
 //                     empty cell, each line ended by CR LF;

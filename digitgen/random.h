@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The puzzle maker's own random numbers: xoshiro256** seeded through
 // SplitMix64. Only fixed-width integer arithmetic is used, and the standard
 // library's distributions (whose output differs between its implementations)

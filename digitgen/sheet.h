@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printable worksheet: puzzles laid out on A4 pages as a PDF, each with
 // its name and grade above it, and optionally a page of their answers.
 #pragma once

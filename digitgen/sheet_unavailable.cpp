@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worksheet of a digitgen built without Qt Gui (as the Windows cross
 // build, for which Debian has no Qt): every other command works, and the
 // sheet command says why it cannot.

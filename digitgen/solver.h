@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A solver of the puzzle maker's own, on the core's digit sets: depth-first
 // search that always branches on the empty cell with the fewest candidates.
 // It counts solutions only as far as a caller needs to tell "none", "one"

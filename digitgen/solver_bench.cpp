@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the puzzle maker's solver: reads one-line puzzles on standard input
 // and prints, for proving each unique (counting its solutions up to 2), the
 // median, mean and slowest time in microseconds, and the puzzles read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole console game in process: the input's first two bytes give the
 // length of the puzzle file (big-endian), the rest after it is standard
 // input. The puzzle file is in memory and may fail as its plan says (see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fuzz targets share: how an input chooses a failure of the puzzle
 // file, the checks of a loaded game, and a scratch file on a memory file
 // system for the target that loads through a real file.

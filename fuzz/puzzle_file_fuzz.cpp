@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as a puzzle file on disk (a memory file system where there
 // is one), loaded through the system's own open, read and close as the
 // programs load it; inputs of a few hundred KiB cross the text input's buffer.

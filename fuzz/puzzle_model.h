@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An independent reading of the puzzle format and the number syntax, for the
 // fuzz targets to hold the reader against. It is written apart from the core
 // and as plainly as it can be: one byte at a time, the number checked by its

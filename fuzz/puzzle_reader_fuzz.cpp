@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as a puzzle file in memory, which may fail its open, a read
 // at a chosen byte or its close with a chosen code (see FilePlan). The load
 // must give exactly what an independent reading of the format gives, every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target once on each file named on the command line, and on
 // every file in each folder named there, so that the seeds and every input a
 // fuzzer once found run as ordinary tests in any build, also without a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of digit, checks it with lintian, installs it with
 # apt-get (so that its dependencies come from Debian), checks that the
 # installed games work, and removes the package again, together with any

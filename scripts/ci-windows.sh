@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Continuous integration of the Windows build: cross-builds the core, digitcon
 # and the tests with mingw-w64 (the windows preset), runs the core's tests and
 # digitcon's end-to-end cases under Wine, in a Wine prefix of the build's own,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Fuzzes each target for a bounded time, then shows what the corpus reaches:
 #   scripts/fuzz.sh [seconds-per-target [jobs]]     (default 20 s, 1 job)
 # Each target runs as that many parallel jobs on one shared corpus under

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs, from Debian's packages, whatever the build and the tests need and
 # this machine lacks; installs nothing when everything is there.
 #   scripts/install-deps.sh              the packages of the build and the tests

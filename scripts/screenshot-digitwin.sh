@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Writes docs/digitwin.png: the real digitwin window with the sample puzzle
 # puzzles/cydokyp1.txt loaded and the box separators drawn, rendered on Qt's
 # offscreen platform, so no display is needed.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a program of the Windows cross build under Wine, by hand:
 #   scripts/wine-run.sh build/windows/console/digitcon.exe puzzles/easy-01.txt
 # and as the test emulator of the windows preset (CMAKE_CROSSCOMPILING_EMULATOR),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks every puzzle bundled under puzzles/: the givens break no rule, the
 // puzzle has exactly one solution, and its grade (read from the file name)
 // holds: easy ones fall to the single-candidate filling alone, medium ones

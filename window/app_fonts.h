@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's fonts: Tahoma, 13 px for the controls and 19 px for the grid.
 // Where the system has no Tahoma, the Tahoma-metric font of Wine's font
 // package is registered with the application, since fontconfig does not

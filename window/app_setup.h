@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every program built on the window does once its application object
 // exists, before it makes the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core's load of a puzzle run on a thread of its own, so that a read
 // that takes long (a pipe whose writer sends nothing yet, a huge file) does
 // not stop the window's event loop: it keeps painting, its timer keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board grid: a 10 x 10 string grid of 64 x 24 px cells and 1 px lines,
 // row 0 and column 0 fixed headers, with the four thick box separators.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures of the four buttons, all held as raw pixels so that no image
 // is decoded or drawn at start-up. bbMakeChoice and bbCancel take the
 // style's check mark and cross. sbHelp and sbAuto take two-image pictures:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How one cell of the board grid is painted: the header cells in the
 // button-face colour, the board cells on the base colour (highlighted when
 // selected), each text 2 px right of and below the cell's corner, clipped

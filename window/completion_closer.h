@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file dialog's name field offers completions in a list that is a
 // window of its own. Typing a path and pressing Enter accepts the dialog
 // while the list may still be shown, or about to be shown once the folder's

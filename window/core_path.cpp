@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core_path.h"
 
 #include <QFile>

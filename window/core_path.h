@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one conversion of a path chosen in the window into the form the core
 // opens: the local 8-bit encoding of the file system (UTF-8 here).
 #pragma once

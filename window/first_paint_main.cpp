@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // digitwin_first_paint: starts as digitwin does and quits as soon as the
 // window has been painted once, so that the time from start to a visible
 // window can be measured (bench/run-benchmarks.sh, scripts/check-package.sh).

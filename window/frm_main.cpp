@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form's construction: every control at its place, the menu, the dialog
 // and the timer, then FormCreate.
 #include "frm_main.h"

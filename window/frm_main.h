@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window of the windowed game: the form TfrmMain with its controls,
 // menu, timer and handlers, and the state of the one game it plays.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a puzzle through the file dialog, the board display, the
 // separators and the remaining menu items of the form.
 #include <QCloseEvent>

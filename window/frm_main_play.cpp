@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play commands of the form: the move, the auto-move, the hints, and
 // the end of a game by a win or a dead end.
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // digitwin: the windowed Sudoku game. Sets up the application, shows the one
 // window centred on the screen and runs until it is closed.
 #include <QApplication>

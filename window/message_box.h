@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's message box: modal, titled "Судоку", the text with its
 // "\r\n" pairs as line breaks, and one "OK" button. Returns when the user
 // has closed it.

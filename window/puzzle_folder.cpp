@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "puzzle_folder.h"
 
 #include <QCoreApplication>

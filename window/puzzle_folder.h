@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the file dialog opens first: a folder in which the proposed puzzle
 // exists, so that confirming the proposal loads it wherever the game was
 // started from (a terminal in any folder, or the desktop menu).

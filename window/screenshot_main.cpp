@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // digitwin_screenshot PUZZLE OUTPUT.png: renders the real main window with
 // the puzzle loaded and its separators drawn, and writes it as a PNG. A tool
 // for the documentation; scripts/screenshot-digitwin.sh runs it offscreen.

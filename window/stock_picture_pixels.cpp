@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // stock_picture_pixels -platform offscreen OUTPUT: a build tool.
 // Writes, as C++ arrays of raw pixels, the style's stock pictures of the OK
 // and Abort buttons (the check mark of SP_DialogApplyButton and the cross of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An up-down control attached to a read-only edit: two arrow buttons that
 // step a position within a range, without wrapping, and show it in the edit.
 // The Up and Down keys step it while the edit or the control has the focus;

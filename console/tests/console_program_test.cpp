@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console game's lines for each failure of the load, the file's system
 // failures played through a puzzle file in memory.
 #include "console_program.h"

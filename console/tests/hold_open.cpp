@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // hold_open FILE PROGRAM [ARGUMENT...]: a Windows helper of the end-to-end
 // cases, in the part that flock(1) plays on POSIX systems. It opens FILE
 // (made when missing) for reading and writing without sharing it, runs

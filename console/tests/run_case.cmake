@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs digitcon on one end-to-end case and compares its whole standard output
 # byte for byte with the case's expected output.
 #

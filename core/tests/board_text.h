@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Boards written as text for tests (see test_puzzles.h): 81 characters row
 // after row, '1'..'9' a digit and anything else an empty cell; read back with '.' for empty cells
 // and '?' for a cell that holds neither.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The auto-fill and the hint scan against a plain rendering of their rules:
 // every cell in scan order, every digit looked at one by one. The boards are
 // random, from a fixed seed: some cut from a solved grid, so that long chains

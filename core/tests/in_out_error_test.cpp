@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "in_out_error.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A puzzle file in memory behind a FileAccess, for tests and fuzz targets: it
 // opens under any path, hands its bytes out in pieces of a chosen size, and
 // can fail its open, a read at a given byte, or its close with a chosen code.

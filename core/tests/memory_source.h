@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A byte source over bytes in memory, for feeding TextInput in tests. It can
 // hand out the bytes in small pieces and fail after them, to show that
 // nothing depends on how reads happen to be cut.

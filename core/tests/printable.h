@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bytes as a test failure prints them: printable ASCII as it stands, every
 // other byte as an escape, so that a case of CR, NUL or Ctrl-Z bytes reads.
 #pragma once

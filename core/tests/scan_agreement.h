@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Holds the byte scans of the text input to one rule: the portable and the
 // SSE2 implementation must both give what a plain byte loop gives, from
 // every start in the bytes and to ends short and long.

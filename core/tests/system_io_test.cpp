@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system layer's own rules: what it opens as a puzzle file, and how its
 // close finds a file that changed while it was read.
 #include "system_io.h"

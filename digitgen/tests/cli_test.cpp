@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built digitgen, run as a user runs it: its exit codes, standard output
 // and messages, the files it writes, and the games reading what it made.
 #include <gtest/gtest.h>

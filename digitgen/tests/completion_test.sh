@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Checks digitgen's bash completion: commands, options of a command, grades.
 #   completion_test.sh COMPLETION-FILE
 set -eu

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs a program and compares its whole standard output, byte for byte, with
 # a file; the exit code must be 0.
 # Variables: COMMAND (a list: the program and its arguments; with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The puzzle maker's parts: solver, grading, generator, random numbers and
 // the one-line form, on boards given as text.
 #include <gtest/gtest.h>

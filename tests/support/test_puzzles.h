@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The puzzles that tests and benchmarks of every part of the project share,
 // written once: a solved grid to cut boards from, and the two example
 // puzzles, the console game's (40 empty cells) and the file format's

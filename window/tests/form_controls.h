@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls of a form, found as a user's tools would: by their form
 // names, which the form gives them as object names.
 #pragma once

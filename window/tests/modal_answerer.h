@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers the modal message boxes and file dialogs that the window opens,
 // from inside their own event loops, as a user would: each box is read
 // (title, text, buttons) and closed with its OK button; each file dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Playing through the window as a user does: stepping the up-down controls
 // with their arrows, and loading a puzzle through the menu and the dialog.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "puzzle_files.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzle fixtures for the window tests, written as files, and the few
 // readings of the window that several tests share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "separator_counter.h"
 
 #include <QApplication>

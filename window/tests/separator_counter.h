@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts how often the form draws the separators, from outside. The drawing
 // repaints the grid's viewport at once over the four lines (together with
 // whatever else of it was waiting to be painted), so it is a paint that

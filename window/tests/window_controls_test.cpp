@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls' own behaviour: the up-down controls and their edits, the
 // default button on Enter, the button pictures, bbCancel that is never
 // pressed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One game across the two front ends: the example game of the console,
 // played through the window's commands, reaches the board and the dead end
 // of the console's transcript.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a new user meets in the first minute: the folder the dialog opens in,
 // its Russian texts, the grid that ignores typed text, the name field's
 // completion list that goes with the dialog, and the names a screen reader

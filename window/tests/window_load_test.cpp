@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading through the menu and the real file dialog: the outcomes, their
 // messages, what the grid and the buttons show afterwards, and what the
 // dialog proposes.

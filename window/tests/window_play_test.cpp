@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play commands through the real buttons and keys: moves refused and
 // placed, the win, the auto-move, the hints and the dead end.
 #include <QPushButton>

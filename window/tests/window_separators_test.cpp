@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The separator lines: not there before the first drawing, drawn by the
 // timer within 800 ms of start and while a modal box or the dialog is open,
 // drawn at once by the menu item, and kept by every later repaint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A load that takes long: the window's event loop runs on while the read
 // waits (here on a pipe whose writer sends nothing yet), with a busy cursor;
 // the load then completes in its usual order, and closing the window ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it starts: controls, layout, grid metrics, menu, dialog
 // settings, the about box and exit.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The titles as the window system shows them: under X, Qt may add the
 // application's display name to a window's title, so the X title of the
 // main window, of a message box and of the open file dialog is read back
