@@ -129,9 +129,13 @@ int OpenForSharedReading(const std::string& path, OpenFile& file) {
             return CloseAfterFailure(fd, MapSystemError(error));
         }
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        return CloseAfterFailure(fd, MapSystemError(errno));
+    // A pipe's reads block again, to wait for its writer; a regular file's
+    // reads never wait, so it keeps the flag and saves two system calls.
+    if (S_ISFIFO(info.st_mode)) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            return CloseAfterFailure(fd, MapSystemError(errno));
+        }
     }
     file.handle = fd;
     file.stamp = StampOf(info);
