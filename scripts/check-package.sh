@@ -182,6 +182,17 @@ if [ "$status" -ne 0 ]; then
     cat "$runtime_dir/log" >&2
     fail "digitwin exited with $status"
 fi
+# The installed program itself: it starts, and runs until it is ended.
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime_dir \
+    /usr/games/digitwin </dev/null >"$runtime_dir/installed.log" 2>&1 &
+installed=$!
+sleep 3
+if ! kill -0 "$installed" 2>/dev/null; then
+    cat "$runtime_dir/installed.log" >&2
+    fail "the installed digitwin ended by itself"
+fi
+kill "$installed"
+wait "$installed" 2>/dev/null || true
 rm -rf "$runtime_dir"
 
 step "digitgen makes, grades and prints a puzzle"
