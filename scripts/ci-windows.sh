@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Continuous integration of the Windows build: cross-builds the core, digitcon
-# and the tests with mingw-w64 (the windows preset), runs the core's tests and
+# Continuous integration of the Windows build: cross-builds the core, digitcon,
+# digitgen (without its worksheet, which needs Qt) and the tests with
+# mingw-w64 (the windows preset), runs the core's and digitgen's tests and
 # digitcon's end-to-end cases under Wine, in a Wine prefix of the build's own,
 # then packs the download, digit-<version>-win64.zip, and plays bundled
 # puzzles with the digitcon.exe unpacked from it, whose output must match the
