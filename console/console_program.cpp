@@ -52,14 +52,15 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
     std::int8_t lastMove = 0;
     const std::string& path = arguments.front();
 
-    LoadPuzzle(path, game, gameActive,
-               [&out](FailureKind kind, const std::string& kindName, const std::string& message) {
-                   PutText(out, LoadFailurePrefix(kind));
-                   PutText(out, kindName);
-                   PutText(out, ": ");
-                   WriteLine(out, message);
-               },
-               console.files);
+    LoadPuzzle(
+        path, game, gameActive,
+        [&out](FailureKind kind, const std::string& kindName, const std::string& message) {
+            PutText(out, LoadFailurePrefix(kind));
+            PutText(out, kindName);
+            PutText(out, ": ");
+            WriteLine(out, message);
+        },
+        console.files);
     if (LoadStartsGame(game, gameActive)) {
         PlayGuarded(console, game, gameActive, lastMove);
     }

@@ -21,8 +21,8 @@
 #include "in_out_error.h"
 #include "memory_file.h"
 #include "memory_source.h"
-#include "scan_agreement.h"
 #include "printable.h"
+#include "scan_agreement.h"
 
 namespace digit {
 namespace {
