@@ -39,6 +39,9 @@ trap 'exit 130' INT TERM
 # Makes or updates the prefix and starts its services before any test runs.
 scripts/wine-run.sh --prepare
 
+# Now and then a program started under Wine, among many at once, ends at
+# once with nothing written; the windows test preset runs a failed test up
+# to three times, so only a test that fails every time fails the run.
 ctest --preset windows -j "$(nproc 2>/dev/null || echo 2)"
 
 # ---- The download ----

@@ -55,9 +55,14 @@ flock 9
 # services) must hold neither the lock nor the caller's standard streams,
 # or a pipe from this script would never close.
 # Exit code 2: a wineserver of this prefix is running already.
-"$wineserver" "-p${DIGIT_WINE_LINGER:-600}" </dev/null >/dev/null 2>&1 9>&- || [ $? -eq 2 ]
+started=false
+if "$wineserver" "-p${DIGIT_WINE_LINGER:-600}" </dev/null >/dev/null 2>&1 9>&-; then
+    started=true
+else
+    [ $? -eq 2 ]
+fi
+log="$WINEPREFIX/.digit-prepare.log"
 if $prepare || [ ! -f "$ready" ]; then
-    log="$WINEPREFIX/.digit-prepare.log"
     # A crash ends the program with a failure instead of running the
     # debugger, whose report would land in the standard output under test.
     aedebug='HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
@@ -69,6 +74,11 @@ if $prepare || [ ! -f "$ready" ]; then
         exit 1
     fi
     touch "$ready"
+elif $started; then
+    # A new wineserver: the prefix's services start now, away from the
+    # caller's standard streams, not inside the program below, whose output
+    # pipe they would hold open for as long as they run.
+    "$wine" wineboot </dev/null >"$log" 2>&1 9>&- || true
 fi
 exec 9>&-
 $prepare && exit 0
