@@ -133,7 +133,15 @@ window_row=""
 if [ -x bench/window_start.sh ] && window_out=$(bench/window_start.sh 2>/dev/null | tail -n 1) &&
     [ -n "$window_out" ]; then
     case $window_out in
-        \|*) window_row="$window_out" ;;
+        \|*)
+            # | what | digitwin time | bare window: time | ratio | goal | verdict |
+            window_ratio=$(echo "$window_out" | awk -F'|' '{ gsub(/ /, "", $5); print $5 }')
+            window_times=$(echo "$window_out" | awk -F'|' '{ gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); print $3 " vs " $4 }')
+            v=$(met "$window_ratio" 1.25)
+            verdicts="$verdicts window=$v"
+            add_row "\`digitwin\`, exec to its first drawing, vs a bare Qt Widgets window of the same size with one label (Xvfb, DAMAGE)" \
+                "$window_ratio ($window_times)" "≤ 1.25" "$v" "bench/window_start.sh, medians of interleaved runs"
+            ;;
         *)
             window_ratio=$(echo "$window_out" | awk '{ print $NF }')
             v=$(met "$window_ratio" 1.25)
