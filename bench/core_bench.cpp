@@ -9,6 +9,7 @@
 
 #include "candidates.h"
 #include "in_out_error.h"
+#include "memory_bytes.h"
 #include "puzzle_reader.h"
 #include "test_puzzles.h"
 
@@ -21,21 +22,9 @@ using namespace digit;
 const std::string ConsoleExample = testing::PuzzleFileText(testing::Example40);
 const std::string FormatExample = testing::FormatExample28File();
 
-struct Memory {
-    std::string_view bytes;
-    std::size_t offset = 0;
-    static std::ptrdiff_t Read(void* context, char* buffer, std::size_t size, int& /*failure*/) {
-        auto& self = *static_cast<Memory*>(context);
-        const std::size_t count = std::min(size, self.bytes.size() - self.offset);
-        std::copy_n(self.bytes.data() + self.offset, count, buffer);
-        self.offset += count;
-        return static_cast<std::ptrdiff_t>(count);
-    }
-};
-
 GameState Loaded(std::string_view file) {
-    Memory memory{file};
-    auto input = std::make_unique<TextInput>(ByteSource{Memory::Read, &memory});
+    bench::MemoryBytes memory{file};
+    auto input = std::make_unique<TextInput>(memory.Source());
     GameState game;
     ReadBoard(game.board, game.emptyCount, *input);
     BuildDigitSets(game);
@@ -43,8 +32,8 @@ GameState Loaded(std::string_view file) {
 }
 
 void BM_ReadBoard(benchmark::State& state, std::string_view file) {
-    Memory memory{file};
-    auto input = std::make_unique<TextInput>(ByteSource{Memory::Read, &memory});
+    bench::MemoryBytes memory{file};
+    auto input = std::make_unique<TextInput>(memory.Source());
     GameState game;
     for (auto _ : state) {
         (void)_;

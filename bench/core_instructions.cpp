@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "candidates.h"
+#include "memory_bytes.h"
 #include "puzzle_reader.h"
 
 namespace {
@@ -21,18 +22,6 @@ constexpr std::string_view Puzzle =
     "0 0 3 0 0 6 0 8 0\r\n0 0 0 0 8 0 1 0 0\r\n7 0 9 0 0 3 0 5 0\r\n"
     "0 0 4 5 6 0 0 0 0\r\n0 0 7 0 9 0 0 0 4\r\n0 0 0 2 0 0 5 6 7\r\n"
     "0 4 0 0 0 8 0 1 0\r\n0 0 0 9 0 0 0 0 5\r\n0 1 0 3 0 0 6 0 0\r\n";
-
-struct Memory {
-    std::string_view bytes;
-    std::size_t offset = 0;
-    static std::ptrdiff_t Read(void* context, char* buffer, std::size_t size, int& /*failure*/) {
-        auto& self = *static_cast<Memory*>(context);
-        const std::size_t count = std::min(size, self.bytes.size() - self.offset);
-        std::memcpy(buffer, self.bytes.data() + self.offset, count);
-        self.offset += count;
-        return static_cast<std::ptrdiff_t>(count);
-    }
-};
 
 __attribute__((noinline)) void MeasuredReadBoard(GameState& game, TextInput& input) {
     ReadBoard(game.board, game.emptyCount, input);
@@ -77,8 +66,8 @@ int PassVisits(GameState game) {
 
 int main(int argc, char** argv) {
     const std::string_view what = argc == 2 ? argv[1] : "";
-    Memory memory{Puzzle};
-    auto input = std::make_unique<TextInput>(ByteSource{Memory::Read, &memory});
+    bench::MemoryBytes memory{Puzzle};
+    auto input = std::make_unique<TextInput>(memory.Source());
     GameState game;
     if (what == "read") {
         MeasuredReadBoard(game, *input);
