@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// What the form TfrmMain asks of the window that shows it. The form owns
+// every rule and every order of the window; a view only draws its controls,
+// answers these calls and forwards the user's actions to the form's
+// handlers. Each toolkit has a view of its own.
+//
+// Texts are UTF-8; a view converts them to its toolkit's strings. Every call
+// comes on the window's own thread.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "busy_signal.h"
+
+namespace digitwin {
+
+// The three up-down controls: row, column and value of a move.
+enum class UpDownId { udI, udJ, udK };
+// The three play buttons, which are switched together in this order.
+enum class PlayButton { bbMakeChoice, sbHelp, sbAuto };
+
+class FrmView {
+  public:
+    virtual ~FrmView() = default;
+
+    // The grid StGr1: the text of cell (column, row), 0..9 each; row 0 and
+    // column 0 are the headers.
+    virtual void SetCellText(int column, int row, std::string_view text) = 0;
+    // Draws the four thick lines between the boxes of the grid, now.
+    virtual void DrawSeparators() = 0;
+
+    // The position of an up-down control, 1..9.
+    [[nodiscard]] virtual int UpDownPosition(UpDownId which) const = 0;
+    virtual void SetPlayButtonEnabled(PlayButton which, bool enabled) = 0;
+
+    // A modal message box titled "Судоку" with text ("\r\n" breaks lines)
+    // and one OK button; returns once the user has closed it.
+    virtual void ShowMessage(std::string_view text) = 0;
+    // The file dialog OpenDialog1, proposing proposedName: the path chosen,
+    // as the core opens it, or nothing when the dialog was cancelled.
+    virtual std::optional<std::string> RunOpenDialog(std::string_view proposedName) = 0;
+
+    // Closes the window, which ends the program.
+    virtual void CloseWindow() = 0;
+
+    // Called while a load that takes long runs on another thread: keeps the
+    // window painting with a busy cursor and holds back the user's input
+    // (never the window system's request to close the window) until done
+    // fires or the window is closed. Returns false when the window was
+    // closed; the form then abandons the load and touches the view no more.
+    virtual bool WaitWhileBusy(BusySignal& done) = 0;
+};
+
+}  // namespace digitwin
