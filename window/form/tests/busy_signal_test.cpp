@@ -35,7 +35,9 @@ TEST(BusySignal, AWakerInstalledAfterTheFiringRunsAtOnce) {
 TEST(BusySignal, ARemovedWakerNeverRuns) {
     BusySignal signal;
     int wakes = 0;
-    { const ScopedWaker waker(signal, [&wakes] { ++wakes; }); }
+    {
+        const ScopedWaker waker(signal, [&wakes] { ++wakes; });
+    }
     signal.Fire();
     EXPECT_EQ(wakes, 0);
 }
