@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// Grading: known puzzles and the bundled ones graded as their names say.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "candidates.h"
+#include "grading.h"
+#include "solver.h"
+
+#include "boards.h"
+
+namespace digitgen {
+namespace {
+
+using digit::Board;
+namespace fs = std::filesystem;
+
+// The generator's fast test must agree with the game's own auto-fill.
+bool FillSinglesSolves(const Board& board) {
+    digit::GameState game;
+    game.board = board;
+    for (const digit::Cell cell : board) {
+        game.emptyCount = static_cast<digit::EmptyCount>(game.emptyCount + digit::IsEmpty(cell));
+    }
+    digit::BuildDigitSets(game);
+    digit::FillSingles(game);
+    return game.emptyCount == 0;
+}
+
+struct KnownPuzzle {
+    std::string file;  // under the source tree
+    int solutions;
+    const char* grade;  // GradeText
+    int deadEndRow;
+    int deadEndColumn;
+};
+
+void PrintTo(const KnownPuzzle& known, std::ostream* out) {
+    *out << known.file;
+}
+
+class KnownPuzzleTest : public testing::TestWithParam<KnownPuzzle> {};
+
+TEST_P(KnownPuzzleTest, GradesAsKnown) {
+    const KnownPuzzle& known = GetParam();
+    const Board board = Load(fs::path(DIGIT_SOURCE_DIR) / known.file);
+    const Assessment assessment = Assess(board);
+    EXPECT_EQ(assessment.solutions, known.solutions);
+    EXPECT_EQ(GradeText(assessment), known.grade);
+    EXPECT_EQ(assessment.deadEndRow, known.deadEndRow);
+    EXPECT_EQ(assessment.deadEndColumn, known.deadEndColumn);
+    if (assessment.solutions == 1) {
+        EXPECT_EQ(CountSolutions(assessment.solution, 2), 1);
+        EXPECT_EQ(SolvedBySingles(board, false), FillSinglesSolves(board));
+    }
+}
+
+std::string KnownName(const testing::TestParamInfo<KnownPuzzle>& info) {
+    std::string name = fs::path(info.param.file).stem().string();
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, KnownPuzzleTest,
+    testing::Values(
+        // The console game's examples: the example game has many solutions.
+        KnownPuzzle{"console/tests/e2e/fixtures/example40.txt", 2, "none", 0, 0},
+        KnownPuzzle{"digitgen/tests/fixtures/example28.txt", 2, "none", 0, 0},
+        KnownPuzzle{"console/tests/e2e/fixtures/first-fill-wins.txt", 1, "easy", 0, 0},
+        KnownPuzzle{"console/tests/e2e/fixtures/full81.txt", 1, "easy", 0, 0},
+        KnownPuzzle{"console/tests/e2e/fixtures/empty.txt", 2, "none", 0, 0},
+        KnownPuzzle{"console/tests/e2e/fixtures/deadend-start.txt", 0, "none", 1, 1},
+        KnownPuzzle{"console/tests/e2e/fixtures/two-deadends.txt", 0, "none", 1, 1},
+        // The bundled puzzles kept from before.
+        KnownPuzzle{"puzzles/cydokyp1.txt", 1, "medium (3 moves)", 0, 0},
+        KnownPuzzle{"puzzles/deadend-01.txt", 0, "none", 2, 6},
+        KnownPuzzle{"digitgen/tests/fixtures/hard-stuck.txt", 1, "hard", 0, 0},
+        KnownPuzzle{"digitgen/tests/fixtures/medium-long.txt", 1, "medium (25 moves)", 0, 0}),
+    KnownName);
+
+// Every bundled puzzle has the grade its name says.
+TEST(BundledPuzzles, HaveTheGradeOfTheirName) {
+    int seen = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(DIGIT_SOURCE_DIR) / "puzzles")) {
+        const std::string name = entry.path().filename().string();
+        const std::string grade = name.substr(0, name.find('-'));
+        if (!GradeFromName(grade)) {
+            continue;
+        }
+        const Assessment assessment = Assess(Load(entry.path()));
+        EXPECT_EQ(assessment.solutions, 1) << name;
+        ASSERT_TRUE(assessment.grade) << name;
+        EXPECT_EQ(GradeName(*assessment.grade), grade) << name;
+        ++seen;
+    }
+    EXPECT_GE(seen, 60);
+}
+
+}  // namespace
+}  // namespace digitgen
