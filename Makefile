@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Short names for the usual work; everything goes through the CMake presets.
 # `make play` and `make test` expect the packages of scripts/install-deps.sh.
+# bash for the recipes: shellcheck's file list is read with read -d ''.
+SHELL := /bin/bash
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PUZZLE ?= puzzles/cydokyp1.txt
 
@@ -16,7 +18,7 @@ quiet_build = log=$$(mktemp) && \
 	{ cmake --preset dev && cmake --build --preset dev $(1); } >"$$log" 2>&1 || \
 	{ cat "$$log"; rm -f "$$log"; exit 1; }; rm -f "$$log"
 
-.PHONY: build play window test sanitize format format-check tidy clean
+.PHONY: build play window test sanitize format format-check tidy shellcheck clean
 
 build:
 	cmake --preset dev
@@ -53,6 +55,14 @@ tidy: build
 	$(TIDY_SOURCES) | xargs -P $(JOBS) -n 1 clang-tidy -p build/dev --quiet 2>"$$log" || status=$$?; \
 	grep -v 'warnings\? generated\.$$' "$$log" >&2; rm -f "$$log"; \
 	if [ $$status -eq 0 ]; then echo "tidy: no findings"; else echo "tidy: findings above" >&2; exit 1; fi
+
+# shellcheck at the warning level on every tracked shell script (found by its
+# first line) and on the bash completion, which has none.
+shellcheck:
+	git ls-files -z | while IFS= read -r -d '' f; do \
+		head -n1 "$$f" | grep -qE '^#!.*\b(ba)?sh\b' && printf '%s\0' "$$f"; done | \
+		xargs -0 shellcheck -S warning
+	shellcheck -S warning -s bash digitgen/bash-completion/digitgen
 
 clean:
 	rm -rf build
