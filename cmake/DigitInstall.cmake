@@ -22,7 +22,8 @@ set(DIGIT_INSTALL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/digit")
 
 # Filled into the man pages.
 set(DIGIT_PUZZLE_DIR "${CMAKE_INSTALL_PREFIX}/${DIGIT_INSTALL_PUZZLEDIR}")
-set(DIGIT_MAN_DATE "2026-12-22")
+include(${CMAKE_CURRENT_LIST_DIR}/DigitRelease.cmake)
+set(DIGIT_MAN_DATE "${DIGIT_RELEASE_DATE}")
 
 if(NOT WIN32)
   find_program(DIGIT_GZIP gzip REQUIRED)
