@@ -46,15 +46,10 @@ fi
 
 # ---- Build the package ----
 step "Building the package in $build"
-generator=()
-command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-[ -f "$build/CMakeCache.txt" ] && generator=()
-cmake -S . -B "$build" "${generator[@]}" --log-level=WARNING \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DDIGIT_BUILD_WINDOW=ON -DDIGIT_BUILD_TESTS=OFF -DDIGIT_BUILD_BENCHMARKS=OFF
-cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)"
+cmake --preset package --log-level=WARNING
+cmake --build --preset package --parallel "$(nproc 2>/dev/null || echo 2)"
 rm -f "$build"/digit_*.deb
-(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; fail "cpack"; }
+cpack --preset package >"$build/cpack.log" 2>&1 || { cat "$build/cpack.log" >&2; fail "cpack"; }
 debs=("$build"/digit_*.deb)
 [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one digit_*.deb in $build"
 deb=${debs[0]}
