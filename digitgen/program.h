@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// digitgen's command line: the commands make, grade, convert and sheet, with
-// their options, messages and exit codes.
+// digitgen's command line: the program's help and version, and the dispatch
+// to the command that the first argument names (see commands.h).
 #pragma once
 
 #include <string>
@@ -8,12 +8,13 @@
 
 namespace digitgen {
 
-inline constexpr int ExitSuccess = 0;
-inline constexpr int ExitFailure = 1;  // a file could not be read or written
-inline constexpr int ExitUsage = 2;    // the command line is wrong
+// The program's help: its usage, each command with its summary, the grades
+// and the exit status.
+std::string ProgramHelp();
 
 // Runs the command that the arguments (after the program's name) ask for.
-// Results go to standard output, messages to standard error.
+// Results go to standard output, messages to standard error; gives the exit
+// status (see messages.h).
 int RunProgram(const std::vector<std::string>& arguments);
 
 }  // namespace digitgen

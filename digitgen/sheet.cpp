@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -43,7 +43,7 @@ void Slots(int perPage, int& columns, int& rows) {
     rows = perPage == 2 ? 2 : perPage == 4 ? 2 : 3;
 }
 
-Box SlotBox(int perPage, int slot) {
+PageRect SlotRect(int perPage, int slot) {
     int columns = 0;
     int rows = 0;
     Slots(perPage, columns, rows);
@@ -61,7 +61,7 @@ QFont FontOfHeight(const QString& family, double heightMm, bool bold) {
     return font;
 }
 
-QRectF ToDevice(const Box& box) {
+QRectF ToDevice(const PageRect& box) {
     const double scale = Resolution / 25.4;
     return {box.left * scale, box.top * scale, box.width * scale, box.height * scale};
 }
@@ -70,7 +70,7 @@ double ToDevice(double mm) {
     return mm * Resolution / 25.4;
 }
 
-void DrawGrid(QPainter& painter, const Box& grid, const digit::Board& givens,
+void DrawGrid(QPainter& painter, const PageRect& grid, const digit::Board& givens,
               const digit::Board* answer, const QString& family) {
     const QRectF area = ToDevice(grid);
     const double cell = area.width() / 9;
@@ -107,8 +107,8 @@ void DrawGrid(QPainter& painter, const Box& grid, const digit::Board& givens,
         painter.setPen(isGiven ? Qt::black : Qt::darkGray);
         const int column = index % 9;
         const int row = index / 9;
-        const QRectF box(area.left() + column * cell, area.top() + row * cell, cell, cell);
-        painter.drawText(box, Qt::AlignCenter, QString(QChar('0' + value)));
+        const QRectF cellRect(area.left() + column * cell, area.top() + row * cell, cell, cell);
+        painter.drawText(cellRect, Qt::AlignCenter, QString(QChar('0' + value)));
     }
 }
 
@@ -136,10 +136,10 @@ void DrawPages(QPdfWriter& writer, QPainter& painter, const std::vector<SheetPuz
         const SheetPuzzle& puzzle = puzzles[k];
         painter.setPen(Qt::black);
         painter.setFont(FontOfHeight(family, perPage == AnswersPerPage ? 3.2 : 4.2, false));
-        painter.drawText(ToDevice(TitleBox(perPage, slot)), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(ToDevice(TitleRect(perPage, slot)), Qt::AlignLeft | Qt::AlignVCenter,
                          Title(puzzle, answers));
         const bool solvable = puzzle.assessment.solutions >= 1;
-        DrawGrid(painter, GridBox(perPage, slot), puzzle.board,
+        DrawGrid(painter, GridRect(perPage, slot), puzzle.board,
                  answers && solvable ? &puzzle.assessment.solution : nullptr, family);
     }
 }
@@ -154,20 +154,20 @@ void QuietQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const
 
 }  // namespace
 
-Box GridBox(int perPage, int slot) {
-    const Box slotBox = SlotBox(perPage, slot);
+PageRect GridRect(int perPage, int slot) {
+    const PageRect area = SlotRect(perPage, slot);
     const double gap = perPage == AnswersPerPage ? 5 : 8;
-    const double side = std::min(slotBox.width - gap, slotBox.height - TitleHeightMm - gap);
-    return {slotBox.left + (slotBox.width - side) / 2, slotBox.top + TitleHeightMm, side, side};
+    const double side = std::min(area.width - gap, area.height - TitleHeightMm - gap);
+    return {area.left + (area.width - side) / 2, area.top + TitleHeightMm, side, side};
 }
 
-Box TitleBox(int perPage, int slot) {
-    const Box grid = GridBox(perPage, slot);
+PageRect TitleRect(int perPage, int slot) {
+    const PageRect grid = GridRect(perPage, slot);
     return {grid.left, grid.top - TitleHeightMm, grid.width, TitleHeightMm - 1};
 }
 
-bool WriteSheet(const std::string& path, const std::vector<SheetPuzzle>& puzzles,
-                const SheetOptions& options, std::string& error) {
+bool MakeSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOptions& options,
+               std::string& pdf, std::string& error) {
     const QtMessageHandler previousHandler = qInstallMessageHandler(QuietQtMessage);
     struct RestoreHandler {
         QtMessageHandler handler;
@@ -184,40 +184,36 @@ bool WriteSheet(const std::string& path, const std::vector<SheetPuzzle>& puzzles
         static char* argv[] = {name, nullptr};
         application.emplace(argc, argv);
     }
-    const QString file = QString::fromUtf8(path.c_str());
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     {
-        // QPdfWriter says nothing of why it cannot write; the file does.
-        QFile probe(file);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            error = probe.errorString().toStdString();
+        QPdfWriter writer(&bytes);
+        writer.setCreator(QStringLiteral("digitgen"));
+        writer.setTitle(QStringLiteral("Sudoku worksheet"));
+        writer.setResolution(Resolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = "cannot make the PDF";
+            return false;
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QString family = GameFontFamily();
+        bool firstPage = true;
+        DrawPages(writer, painter, puzzles, options.perPage, false, firstPage, family);
+        if (options.answers) {
+            // The answers start on a page of their own.
+            writer.newPage();
+            firstPage = true;
+            DrawPages(writer, painter, puzzles, AnswersPerPage, true, firstPage, family);
+        }
+        if (!painter.end()) {
+            error = "cannot make the PDF";
             return false;
         }
     }
-    QPdfWriter writer(file);
-    writer.setCreator(QStringLiteral("digitgen"));
-    writer.setTitle(QStringLiteral("Sudoku worksheet"));
-    writer.setResolution(Resolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        error = "cannot write the PDF";
-        return false;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QString family = GameFontFamily();
-    bool firstPage = true;
-    DrawPages(writer, painter, puzzles, options.perPage, false, firstPage, family);
-    if (options.answers) {
-        // The answers start on a page of their own.
-        writer.newPage();
-        firstPage = true;
-        DrawPages(writer, painter, puzzles, AnswersPerPage, true, firstPage, family);
-    }
-    if (!painter.end()) {
-        error = "cannot write the PDF";
-        return false;
-    }
+    pdf.assign(bytes.data().constData(), static_cast<std::size_t>(bytes.data().size()));
     return true;
 }
 

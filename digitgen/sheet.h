@@ -23,7 +23,7 @@ struct SheetOptions {
 };
 
 // Where things stand on a page, in millimetres from its top-left corner.
-struct Box {
+struct PageRect {
     double left = 0;
     double top = 0;
     double width = 0;
@@ -36,18 +36,18 @@ inline constexpr int AnswersPerPage = 9;
 
 // The grid and the title of the slot'th puzzle of a page that holds
 // perPage puzzles (2, 4, or AnswersPerPage on an answer page).
-Box GridBox(int perPage, int slot);
-Box TitleBox(int perPage, int slot);
+PageRect GridRect(int perPage, int slot);
+PageRect TitleRect(int perPage, int slot);
 
 // Line widths of the grid: thick around the board and between the boxes.
 inline constexpr double ThinLineMm = 0.25;
 inline constexpr double ThickLineMm = 1.0;
 
-// Writes the sheet to path, making the Qt application object for the time
-// it takes when there is none (on the offscreen platform unless
-// QT_QPA_PLATFORM names another). On failure gives false
-// and the reason in error.
-bool WriteSheet(const std::string& path, const std::vector<SheetPuzzle>& puzzles,
-                const SheetOptions& options, std::string& error);
+// Makes the sheet's PDF in memory, making the Qt application object for the
+// time it takes when there is none (on the offscreen platform unless
+// QT_QPA_PLATFORM names another). On failure gives false and the reason in
+// error. The caller writes the bytes as one whole file.
+bool MakeSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOptions& options,
+               std::string& pdf, std::string& error);
 
 }  // namespace digitgen

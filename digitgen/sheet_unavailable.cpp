@@ -6,8 +6,8 @@
 
 namespace digitgen {
 
-bool WriteSheet(const std::string& /*path*/, const std::vector<SheetPuzzle>& /*puzzles*/,
-                const SheetOptions& /*options*/, std::string& error) {
+bool MakeSheet(const std::vector<SheetPuzzle>& /*puzzles*/, const SheetOptions& /*options*/,
+               std::string& /*pdf*/, std::string& error) {
     error = "this digitgen was built without Qt Gui, which the worksheet needs";
     return false;
 }

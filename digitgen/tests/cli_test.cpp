@@ -396,7 +396,7 @@ TEST_F(Cli, SheetRendersGridsWithThickBoxLines) {
     ASSERT_GT(page.width, 800);
     auto px = [](double mm) { return static_cast<int>(std::lround(mm * Dpi / 25.4)); };
     for (int slot = 0; slot < 2; ++slot) {
-        const digitgen::Box grid = digitgen::GridBox(2, slot);
+        const digitgen::PageRect grid = digitgen::GridRect(2, slot);
         const double cell = grid.width / 9;
         // Darkness across a line, at the middle of the first cell's height.
         auto darkAcross = [&](double xMm) {
@@ -421,7 +421,7 @@ TEST_F(Cli, SheetRendersGridsWithThickBoxLines) {
             }
         }
         // Something is written above the grid, and nothing in the margin.
-        const digitgen::Box title = digitgen::TitleBox(2, slot);
+        const digitgen::PageRect title = digitgen::TitleRect(2, slot);
         int titleDark = 0;
         for (int y = px(title.top); y < px(title.top + title.height); ++y) {
             for (int x = px(title.left); x < px(title.left + title.width); ++x) {

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "commands.h"
+
+#include <array>
+
+namespace digitgen {
+
+std::span<const Command> Commands() {
+    static const std::array table = {
+        MakeCommand(),
+        GradeCommand(),
+        ConvertCommand(),
+        SheetCommand(),
+    };
+    return table;
+}
+
+}  // namespace digitgen

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// digitgen make: puzzles with exactly one solution, of a grade.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <random>
+
+#include "command_line.h"
+#include "commands.h"
+#include "generator.h"
+#include "grading.h"
+#include "messages.h"
+#include "output_files.h"
+#include "progress.h"
+#include "puzzle_text.h"
+#include "system_io.h"
+
+namespace digitgen {
+
+namespace {
+
+const char* const Help =
+    "Usage: digitgen make [--grade easy|medium|hard] [--count N] [--seed S]\n"
+    "                     [--symmetric] [--out DIR [--force]]\n"
+    "Make N puzzles (default 1) of the grade (default medium), each with exactly\n"
+    "one solution, in the game's file format: nine lines of nine numbers, 0 for\n"
+    "an empty cell, lines ending in CR LF.\n"
+    "\n"
+    "  --grade G     easy, medium or hard\n"
+    "  --count N     how many puzzles, 1 to 100000\n"
+    "  --seed S      a number 0 to 18446744073709551615; the same seed gives the\n"
+    "                same puzzles on every platform (default: a random seed)\n"
+    "  --symmetric   givens in pairs that a half turn of the board maps onto\n"
+    "                each other, as puzzle books print them\n"
+    "  --out DIR     write GRADE-01.txt, GRADE-02.txt, ... into DIR (made when\n"
+    "                missing) instead of writing the puzzles to standard output,\n"
+    "                where a blank line separates them\n"
+    "  --force       replace files that already exist in DIR\n";
+
+std::uint64_t RandomSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int Run(const std::vector<std::string>& arguments) {
+    CommandLine options;
+    if (auto problem = options.Parse(arguments, {"--grade", "--count", "--seed", "--out"},
+                                     {"--symmetric", "--force"})) {
+        return UsageError("make: " + *problem);
+    }
+    if (options.Help()) {
+        return WriteOut(Help) ? ExitSuccess : ExitFailure;
+    }
+    if (!options.Operands().empty()) {
+        return UsageError("make: unexpected argument '" + options.Operands().front() + "'");
+    }
+    MakeRequest request;
+    if (auto name = options.Value("--grade")) {
+        const std::optional<Grade> grade = GradeFromName(*name);
+        if (!grade) {
+            return UsageError("make: unknown grade '" + *name + "' (easy, medium or hard)");
+        }
+        request.grade = *grade;
+    }
+    std::uint64_t count = 1;
+    if (auto text = options.Value("--count")) {
+        const std::optional<std::uint64_t> value = ParseNumber(*text, 100000);
+        if (!value || *value == 0) {
+            return UsageError("make: --count needs a number 1 to 100000, not '" + *text + "'");
+        }
+        count = *value;
+    }
+    if (auto text = options.Value("--seed")) {
+        const std::optional<std::uint64_t> value = ParseNumber(*text, UINT64_MAX);
+        if (!value) {
+            return UsageError("make: --seed needs a number 0 to 18446744073709551615, not '" +
+                              *text + "'");
+        }
+        request.seed = *value;
+    } else {
+        request.seed = RandomSeed();
+    }
+    request.symmetric = options.Has("--symmetric");
+    const std::optional<std::string> folder = options.Value("--out");
+    if (options.Has("--force") && !folder) {
+        return UsageError("make: --force only goes with --out");
+    }
+
+    std::optional<NumberedFiles> files;
+    if (folder) {
+        files.emplace(*folder, GradeName(request.grade), count, options.Has("--force"));
+        if (!files->Prepare()) {
+            return ExitFailure;
+        }
+    }
+    // Puzzles shown on the console itself are their own progress.
+    ProgressBar progress(std::string("making ") + GradeName(request.grade) + " puzzles",
+                         static_cast<long long>(count),
+                         files || !digit::sys::StandardOutputIsConsole());
+    for (std::uint64_t index = 0; index < count; ++index) {
+        const std::string text = PuzzleFileText(MakePuzzle(request, index));
+        if (files) {
+            if (!files->Write(index + 1, text)) {
+                return ExitFailure;
+            }
+        } else if (!WriteOut(index == 0 ? text : "\r\n" + text)) {
+            return ExitFailure;
+        }
+        progress.Update(static_cast<long long>(index + 1));
+    }
+    return ExitSuccess;
+}
+
+}  // namespace
+
+Command MakeCommand() {
+    return {"make", "make puzzles with exactly one solution, of a grade", Help, Run};
+}
+
+}  // namespace digitgen
