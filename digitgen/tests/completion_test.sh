@@ -1,10 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Checks digitgen's bash completion: commands, options of a command, grades.
-#   completion_test.sh COMPLETION-FILE
+# Checks digitgen's bash completion against the built program's own help:
+# every command its --help lists, every option each command's --help lists,
+# and the values of the options that take a word.
+#   completion_test.sh COMPLETION-FILE DIGITGEN
 set -eu
 # shellcheck source=/dev/null
 source "$1"
+digitgen=$2
 
 complete_words() {
     COMP_WORDS=("$@")
@@ -26,13 +29,28 @@ expect() {
     fi
 }
 
-expect "make" digitgen ma
-expect "make grade convert sheet --help --version" digitgen ""
-expect "easy medium hard" digitgen make --grade ""
-expect "hard" digitgen make --grade h
-expect "--symmetric" digitgen make --sy
-expect "--to-line" digitgen convert --to
-expect "2 4" digitgen sheet a.txt --per-page ""
-expect "--answers" digitgen sheet --an
-expect "" digitgen make --count ""
+# The commands as the help lists them: two spaces, the name, its summary.
+commands=$("$digitgen" --help | sed -n '/^Commands:$/,/^$/s/^  \([a-z][a-z]*\)  .*/\1/p' | xargs)
+[[ -n $commands ]] || { echo "no commands in digitgen --help"; exit 1; }
+expect "$commands --help --version" "$digitgen" ""
+for command in $commands; do
+    expect "$command" "$digitgen" "$command"
+    # Each option that the command's help describes on a line of its own.
+    for option in $("$digitgen" "$command" --help | sed -n 's/^ *\(-., \)\{0,1\}\(--[a-z-]*\).*/\2/p'); do
+        got=$(complete_words "$digitgen" "$command" "--")
+        if [[ " $got " != *" $option "* ]]; then
+            echo "digitgen $command --: '$option' missing from '$got'"
+            failures=$((failures + 1))
+        fi
+    done
+    expect "--help" "$digitgen" "$command" --hel
+done
+
+expect "easy medium hard" "$digitgen" make --grade ""
+expect "hard" "$digitgen" make --grade h
+expect "--symmetric" "$digitgen" make --sy
+expect "--to-line" "$digitgen" convert --to
+expect "2 4" "$digitgen" sheet a.txt --per-page ""
+expect "--answers" "$digitgen" sheet --an
+expect "" "$digitgen" make --count ""
 exit $((failures > 0))
