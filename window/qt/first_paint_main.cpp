@@ -7,7 +7,7 @@
 #include <QObject>
 
 #include "app_setup.h"
-#include "frm_main.h"
+#include "main_window.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     digitwin::SetUpApplication();
 
-    digitwin::TfrmMain frmMain;
+    digitwin::MainWindow frmMain;
     frmMain.installEventFilter(new FirstPaintWatcher(&frmMain));
     frmMain.show();
     return QApplication::exec();

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "app_setup.h"
-#include "frm_main.h"
+#include "main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     // image-format plugin just to ask whether it knows the format.
     const QStringList pluginFolders = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({});
-    digitwin::TfrmMain frmMain;
+    digitwin::MainWindow frmMain;
     QCoreApplication::setLibraryPaths(pluginFolders);
     frmMain.show();
     return QApplication::exec();

@@ -8,11 +8,6 @@
 
 namespace digitwin {
 
-// The file name the dialog proposes first.
-inline QString DefaultPuzzleName() {
-    return QStringLiteral("cydokyp1.txt");
-}
-
 // The current folder if it holds name; else the bundled puzzles beside the
 // program (share/digit/puzzles of the installation, or the build tree's
 // copy of the source's puzzles/), if they are there; else the current folder.

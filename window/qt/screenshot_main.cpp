@@ -8,7 +8,8 @@
 #include <QTextStream>
 
 #include "app_setup.h"
-#include "frm_main.h"
+#include "core_path.h"
+#include "main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -19,9 +20,9 @@ int main(int argc, char* argv[]) {
     }
     digitwin::SetUpApplication();
 
-    digitwin::TfrmMain frmMain;
+    digitwin::MainWindow frmMain;
     frmMain.show();
-    frmMain.LoadChosenFile(arguments.at(1));
+    frmMain.Form().LoadChosenFile(digitwin::CorePath(arguments.at(1)));
     frmMain.DrawSeparators();
     QApplication::processEvents();
 

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "board_grid.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "up_down.h"
 
 namespace digitwin::test {
@@ -19,7 +19,7 @@ namespace digitwin::test {
 namespace {
 
 template <typename T>
-T* Find(const TfrmMain& form, const char* name) {
+T* Find(const MainWindow& form, const char* name) {
     T* found = form.findChild<T*>(QLatin1String(name));
     if (found == nullptr) {
         qFatal("the form has no %s named %s", T::staticMetaObject.className(), name);
@@ -29,7 +29,7 @@ T* Find(const TfrmMain& form, const char* name) {
 
 }  // namespace
 
-FormControls Controls(const TfrmMain& form) {
+FormControls Controls(const MainWindow& form) {
     return {
         Find<QLabel>(form, "Label5"),
         Find<BoardGrid>(form, "StGr1"),

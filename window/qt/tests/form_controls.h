@@ -14,7 +14,7 @@ class QToolButton;
 
 namespace digitwin {
 class BoardGrid;
-class TfrmMain;
+class MainWindow;
 class UpDown;
 }  // namespace digitwin
 
@@ -50,6 +50,6 @@ struct FormControls {
 };
 
 // Every control of form by its name; a missing one ends the test run.
-FormControls Controls(const TfrmMain& form);
+FormControls Controls(const MainWindow& form);
 
 }  // namespace digitwin::test

@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "up_down.h"
 
 namespace digitwin::test {
@@ -16,13 +16,13 @@ void StepTo(UpDown& upDown, int position) {
     }
 }
 
-void ChooseMove(TfrmMain& form, int row, int column, int value) {
+void ChooseMove(MainWindow& form, int row, int column, int value) {
     StepTo(*Controls(form).udI, row);
     StepTo(*Controls(form).udJ, column);
     StepTo(*Controls(form).udK, value);
 }
 
-void LoadThroughMenu(TfrmMain& form, ModalAnswerer& answerer, const QString& path) {
+void LoadThroughMenu(MainWindow& form, ModalAnswerer& answerer, const QString& path) {
     answerer.QueueDialogAnswer(path);
     Controls(form).N2->trigger();
 }

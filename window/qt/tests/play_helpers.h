@@ -8,7 +8,7 @@
 #include "modal_answerer.h"
 
 namespace digitwin {
-class TfrmMain;
+class MainWindow;
 class UpDown;
 }  // namespace digitwin
 
@@ -17,8 +17,8 @@ namespace digitwin::test {
 // Clicks the arrows of upDown until it shows position.
 void StepTo(UpDown& upDown, int position);
 // Sets row, column and value with the three up-down controls.
-void ChooseMove(TfrmMain& form, int row, int column, int value);
+void ChooseMove(MainWindow& form, int row, int column, int value);
 // Chooses path in the dialog of "Загрузить из файла...".
-void LoadThroughMenu(TfrmMain& form, ModalAnswerer& answerer, const QString& path);
+void LoadThroughMenu(MainWindow& form, ModalAnswerer& answerer, const QString& path);
 
 }  // namespace digitwin::test

@@ -9,7 +9,7 @@
 #include "app_setup.h"
 #include "board_grid.h"
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "message_box.h"
 
 namespace digitwin::test {
@@ -31,7 +31,7 @@ QString WritePuzzle(const QTemporaryDir& dir, const QString& name, std::string_v
     return WriteFile(dir, name, PuzzleText(cells81).toLatin1());
 }
 
-QStringList BoardTexts(const TfrmMain& form) {
+QStringList BoardTexts(const MainWindow& form) {
     QStringList texts;
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
@@ -69,16 +69,16 @@ bool SeparatorsDrawn(const QImage& viewport) {
     return true;
 }
 
-bool SeparatorsDrawn(const TfrmMain& form) {
+bool SeparatorsDrawn(const MainWindow& form) {
     return SeparatorsDrawn(Controls(form).StGr1->viewport()->grab().toImage());
 }
 
-bool PlayButtonsEnabled(const TfrmMain& form) {
+bool PlayButtonsEnabled(const MainWindow& form) {
     return Controls(form).bbMakeChoice->isEnabled() && Controls(form).sbHelp->isEnabled() &&
            Controls(form).sbAuto->isEnabled();
 }
 
-bool PlayButtonsDisabled(const TfrmMain& form) {
+bool PlayButtonsDisabled(const MainWindow& form) {
     return !Controls(form).bbMakeChoice->isEnabled() && !Controls(form).sbHelp->isEnabled() &&
            !Controls(form).sbAuto->isEnabled();
 }

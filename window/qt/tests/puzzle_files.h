@@ -12,7 +12,7 @@
 #include "test_puzzles.h"
 
 namespace digitwin {
-class TfrmMain;
+class MainWindow;
 }
 
 namespace digitwin::test {
@@ -30,16 +30,16 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 QString WritePuzzle(const QTemporaryDir& dir, const QString& name, std::string_view cells81);
 
 // The texts of the 81 board cells, row by row.
-QStringList BoardTexts(const TfrmMain& form);
+QStringList BoardTexts(const MainWindow& form);
 // The board cells as the grid must show them after ShowBoard.
 QStringList ShownBoard(std::string_view cells81);
 
 // Whether the four separator lines are black on a grab of the grid's viewport.
 bool SeparatorsDrawn(const QImage& viewport);
-bool SeparatorsDrawn(const TfrmMain& form);
+bool SeparatorsDrawn(const MainWindow& form);
 
-bool PlayButtonsEnabled(const TfrmMain& form);
-bool PlayButtonsDisabled(const TfrmMain& form);
+bool PlayButtonsEnabled(const MainWindow& form);
+bool PlayButtonsDisabled(const MainWindow& form);
 
 // Application setup that every window test runs first.
 void SetUpApplication();

@@ -8,7 +8,7 @@
 
 #include "board_grid.h"
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 
 namespace digitwin::test {
 
@@ -28,7 +28,7 @@ QRegion SeparatorLines() {
 
 }  // namespace
 
-SeparatorCounter::SeparatorCounter(const TfrmMain& form) {
+SeparatorCounter::SeparatorCounter(const MainWindow& form) {
     QApplication::processEvents();  // paints already asked for are not counted
     Controls(form).StGr1->viewport()->installEventFilter(this);
 }

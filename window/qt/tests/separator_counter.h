@@ -11,7 +11,7 @@
 #include <QObject>
 
 namespace digitwin {
-class TfrmMain;
+class MainWindow;
 }
 
 namespace digitwin::test {
@@ -19,7 +19,7 @@ namespace digitwin::test {
 class SeparatorCounter : public QObject {
   public:
     // Starts counting on the shown form.
-    explicit SeparatorCounter(const TfrmMain& form);
+    explicit SeparatorCounter(const MainWindow& form);
 
     int Count() const { return count_; }
 

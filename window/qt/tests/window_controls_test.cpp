@@ -14,13 +14,13 @@
 #include "board_grid.h"
 #include "button_pictures.h"
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "modal_answerer.h"
 #include "play_helpers.h"
 #include "puzzle_files.h"
 #include "up_down.h"
 
-using digitwin::TfrmMain;
+using digitwin::MainWindow;
 using namespace digitwin::test;
 
 class WindowControlsTest : public QObject {
@@ -34,7 +34,7 @@ class WindowControlsTest : public QObject {
     }
 
     void upDownStepsWithinItsRangeWithoutWrapping() {
-        TfrmMain form;
+        MainWindow form;
         digitwin::UpDown& upDown = *Controls(form).udJ;
         for (int i = 0; i < 6; ++i) {
             upDown.UpButton()->click();
@@ -51,7 +51,7 @@ class WindowControlsTest : public QObject {
     }
 
     void arrowKeysStepAndTypingChangesNothing() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Controls(form).edtK->setFocus();
@@ -93,7 +93,7 @@ class WindowControlsTest : public QObject {
         QFETCH(int, modifiers);
         QFETCH(bool, loaded);
         QFETCH(int, moves);
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
@@ -112,13 +112,14 @@ class WindowControlsTest : public QObject {
         QSignalSpy clicks(controls.bbMakeChoice, &QPushButton::clicked);
         const Qt::Key key = (modifiers & Qt::KeypadModifier) != 0 ? Qt::Key_Enter : Qt::Key_Return;
         QTest::keyClick(target, key, Qt::KeyboardModifiers(modifiers));
-        const int made = (loaded ? 40 - form.Game().emptyCount : 0) + int(answerer.boxes.size());
+        const int made =
+            (loaded ? 40 - form.Form().Game().emptyCount : 0) + int(answerer.boxes.size());
         QCOMPARE(made, moves);
         QCOMPARE(clicks.size(), moves);
     }
 
     void cancelButtonIsNeverPressed() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
@@ -132,7 +133,7 @@ class WindowControlsTest : public QObject {
     }
 
     void speedButtonsTakeNoFocus() {
-        TfrmMain form;
+        MainWindow form;
         QCOMPARE(Controls(form).sbHelp->focusPolicy(), Qt::NoFocus);
         QCOMPARE(Controls(form).sbAuto->focusPolicy(), Qt::NoFocus);
         QVERIFY(Controls(form).sbHelp->autoRaise());

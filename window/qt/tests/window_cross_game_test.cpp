@@ -8,12 +8,12 @@
 
 #include "board_grid.h"
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "modal_answerer.h"
 #include "play_helpers.h"
 #include "puzzle_files.h"
 
-using digitwin::TfrmMain;
+using digitwin::MainWindow;
 using namespace digitwin::test;
 
 namespace {
@@ -76,14 +76,14 @@ class WindowCrossGameTest : public QObject {
     void exampleGameEndsInTheConsolesDeadEnd() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, WritePuzzle(dir, "example.txt", Example40));
-        QCOMPARE(form.Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().emptyCount, 40);
 
         Controls(form).sbAuto->click();
         QCOMPARE(BoardTexts(form), WindowTexts(FirstHintBoard, false));
-        QCOMPARE(form.Game().emptyCount, 12);
+        QCOMPARE(form.Form().Game().emptyCount, 12);
 
         ChooseMove(form, 2, 8, 5);
         Controls(form).bbMakeChoice->click();
@@ -102,7 +102,7 @@ class WindowCrossGameTest : public QObject {
         QCOMPARE(answerer.BoxTexts().last(),
                  QStringLiteral("Вы в тупике!\nНет вариантов для некоторых клеток (см < >)"));
         QCOMPARE(answerer.boxes.size(), 2);
-        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(form.Form().GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
     }
 };

@@ -19,12 +19,12 @@
 
 #include "board_grid.h"
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 #include "up_down.h"
 
-using digitwin::TfrmMain;
+using digitwin::MainWindow;
 using namespace digitwin::test;
 
 namespace {
@@ -97,7 +97,7 @@ class WindowFirstUseTest : public QObject {
     void firstDialogOpensWhereTheProposedFileIs() {
         QFETCH(bool, fromPuzzleFolder);
         const CurrentFolder current(fromPuzzleFolder ? dir_.path() : elsewhere_.path());
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(QStringLiteral("cydokyp1.txt"));  // the proposal, confirmed
         answerer.QueueDialogAnswer(std::nullopt);
@@ -113,14 +113,14 @@ class WindowFirstUseTest : public QObject {
             QVERIFY(folder.exists(QStringLiteral("easy-01.txt")));  // the bundled set
         }
         QCOMPARE(answerer.boxes.size(), 0);
-        QCOMPARE(form.GameActive(), 1);
-        QVERIFY(form.Game().emptyCount > 0);
+        QCOMPARE(form.Form().GameActive(), 1);
+        QVERIFY(form.Form().Game().emptyCount > 0);
         // The next dialog starts where the last file was.
         QCOMPARE(answerer.dialogDirectories.at(1), answerer.dialogDirectories.first());
     }
 
     void dialogSpeaksRussian() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         QStringList texts;
         answerer.onDialog = [&] {
@@ -136,7 +136,7 @@ class WindowFirstUseTest : public QObject {
     }
 
     void typingIntoTheGridMovesNothing() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
@@ -155,7 +155,7 @@ class WindowFirstUseTest : public QObject {
     // The name field's completion list goes when Enter confirms a typed
     // name, and does not come back once its listing arrives.
     void completionListClosesWithTheDialog() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
@@ -182,13 +182,13 @@ class WindowFirstUseTest : public QObject {
         };
         Controls(form).N2->trigger();
         QVERIFY(listShown);
-        QCOMPARE(form.Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().emptyCount, 40);
         QTest::qWait(300);  // the folder's listing arrives meanwhile
         QVERIFY(!popup->isVisible());
     }
 
     void controlsHaveAccessibleNames() {
-        TfrmMain form;
+        MainWindow form;
         const FormControls controls = Controls(form);
         const struct {
             QLineEdit* edit;
@@ -234,7 +234,7 @@ class WindowFirstUseTest : public QObject {
 
     // Header cells by the digits they show, board cells by their place and text.
     void gridCellsHaveAccessibleNames() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(dir_.filePath("example.txt"));
         Controls(form).N2->trigger();

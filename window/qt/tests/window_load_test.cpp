@@ -11,13 +11,13 @@
 
 #include "board_grid.h"
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 #include "separator_counter.h"
 #include "up_down.h"
 
-using digitwin::TfrmMain;
+using digitwin::MainWindow;
 using namespace digitwin::test;
 
 namespace {
@@ -44,7 +44,7 @@ class WindowLoadTest : public QObject {
     }
 
     void successfulLoadStartsAGame() {
-        TfrmMain form;
+        MainWindow form;
         Controls(form).Timer1->stop();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -55,26 +55,26 @@ class WindowLoadTest : public QObject {
         QCOMPARE(answerer.dialogTitles, QStringList({"Открыть файл с матрицей игры"}));
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
-        QCOMPARE(form.GameActive(), 1);
-        QCOMPARE(form.Game().emptyCount, 40);
+        QCOMPARE(form.Form().GameActive(), 1);
+        QCOMPARE(form.Form().Game().emptyCount, 40);
         QVERIFY(PlayButtonsEnabled(form));
         QVERIFY(!Controls(form).bbCancel->isEnabled());
         QCOMPARE(separators.Count(), 1);
         // The digit sets were built: row 1 holds 1 3 5 6 7 9.
-        QCOMPARE(form.Game().rowSets[0], 0b1011101010);
+        QCOMPARE(form.Form().Game().rowSets[0], 0b1011101010);
     }
 
     void typedNameTakesTheDefaultExtension() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(dir_.filePath("example"));
         Controls(form).N2->trigger();
         QCOMPARE(answerer.boxes.size(), 0);
-        QCOMPARE(form.Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().emptyCount, 40);
     }
 
     void dialogProposesTheLastConfirmedPath() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(example_);
         answerer.QueueDialogAnswer(std::nullopt);
@@ -103,7 +103,7 @@ class WindowLoadTest : public QObject {
     void failures() {
         QFETCH(QString, file);
         QFETCH(QString, message);
-        TfrmMain form;
+        MainWindow form;
         Controls(form).Timer1->stop();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -128,13 +128,13 @@ class WindowLoadTest : public QObject {
         QVERIFY(enabledWhileBoxOpen);
         QCOMPARE(separatorsWhileBoxOpen, 0);
         QCOMPARE(separators.Count(), 1);
-        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(form.Form().GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
     }
 
     void fullBoardStartsNoGame() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(example_);
         answerer.QueueDialogAnswer(full_);
@@ -143,12 +143,12 @@ class WindowLoadTest : public QObject {
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
         QVERIFY(PlayButtonsDisabled(form));
-        QCOMPARE(form.GameActive(), 1);
-        QCOMPARE(form.Game().emptyCount, 0);
+        QCOMPARE(form.Form().GameActive(), 1);
+        QCOMPARE(form.Form().Game().emptyCount, 0);
     }
 
     void oneEmptyCellStartsAGame() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(oneEmpty_);
         Controls(form).N2->trigger();
@@ -158,7 +158,7 @@ class WindowLoadTest : public QObject {
     }
 
     void cancelledDialogChangesNothing() {
-        TfrmMain form;
+        MainWindow form;
         Controls(form).Timer1->stop();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -169,20 +169,20 @@ class WindowLoadTest : public QObject {
         Controls(form).sbHelp->click();
         const QStringList texts = BoardTexts(form);
         const SeparatorCounter separators(form);
-        const digit::Board board = form.Game().board;
+        const digit::Board board = form.Form().Game().board;
 
         Controls(form).N2->trigger();
         QCOMPARE(answerer.dialogProposals.size(), 2);
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), texts);
-        QCOMPARE(form.Game().board, board);
-        QCOMPARE(form.GameActive(), 1);
+        QCOMPARE(form.Form().Game().board, board);
+        QCOMPARE(form.Form().GameActive(), 1);
         QVERIFY(PlayButtonsEnabled(form));
         QCOMPARE(separators.Count(), 1);
     }
 
     void secondLoadReplacesTheGame() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(example_);
         answerer.QueueDialogAnswer(oneEmpty_);
@@ -194,7 +194,7 @@ class WindowLoadTest : public QObject {
 
         Controls(form).N2->trigger();
         QCOMPARE(BoardTexts(form), ShownBoard(SolvedWithout({{4, 7}})));
-        QCOMPARE(form.Game().emptyCount, 1);
+        QCOMPARE(form.Form().Game().emptyCount, 1);
         QVERIFY(PlayButtonsEnabled(form));
         QCOMPARE(Controls(form).udI->Position(), 6);
         QCOMPARE(Controls(form).udJ->Position(), 5);

@@ -8,14 +8,14 @@
 
 #include "board_grid.h"
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "modal_answerer.h"
 #include "play_helpers.h"
 #include "puzzle_files.h"
 #include "separator_counter.h"
 #include "up_down.h"
 
-using digitwin::TfrmMain;
+using digitwin::MainWindow;
 using namespace digitwin::test;
 
 namespace {
@@ -78,7 +78,7 @@ class WindowPlayTest : public QObject {
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(int, value);
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
         Controls(form).sbHelp->click();
@@ -88,24 +88,24 @@ class WindowPlayTest : public QObject {
 
         QStringList textsWhileOpen;
         answerer.onBox = [&](const BoxRecord&) { textsWhileOpen = BoardTexts(form); };
-        const digit::GameState before = form.Game();
+        const digit::GameState before = form.Form().Game();
         Controls(form).bbMakeChoice->click();
 
         QCOMPARE(answerer.BoxTexts(), QStringList({Refused}));
         QCOMPARE(answerer.boxes[0].title, QStringLiteral("Судоку"));
         QCOMPARE(textsWhileOpen, hints);
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
-        QCOMPARE(form.Game().board, before.board);
-        QCOMPARE(form.Game().rowSets, before.rowSets);
-        QCOMPARE(form.Game().columnSets, before.columnSets);
-        QCOMPARE(form.Game().boxSets, before.boxSets);
-        QCOMPARE(form.Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().board, before.board);
+        QCOMPARE(form.Form().Game().rowSets, before.rowSets);
+        QCOMPARE(form.Form().Game().columnSets, before.columnSets);
+        QCOMPARE(form.Form().Game().boxSets, before.boxSets);
+        QCOMPARE(form.Form().Game().emptyCount, 40);
         QVERIFY(PlayButtonsEnabled(form));
-        QCOMPARE(form.GameActive(), 1);
+        QCOMPARE(form.Form().GameActive(), 1);
     }
 
     void placedCellRefusesAnotherMove() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
         ChooseMove(form, 1, 2, 2);
@@ -113,11 +113,11 @@ class WindowPlayTest : public QObject {
         QCOMPARE(answerer.boxes.size(), 0);
         Controls(form).bbMakeChoice->click();
         QCOMPARE(answerer.BoxTexts(), QStringList({Refused}));
-        QCOMPARE(form.Game().emptyCount, 39);
+        QCOMPARE(form.Form().Game().emptyCount, 39);
     }
 
     void allowedMoveReplacesHintsByTheBoard() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
         Controls(form).sbHelp->click();
@@ -132,8 +132,8 @@ class WindowPlayTest : public QObject {
         std::string expected(Example40);
         expected[1] = '2';
         QCOMPARE(BoardTexts(form), ShownBoard(expected));
-        QCOMPARE(form.Game().emptyCount, 39);
-        QVERIFY(digit::Contains(form.Game().columnSets[1], 2));
+        QCOMPARE(form.Form().Game().emptyCount, 39);
+        QVERIFY(digit::Contains(form.Form().Game().columnSets[1], 2));
         QCOMPARE(separators.Count(), 1);
         QVERIFY(PlayButtonsEnabled(form));
         QCOMPARE(Controls(form).udI->Position(), 1);
@@ -142,7 +142,7 @@ class WindowPlayTest : public QObject {
     }
 
     void enterOnTheGridMakesTheMove() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
@@ -151,13 +151,13 @@ class WindowPlayTest : public QObject {
         Controls(form).StGr1->setFocus();
         QTest::keyClick(Controls(form).StGr1, Qt::Key_Return);
         QCOMPARE(Controls(form).StGr1->CellText(2, 1), QStringLiteral("2"));
-        QCOMPARE(form.Game().emptyCount, 39);
+        QCOMPARE(form.Form().Game().emptyCount, 39);
     }
 
     // The full board and the separators come first, then the box; only
     // after it GameActive and the buttons change.
     void winningMove() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, WritePuzzle(dir_, "last.txt", SolvedWithout({{5, 6}})));
         ChooseMove(form, 5, 6, SolvedDigit(5, 6));
@@ -174,7 +174,7 @@ class WindowPlayTest : public QObject {
             textsWhileOpen = BoardTexts(form);
             separatorsWhileOpen = separators.Count();
             enabledWhileOpen = PlayButtonsEnabled(form);
-            activeWhileOpen = form.GameActive();
+            activeWhileOpen = form.Form().GameActive();
         };
         Controls(form).bbMakeChoice->click();
 
@@ -183,7 +183,7 @@ class WindowPlayTest : public QObject {
         QCOMPARE(separatorsWhileOpen, 1);
         QVERIFY(enabledWhileOpen);
         QCOMPARE(activeWhileOpen, 1);
-        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(form.Form().GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
         QCOMPARE(Controls(form).udI->Position(), 5);
         QCOMPARE(Controls(form).udJ->Position(), 6);
@@ -191,10 +191,10 @@ class WindowPlayTest : public QObject {
 
         // The guards behind the disabled buttons, on the full board.
         answerer.onBox = nullptr;
-        form.sbHelpClick();
+        form.Form().sbHelpClick();
         QCOMPARE(answerer.BoxTexts().last(), QStringLiteral("Все клетки уже заполнены!"));
-        QCOMPARE(form.GameActive(), 0);
-        form.sbAutoClick();
+        QCOMPARE(form.Form().GameActive(), 0);
+        form.Form().sbAutoClick();
         QCOMPARE(answerer.BoxTexts().last(), Won);
         QCOMPARE(answerer.boxes.size(), 3);
         QVERIFY(PlayButtonsDisabled(form));
@@ -202,7 +202,7 @@ class WindowPlayTest : public QObject {
     }
 
     void autoMoveThatFillsNothing() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
         Controls(form).sbAuto->click();  // fills every single; none is left
@@ -212,12 +212,12 @@ class WindowPlayTest : public QObject {
         Controls(form).sbAuto->click();
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), board);
-        QCOMPARE(form.Game().emptyCount, 12);
+        QCOMPARE(form.Form().Game().emptyCount, 12);
         QVERIFY(PlayButtonsEnabled(form));
     }
 
     void autoMoveThatWins() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         const std::string puzzle = SolvedWithout({{1, 1}, {2, 3}, {5, 5}, {9, 9}, {9, 8}});
         LoadThroughMenu(form, answerer, WritePuzzle(dir_, "singles.txt", puzzle));
@@ -231,12 +231,12 @@ class WindowPlayTest : public QObject {
         QCOMPARE(answerer.BoxTexts(), QStringList({Won}));
         QCOMPARE(textsWhileOpen, ShownBoard(SolvedWithout({})));
         QVERIFY(enabledWhileOpen);
-        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(form.Form().GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
     }
 
     void deadEndLeftByAutoMoveIsReportedByTheNextHint() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, WritePuzzle(dir_, "same.txt", SameSingleTwice));
         Controls(form).sbAuto->click();
@@ -251,7 +251,7 @@ class WindowPlayTest : public QObject {
         QCOMPARE(answerer.BoxTexts(), QStringList({DeadEnd}));
         QCOMPARE(Controls(form).StGr1->CellText(2, 1), QStringLiteral(" <> "));
         QVERIFY(enabledWhileOpen);
-        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(form.Form().GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
     }
 
@@ -269,18 +269,18 @@ class WindowPlayTest : public QObject {
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(QString, text);
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
         Controls(form).sbHelp->click();
         QCOMPARE(Controls(form).StGr1->CellText(column, row), text);
         QCOMPARE(answerer.boxes.size(), 0);
-        QCOMPARE(form.GameActive(), 1);
+        QCOMPARE(form.Form().GameActive(), 1);
         QVERIFY(PlayButtonsEnabled(form));
     }
 
     void twoDeadEndsGiveOneBox() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, WritePuzzle(dir_, "two.txt", TwoDeadEnds));
         // Marks that only a scan writing all 81 cells replaces.
@@ -292,7 +292,7 @@ class WindowPlayTest : public QObject {
         QCOMPARE(Controls(form).StGr1->CellText(9, 9), QStringLiteral(" <> "));
         QCOMPARE(Controls(form).StGr1->CellText(5, 5), QStringLiteral(" "));
         QCOMPARE(Controls(form).StGr1->CellText(2, 1), QStringLiteral("2"));
-        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(form.Form().GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
     }
 

@@ -8,12 +8,12 @@
 
 #include "board_grid.h"
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 #include "separator_counter.h"
 
-using digitwin::TfrmMain;
+using digitwin::MainWindow;
 using namespace digitwin::test;
 
 class WindowSeparatorsTest : public QObject {
@@ -23,7 +23,7 @@ class WindowSeparatorsTest : public QObject {
     void initTestCase() { SetUpApplication(); }
 
     void timerDrawsThemWithin800msOfStart() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(!SeparatorsDrawn(form));
@@ -33,7 +33,7 @@ class WindowSeparatorsTest : public QObject {
     }
 
     void menuItemDrawsThemAtOnce() {
-        TfrmMain form;
+        MainWindow form;
         Controls(form).Timer1->stop();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -47,7 +47,7 @@ class WindowSeparatorsTest : public QObject {
     // and repainting the whole grid keeps them.
     void repaintsKeepThem() {
         QTemporaryDir dir;
-        TfrmMain form;
+        MainWindow form;
         Controls(form).Timer1->stop();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -63,7 +63,7 @@ class WindowSeparatorsTest : public QObject {
     }
 
     void timerDrawsThemWhileABoxIsOpen() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
@@ -78,7 +78,7 @@ class WindowSeparatorsTest : public QObject {
     }
 
     void timerDrawsThemWhileTheDialogIsOpen() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;

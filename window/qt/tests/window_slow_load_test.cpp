@@ -14,13 +14,14 @@
 #include <QToolButton>
 
 #include "board_grid.h"
+#include "core_path.h"
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 #include "separator_counter.h"
 
-using digitwin::TfrmMain;
+using digitwin::MainWindow;
 using namespace digitwin::test;
 
 namespace {
@@ -72,12 +73,13 @@ bool BusyCursorShown() {
 int CloseDuringLoad(int argc, char* argv[]) {
     QApplication app(argc, argv);
     SetUpApplication();
-    TfrmMain form;
+    MainWindow form;
     form.show();
     const QString pipe = QString::fromLocal8Bit(argv[2]);
     QTimer load;
     load.setSingleShot(true);
-    QObject::connect(&load, &QTimer::timeout, &form, [&] { form.LoadChosenFile(pipe); });
+    QObject::connect(&load, &QTimer::timeout, &form,
+                     [&] { form.Form().LoadChosenFile(digitwin::CorePath(pipe)); });
     load.start(0);
     QTimer close;
     close.setSingleShot(true);
@@ -101,7 +103,7 @@ class WindowSlowLoadTest : public QObject {
     void eventLoopRunsWhileTheReadWaits() {
         Pipe pipe(dir_.filePath("slow.txt"));
         QVERIFY(pipe.IsOpen());
-        TfrmMain form;
+        MainWindow form;
         Controls(form).Timer1->stop();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -115,7 +117,7 @@ class WindowSlowLoadTest : public QObject {
         QTimer::singleShot(300, &form, [&] {
             timerFired = true;
             busyWhileWaiting = BusyCursorShown();
-            startedWhileWaiting = form.GameActive() != 0 || PlayButtonsEnabled(form);
+            startedWhileWaiting = form.Form().GameActive() != 0 || PlayButtonsEnabled(form);
             pipe.SendAndClose(PuzzleText(Example40).toLatin1());
         });
         Controls(form).N2->trigger();
@@ -126,8 +128,8 @@ class WindowSlowLoadTest : public QObject {
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
-        QCOMPARE(form.GameActive(), 1);
-        QCOMPARE(form.Game().emptyCount, 40);
+        QCOMPARE(form.Form().GameActive(), 1);
+        QCOMPARE(form.Form().Game().emptyCount, 40);
         QVERIFY(PlayButtonsEnabled(form));
         QCOMPARE(separators.Count(), 1);
     }
@@ -137,7 +139,7 @@ class WindowSlowLoadTest : public QObject {
     void failureAfterAWaitKeepsItsOrder() {
         Pipe pipe(dir_.filePath("slow-bad.txt"));
         QVERIFY(pipe.IsOpen());
-        TfrmMain form;
+        MainWindow form;
         Controls(form).Timer1->stop();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -164,7 +166,7 @@ class WindowSlowLoadTest : public QObject {
         QVERIFY(enabledWhileOpen);
         QCOMPARE(separatorsWhileOpen, 0);
         QCOMPARE(separators.Count(), 1);
-        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(form.Form().GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
     }
@@ -174,7 +176,7 @@ class WindowSlowLoadTest : public QObject {
     void closingEndsTheWait() {
         Pipe pipe(dir_.filePath("never.txt"));
         QVERIFY(pipe.IsOpen());
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
@@ -187,7 +189,7 @@ class WindowSlowLoadTest : public QObject {
         pipe.SendAndClose(PuzzleText(Example40).toLatin1());
         QTest::qWait(200);
         QCOMPARE(answerer.boxes.size(), 0);
-        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(form.Form().GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
         QCOMPARE(BoardTexts(form), QStringList(81, QString()));
     }

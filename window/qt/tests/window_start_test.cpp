@@ -17,12 +17,12 @@
 
 #include "board_grid.h"
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 #include "up_down.h"
 
-using digitwin::TfrmMain;
+using digitwin::MainWindow;
 using namespace digitwin::test;
 
 class WindowStartTest : public QObject {
@@ -32,7 +32,7 @@ class WindowStartTest : public QObject {
     void initTestCase() { SetUpApplication(); }
 
     void startState() {
-        TfrmMain form;
+        MainWindow form;
         for (int n = 1; n <= 9; ++n) {
             QCOMPARE(Controls(form).StGr1->CellText(n, 0), QString::number(n));
             QCOMPARE(Controls(form).StGr1->CellText(0, n), QString::number(n));
@@ -43,7 +43,7 @@ class WindowStartTest : public QObject {
         }
         QVERIFY(PlayButtonsDisabled(form));
         QVERIFY(!Controls(form).bbCancel->isEnabled());
-        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(form.Form().GameActive(), 0);
         for (const QLineEdit* edit :
              {Controls(form).edtI, Controls(form).edtJ, Controls(form).edtK}) {
             QCOMPARE(edit->text(), QStringLiteral("5"));
@@ -81,7 +81,7 @@ class WindowStartTest : public QObject {
         QFETCH(QString, control);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        TfrmMain form;
+        MainWindow form;
         const std::map<QString, QWidget*> controls = {{"Label5", Controls(form).Label5},
                                                       {"StGr1", Controls(form).StGr1},
                                                       {"Label1", Controls(form).Label1},
@@ -120,7 +120,7 @@ class WindowStartTest : public QObject {
     }
 
     void windowIsFixedAndNotMaximizable() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.centralWidget()->size(), QSize(687, 399));
@@ -136,7 +136,7 @@ class WindowStartTest : public QObject {
 
     void fonts() {
         const QString tahoma = QStringLiteral("Tahoma");
-        TfrmMain form;
+        MainWindow form;
         QCOMPARE(form.font().pixelSize(), 13);
         QCOMPARE(Controls(form).StGr1->font().pixelSize(), 19);
         QCOMPARE(QFontInfo(Controls(form).Label1->font()).family(), tahoma);
@@ -144,7 +144,7 @@ class WindowStartTest : public QObject {
     }
 
     void gridMetrics() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const digitwin::BoardGrid& grid = *Controls(form).StGr1;
@@ -161,7 +161,7 @@ class WindowStartTest : public QObject {
     }
 
     void gridCellsSelectableButNotEditable() {
-        TfrmMain form;
+        MainWindow form;
         const auto* model = Controls(form).StGr1->model();
         QCOMPARE(model->flags(model->index(0, 3)), Qt::NoItemFlags);
         QCOMPARE(model->flags(model->index(4, 0)), Qt::NoItemFlags);
@@ -177,7 +177,7 @@ class WindowStartTest : public QObject {
     }
 
     void gridPainting() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Controls(form).StGr1->SetCellText(1, 1, QStringLiteral("8"));
@@ -219,7 +219,7 @@ class WindowStartTest : public QObject {
     // along every cell's right and bottom edge in the style's grid colour and
     // end with the table.
     void gridPaintsBlankCellsAndLines() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         digitwin::BoardGrid& grid = *Controls(form).StGr1;
@@ -247,7 +247,7 @@ class WindowStartTest : public QObject {
     }
 
     void menu() {
-        TfrmMain form;
+        MainWindow form;
         QCOMPARE(
             Controls(form).MainMenu1->actions(),
             QList<QAction*>({Controls(form).N1->menuAction(), Controls(form).N5->menuAction()}));
@@ -271,7 +271,7 @@ class WindowStartTest : public QObject {
     }
 
     void dialogSettings() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         bool checked = false;
         answerer.onDialog = [&] {
@@ -296,7 +296,7 @@ class WindowStartTest : public QObject {
     }
 
     void aboutBoxChangesNothing() {
-        TfrmMain form;
+        MainWindow form;
         ModalAnswerer answerer;
         Controls(form).N6->trigger();
         QCOMPARE(answerer.boxes.size(), 1);
@@ -308,12 +308,12 @@ class WindowStartTest : public QObject {
                                 "в строке, столбце, квадрате..."));
         QCOMPARE(box.buttons, QStringList({QStringLiteral("OK")}));
         QVERIFY(PlayButtonsDisabled(form));
-        QCOMPARE(form.GameActive(), 0);
+        QCOMPARE(form.Form().GameActive(), 0);
         QCOMPARE(BoardTexts(form), QStringList(81, QString()));
     }
 
     void exitClosesTheWindow() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Controls(form).N4->trigger();

@@ -12,11 +12,11 @@
 #include <QTest>
 
 #include "form_controls.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 
-using digitwin::TfrmMain;
+using digitwin::MainWindow;
 using namespace digitwin::test;
 
 namespace {
@@ -60,7 +60,7 @@ class WindowXTitleTest : public QObject {
     }
 
     void titlesAsTheWindowSystemShowsThem() {
-        TfrmMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(XTitle(form), QStringLiteral("Судоку"));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The form's construction: every control at its place, the menu, the dialog
-// and the timer, then FormCreate.
-#include "frm_main.h"
+// The window's construction: every control at its place, the menu, the
+// dialog and the timer, then the form's FormCreate; the Enter rule of the
+// default button and the first placing of the window.
+#include "main_window.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -96,7 +97,7 @@ void NameByLabel(QLabel* label, QLineEdit* edit, UpDown* upDown) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint) {
@@ -108,10 +109,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     CreateComponents();
     // The client area is fixed; the window takes the menu bar's height on top.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    FormCreate();
+    form_.FormCreate();
 }
 
-void TfrmMain::CreateControls() {
+void MainWindow::CreateControls() {
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
@@ -149,7 +150,7 @@ void TfrmMain::CreateControls() {
     // handling is taken over by the same rule (see eventFilter).
     moveButton_->setDefault(true);
     moveButton_->installEventFilter(this);
-    connect(moveButton_, &QPushButton::clicked, this, &TfrmMain::bbMakeChoiceClick);
+    connect(moveButton_, &QPushButton::clicked, this, [this] { form_.bbMakeChoiceClick(); });
 
     // Taking back a move is not offered: the button stays disabled for the whole run.
     QPushButton* cancelButton = MakeBitButton(client, "bbCancel", QStringLiteral("Отменить ход"),
@@ -157,10 +158,10 @@ void TfrmMain::CreateControls() {
 
     hintButton_ = MakeSpeedButton(client, "sbHelp", QStringLiteral("Подсказка"),
                                   TwoImageIcon(LightBulbPicture()), {558, 310, 115, 41});
-    connect(hintButton_, &QToolButton::clicked, this, &TfrmMain::sbHelpClick);
+    connect(hintButton_, &QToolButton::clicked, this, [this] { form_.sbHelpClick(); });
     autoMoveButton_ = MakeSpeedButton(client, "sbAuto", QStringLiteral("Автоход"),
                                       TwoImageIcon(ComputerPicture()), {558, 350, 115, 41});
-    connect(autoMoveButton_, &QToolButton::clicked, this, &TfrmMain::sbAutoClick);
+    connect(autoMoveButton_, &QToolButton::clicked, this, [this] { form_.sbAutoClick(); });
 
     QWidget* const tabOrder[] = {grid_,      rowEdit_,     rowUpDown_,  columnEdit_, columnUpDown_,
                                  valueEdit_, valueUpDown_, moveButton_, cancelButton};
@@ -170,26 +171,26 @@ void TfrmMain::CreateControls() {
     grid_->setFocus();
 }
 
-void TfrmMain::CreateMenu() {
+void MainWindow::CreateMenu() {
     QMenuBar* mainMenu = menuBar();
     mainMenu->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* fileMenu = mainMenu->addMenu(QStringLiteral("&Файл"));
     fileMenu->setObjectName(QStringLiteral("N1"));
-    fileMenu->addAction(QStringLiteral("&Загрузить из файла..."), this, &TfrmMain::N2Click)
+    fileMenu->addAction(QStringLiteral("&Загрузить из файла..."), this, [this] { form_.N2Click(); })
         ->setObjectName(QStringLiteral("N2"));
     fileMenu->addSeparator()->setObjectName(QStringLiteral("N3"));
-    fileMenu->addAction(QStringLiteral("&Выход"), this, &TfrmMain::N4Click)
+    fileMenu->addAction(QStringLiteral("&Выход"), this, [this] { form_.N4Click(); })
         ->setObjectName(QStringLiteral("N4"));
     QMenu* helpMenu = mainMenu->addMenu(QStringLiteral("&Помощь"));
     helpMenu->setObjectName(QStringLiteral("N5"));
-    helpMenu->addAction(QStringLiteral("&Разделители"), this, &TfrmMain::N7Click)
+    helpMenu->addAction(QStringLiteral("&Разделители"), this, [this] { form_.N7Click(); })
         ->setObjectName(QStringLiteral("N7"));
     helpMenu->addSeparator()->setObjectName(QStringLiteral("N8"));
-    helpMenu->addAction(QStringLiteral("&О программе..."), this, &TfrmMain::N6Click)
+    helpMenu->addAction(QStringLiteral("&О программе..."), this, [this] { form_.N6Click(); })
         ->setObjectName(QStringLiteral("N6"));
 }
 
-QFileDialog* TfrmMain::OpenDialog1() {
+QFileDialog* MainWindow::OpenDialog1(const QString& proposedName) {
     // Made on first use: building a file dialog costs more than the rest of
     // the window, and many runs never open it.
     if (openDialog_ != nullptr) {
@@ -206,29 +207,22 @@ QFileDialog* TfrmMain::OpenDialog1() {
     openDialog_->setNameFilter(QStringLiteral("Текстовые (*.txt)"));
     openDialog_->setDefaultSuffix(QStringLiteral("txt"));
     openDialog_->setSizeGripEnabled(true);
-    // The first proposal, dialogFileName_, in a folder where it exists; from
-    // then on the dialog stays where the user last was.
-    openDialog_->setDirectory(FirstPuzzleFolder(dialogFileName_));
+    // The first proposal in a folder where it exists; from then on the dialog
+    // stays where the user last was.
+    openDialog_->setDirectory(FirstPuzzleFolder(proposedName));
     CloseCompletionWithDialog(*openDialog_);
     return openDialog_;
 }
 
-void TfrmMain::CreateComponents() {
+void MainWindow::CreateComponents() {
     separatorTimer_ = new QTimer(this);
     separatorTimer_->setObjectName(QStringLiteral("Timer1"));
     separatorTimer_->setInterval(TimerInterval);
-    connect(separatorTimer_, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    connect(separatorTimer_, &QTimer::timeout, this, [this] { form_.Timer1Timer(); });
     separatorTimer_->start();
 }
 
-void TfrmMain::FormCreate() {
-    for (int n = 1; n <= 9; ++n) {
-        grid_->SetCellText(n, 0, QString::number(n));
-        grid_->SetCellText(0, n, QString::number(n));
-    }
-}
-
-bool TfrmMain::PressDefaultButton(const QKeyEvent& event) {
+bool MainWindow::PressDefaultButton(const QKeyEvent& event) {
     // bbMakeChoice is the window's default button: Enter without Shift, Ctrl
     // or Alt presses it while it is enabled and no other button has the focus.
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -245,13 +239,13 @@ bool TfrmMain::PressDefaultButton(const QKeyEvent& event) {
     return true;
 }
 
-void TfrmMain::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (!PressDefaultButton(*event)) {
         QMainWindow::keyPressEvent(event);
     }
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The focused button would click on any Enter, with or without a
     // modifier, and pass nothing on; one rule for every Enter keeps it to at
     // most one move a press.
@@ -261,7 +255,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmMain::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (centred_) {
         return;

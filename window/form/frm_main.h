@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// The main window's form TfrmMain: the state of the one game the window
+// plays and every rule of the window, in the order the user sees it. It knows
+// no toolkit: a view (see frm_view.h) draws the controls and calls the
+// handlers below when the user acts; the form answers through the view.
+//
+// The handlers carry the names of the form's events: FormCreate when the
+// window has been made, N2Click ... N7Click for the menu items (load, exit,
+// about, separators), Timer1Timer for the 800 ms timer, and the three play
+// buttons' clicks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frm_view.h"
+#include "game_state.h"
+#include "puzzle_reader.h"
+
+namespace digitwin {
+
+class TfrmMain {
+  public:
+    // The form answers through view, which must outlive it. Nothing is asked
+    // of the view until FormCreate.
+    explicit TfrmMain(FrmView& view) : view_(view) {}
+
+    // The game as the form holds it; read-only for views, tools and tests.
+    [[nodiscard]] const digit::GameState& Game() const { return game_; }
+    [[nodiscard]] std::uint8_t GameActive() const { return gameActive_; }
+    // The name the file dialog proposes next: first "cydokyp1.txt", then the
+    // path last chosen in it.
+    [[nodiscard]] const std::string& DialogFileName() const { return dialogFileName_; }
+
+    void FormCreate();
+    void N2Click();
+    void N4Click();
+    void N6Click();
+    void N7Click();
+    void Timer1Timer();
+    void bbMakeChoiceClick();
+    void sbAutoClick();
+    void sbHelpClick();
+
+    // Loads the puzzle at path (as the core opens it) and then either shows
+    // its board, builds the digit sets and enables the play buttons, or, when
+    // the load failed or left no empty cell, disables them after showing each
+    // failure in a message box. A read that takes long runs on a thread of
+    // its own while the view waits; closing the window meanwhile abandons the
+    // load. Returns false when the window was closed so.
+    bool LoadChosenFile(const std::string& path);
+
+  private:
+    void ShowBoard();
+    // Writes the hint texts of all 81 board cells. noDeadEnd is set to 1 and
+    // cleared at each cell without a candidate.
+    void ShowHints(std::uint8_t& noDeadEnd);
+    void MakeMove();
+    void ReportLoadFailure(digit::FailureKind kind, const std::string& kindName,
+                           const std::string& message);
+    // The play buttons bbMakeChoice, sbHelp and sbAuto, switched in this order.
+    void SetPlayButtonsEnabled(bool enabled);
+    void EndWonGame();
+    void EndAtDeadEnd();
+
+    FrmView& view_;
+    digit::GameState game_{};
+    std::uint8_t gameActive_ = 0;
+    std::string dialogFileName_ = "cydokyp1.txt";
+};
+
+}  // namespace digitwin

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// The main window frmMain on Qt 6 Widgets: the view of the form TfrmMain.
+// It builds the controls, the menu, the dialog and the timer, forwards their
+// events to the form's handlers and answers the form (see frm_view.h); the
+// rules of the window are the form's.
+//
+// The controls carry their form names as object names ("StGr1",
+// "bbMakeChoice", "N2", ...), so tools and tests find them with findChild;
+// the members have names that say what they are.
+#pragma once
+
+#include <QMainWindow>
+
+#include "frm_main.h"
+#include "frm_view.h"
+
+class QCloseEvent;
+class QEventLoop;
+class QFileDialog;
+class QKeyEvent;
+class QShowEvent;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace digitwin {
+
+class BoardGrid;
+class UpDown;
+
+class MainWindow : public QMainWindow, public FrmView {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    TfrmMain& Form() { return form_; }
+    const TfrmMain& Form() const { return form_; }
+
+    // ---- What the form asks of its view ----
+    void SetCellText(int column, int row, std::string_view text) override;
+    void DrawSeparators() override;
+    [[nodiscard]] int UpDownPosition(UpDownId which) const override;
+    void SetPlayButtonEnabled(PlayButton which, bool enabled) override;
+    void ShowMessage(std::string_view text) override;
+    std::optional<std::string> RunOpenDialog(std::string_view proposedName) override;
+    void CloseWindow() override;
+    bool WaitWhileBusy(BusySignal& done) override;
+
+  protected:
+    // Enter presses the default button (see PressDefaultButton).
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first showing centres the window on its screen.
+    void showEvent(QShowEvent* event) override;
+    // Closing during a long load stops waiting for it.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateControls();
+    void CreateMenu();
+    void CreateComponents();
+
+    QFileDialog* OpenDialog1(const QString& proposedName);  // made when first needed
+    bool PressDefaultButton(const QKeyEvent& event);
+
+    TfrmMain form_{*this};
+
+    // ---- Controls ----
+    BoardGrid* grid_ = nullptr;
+    QLineEdit* rowEdit_ = nullptr;
+    UpDown* rowUpDown_ = nullptr;
+    QLineEdit* columnEdit_ = nullptr;
+    UpDown* columnUpDown_ = nullptr;
+    QLineEdit* valueEdit_ = nullptr;
+    UpDown* valueUpDown_ = nullptr;
+    QPushButton* moveButton_ = nullptr;
+    QToolButton* hintButton_ = nullptr;
+    QToolButton* autoMoveButton_ = nullptr;
+
+    // ---- Components without a place on the screen ----
+    QFileDialog* openDialog_ = nullptr;
+    QTimer* separatorTimer_ = nullptr;
+
+    // While a long load runs: the loop that waits for it, and whether the
+    // window was closed meanwhile.
+    QEventLoop* loadWait_ = nullptr;
+    bool closedDuringWait_ = false;
+    bool centred_ = false;
+};
+
+}  // namespace digitwin

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// The window's answers to its form: cell texts, separators, up-down
+// positions, play buttons, message boxes, the file dialog, closing, and the
+// wait for a long load.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QStringList>
+#include <QToolButton>
+
+#include "board_grid.h"
+#include "core_path.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "up_down.h"
+
+namespace digitwin {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void MainWindow::SetCellText(int column, int row, std::string_view text) {
+    grid_->SetCellText(column, row, FromUtf8(text));
+}
+
+void MainWindow::DrawSeparators() {
+    grid_->DrawSeparators();
+}
+
+int MainWindow::UpDownPosition(UpDownId which) const {
+    switch (which) {
+        case UpDownId::udI:
+            return rowUpDown_->Position();
+        case UpDownId::udJ:
+            return columnUpDown_->Position();
+        case UpDownId::udK:
+            return valueUpDown_->Position();
+    }
+    return 0;
+}
+
+void MainWindow::SetPlayButtonEnabled(PlayButton which, bool enabled) {
+    switch (which) {
+        case PlayButton::bbMakeChoice:
+            moveButton_->setEnabled(enabled);
+            break;
+        case PlayButton::sbHelp:
+            hintButton_->setEnabled(enabled);
+            break;
+        case PlayButton::sbAuto:
+            autoMoveButton_->setEnabled(enabled);
+            break;
+    }
+}
+
+void MainWindow::ShowMessage(std::string_view text) {
+    digitwin::ShowMessage(this, FromUtf8(text));
+}
+
+std::optional<std::string> MainWindow::RunOpenDialog(std::string_view proposedName) {
+    const QString proposed = QFile::decodeName(
+        QByteArray(proposedName.data(), static_cast<qsizetype>(proposedName.size())));
+    QFileDialog& dialog = *OpenDialog1(proposed);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) {
+        return std::nullopt;
+    }
+    return CorePath(chosen.first());
+}
+
+void MainWindow::CloseWindow() {
+    close();
+}
+
+bool MainWindow::WaitWhileBusy(BusySignal& done) {
+    QEventLoop wait;
+    loadWait_ = &wait;
+    closedDuringWait_ = false;
+    {
+        // Queued, so the quit runs on the window's thread; the waker is gone
+        // before the loop is, and Qt drops a quit that has not run by then.
+        const ScopedWaker waker(
+            done, [&wait] { QMetaObject::invokeMethod(&wait, "quit", Qt::QueuedConnection); });
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        QApplication::restoreOverrideCursor();
+    }
+    loadWait_ = nullptr;
+    return !closedDuringWait_;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (loadWait_ != nullptr) {
+        closedDuringWait_ = true;
+        loadWait_->quit();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace digitwin
