@@ -13,7 +13,7 @@ namespace digit {
 std::int32_t ReadAnswer(TextInput& input) {
     const std::int32_t answer = ReadNumber(input);
     SkipLine(input);
-    CheckInput();
+    CheckInput(input);
     return answer;
 }
 

@@ -5,10 +5,6 @@
 
 namespace digit {
 
-namespace {
-int pendingFailure = 0;
-}  // namespace
-
 std::string InOutMessage(int code) {
     switch (code) {
         case InOutCode::FileNotFound:
@@ -28,23 +24,6 @@ std::string InOutMessage(int code) {
         default:
             return "I/O error " + std::to_string(code);
     }
-}
-
-void SetPendingFailure(int code) {
-    pendingFailure = code;
-}
-
-int PendingFailure() {
-    return pendingFailure;
-}
-
-void CheckInput() {
-    if (pendingFailure == 0) {
-        return;
-    }
-    const int code = pendingFailure;
-    pendingFailure = 0;
-    throw EInOutError(code);
 }
 
 ErrorDescription DescribeError(const std::exception_ptr& error) {

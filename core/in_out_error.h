@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Failures of the text input, and how any error is described to the user.
 //
-// Reading never raises by itself: a failed read, open or close, or a token
-// that is not a number, only records a pending failure code. CheckInput turns
-// that code into an EInOutError, so the caller decides where an error may
-// surface (the console, for one, reads the rest of a bad answer's line first).
+// Reading never raises by itself: a failed read, or a token that is not a
+// number, only records a pending failure code in the text input it happened
+// in. CheckInput (text_input.h) turns that code into an EInOutError, so the
+// caller decides where an error may surface (the console, for one, reads the
+// rest of a bad answer's line first).
 #pragma once
 
 #include <exception>
@@ -41,15 +42,6 @@ class EInOutError : public std::runtime_error {
   private:
     int code_;
 };
-
-// The one pending failure of the program: 0 when none is pending. A later
-// failure replaces an earlier one.
-void SetPendingFailure(int code);
-int PendingFailure();
-
-// Raises the pending failure as an EInOutError and clears it; does nothing
-// when no failure is pending.
-void CheckInput();
 
 // The kind name and message under which an error is shown to the user.
 struct ErrorDescription {

@@ -28,11 +28,12 @@ struct FileReader {
     }
 };
 
+// An open or a close gives its failure code at once; it belongs to this load
+// alone and is raised as the reads' failures are.
 void RaiseIfFailed(int code) {
     if (code != 0) {
-        SetPendingFailure(code);
+        throw EInOutError(code);
     }
-    CheckInput();
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ void ReadBoard(Board& board, EmptyCount& emptyCount, TextInput& input) {
             input.position = position;
             emptyCount = empty;
             const std::int32_t number = ReadNumber(input);
-            CheckInput();
+            CheckInput(input);
             position = input.position;
             // Only 1..9 is a digit; 257 is not 1 in disguise but "not a digit".
             if (number >= 1 && number <= 9) {
@@ -71,7 +72,7 @@ void ReadBoard(Board& board, EmptyCount& emptyCount, TextInput& input) {
         input.position = position;
         emptyCount = empty;
         SkipLine(input);
-        CheckInput();
+        CheckInput(input);
         position = input.position;
     }
     input.position = position;

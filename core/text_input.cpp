@@ -32,7 +32,7 @@ bool Refill(TextInput& input) {
     input.filled = 0;
     if (count <= 0) {
         if (count < 0) {
-            SetPendingFailure(failure);
+            input.pendingFailure = failure;
         }
         input.ended = true;
         return false;
@@ -174,7 +174,7 @@ std::int32_t ReadNumber(TextInput& input) {
     }
     const std::optional<std::int32_t> value = ParseNumber({bytes.data(), length});
     if (!value) {
-        SetPendingFailure(InOutCode::InvalidNumericInput);
+        input.pendingFailure = InOutCode::InvalidNumericInput;
         return 0;
     }
     return *value;
@@ -203,6 +203,15 @@ void SkipLine(TextInput& input) {
             return;
         }
     }
+}
+
+void CheckInput(TextInput& input) {
+    if (input.pendingFailure == 0) {
+        return;
+    }
+    const int code = input.pendingFailure;
+    input.pendingFailure = 0;
+    throw EInOutError(code);
 }
 
 }  // namespace digit

@@ -42,6 +42,10 @@ struct TextInput {
     std::size_t position = 0;  // next unread byte in buffer
     std::size_t filled = 0;    // bytes of buffer that hold data
     bool ended = false;        // the data has ended: at its end, Ctrl-Z or a failed read
+    // The failure that the next CheckInput raises, 0 when none is pending; a
+    // later failure replaces an earlier one. Each input has its own, so two
+    // inputs read at once never see each other's failure.
+    int pendingFailure = 0;
     std::array<char, TextInputBufferSize> buffer;  // left uninitialised: only read once filled
 };
 
@@ -91,6 +95,10 @@ inline bool SkipShortLine(const char* buffer, std::size_t& at, std::size_t fille
 
 // Discards everything up to and including the next LF, or to the end of the data.
 void SkipLine(TextInput& input);
+
+// Raises the input's pending failure as an EInOutError (in_out_error.h) and
+// clears it; does nothing when no failure is pending.
+void CheckInput(TextInput& input);
 
 // The value of a whole token by the number syntax: an optional sign, then a
 // decimal magnitude within the signed 32-bit range, or a hexadecimal one

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConsoleOutput output({Collect, &written}, false);
     Console console{*input, output, files};
     const std::string arguments[] = {"puzzle.txt"};
-    fuzz::Require(RunConsoleProgram(arguments, console) == 0 && PendingFailure() == 0 &&
+    fuzz::Require(RunConsoleProgram(arguments, console) == 0 && input->pendingFailure == 0 &&
                   file.OpenCount() == 0 && written.ends_with("\r\nPress ENTER..."));
     return 0;
 }

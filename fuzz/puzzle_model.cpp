@@ -213,7 +213,6 @@ bool RequireLoadAsModelled(const ModelLoad& model, const FileAccess& files, Game
             reports.push_back({kind, message});
         },
         files);
-    Require(PendingFailure() == 0);
     Require(reports.size() == model.reports.size());
     for (std::size_t i = 0; i < reports.size(); ++i) {
         Require(reports[i].kind == model.reports[i].kind);

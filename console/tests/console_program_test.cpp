@@ -39,10 +39,7 @@ void PrintTo(const LoadFailureCase& c, std::ostream* os) {
     *os << c.name << " (file " << testing::Printable(c.file) << ")";
 }
 
-class ConsoleLoadFailureTest : public ::testing::TestWithParam<LoadFailureCase> {
-  protected:
-    void TearDown() override { SetPendingFailure(0); }
-};
+class ConsoleLoadFailureTest : public ::testing::TestWithParam<LoadFailureCase> {};
 
 TEST_P(ConsoleLoadFailureTest, WritesOneLineForEachFailureThenTheClosingPrompt) {
     const LoadFailureCase& c = GetParam();

@@ -52,10 +52,7 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-class ConsoleRoundsTest : public ::testing::Test {
-  protected:
-    void TearDown() override { SetPendingFailure(0); }
-};
+class ConsoleRoundsTest : public ::testing::Test {};
 
 // The end-to-end cases play the same example from their fixture file.
 TEST(ConsoleExampleTest, TheEndToEndFixtureHoldsTheSharedExample) {

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -62,10 +64,7 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
     *os << c.name << " (file " << testing::Printable(c.file) << ")";
 }
 
-class ReadBoardTest : public ::testing::TestWithParam<ReadCase> {
-  protected:
-    void TearDown() override { SetPendingFailure(0); }
-};
+class ReadBoardTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadBoardTest, FillsTheBoardAndCountsTheEmptyCells) {
     const ReadCase& c = GetParam();
@@ -378,10 +377,7 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << c.name << " (file " << testing::Printable(c.file) << ")";
 }
 
-class LoadFailureTest : public ::testing::TestWithParam<FailureCase> {
-  protected:
-    void TearDown() override { SetPendingFailure(0); }
-};
+class LoadFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(LoadFailureTest, ReportsEachFailureAndLeavesTheStateTheLoadSequenceGives) {
     const FailureCase& c = GetParam();
@@ -412,7 +408,6 @@ TEST_P(LoadFailureTest, ReportsEachFailureAndLeavesTheStateTheLoadSequenceGives)
     EXPECT_EQ(cells, c.cells);
     EXPECT_EQ(game.emptyCount, c.emptyCount);
     EXPECT_EQ(file.OpenCount(), 0) << "the file was left open";
-    EXPECT_EQ(PendingFailure(), 0);
 }
 
 const std::string RowOfNines = "9 9 9 9 9 9 9 9 9\n";
@@ -509,6 +504,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "12" + std::string(79, '.'),
                     79}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// Two loads at once, as digitwin's worker thread runs one while another
+// input is read: a failure belongs to the load it happened in, so the load of
+// a bad file fails every time and the load of a good file never does.
+TEST(ConcurrentLoadTest, TwoLoadsOnTwoThreadsNeverSeeEachOthersFailure) {
+    constexpr int Loads = 2000;
+    const auto loadRepeatedly = [](const std::string& bytes, int& unexpected) {
+        const bool bad = bytes.front() == 'x';
+        testing::MemoryFile file{bytes};
+        for (int i = 0; i < Loads; ++i) {
+            GameState game;
+            std::uint8_t gameActive = 0;
+            int reports = 0;
+            LoadPuzzle(
+                "puzzle.txt", game, gameActive,
+                [&reports](FailureKind, const std::string&, const std::string&) { ++reports; },
+                file.Access());
+            if (reports != (bad ? 1 : 0) || gameActive != (bad ? 0 : 1)) {
+                ++unexpected;
+            }
+        }
+    };
+    int unexpectedBad = 0;
+    int unexpectedGood = 0;
+    std::thread badLoads(loadRepeatedly, "x " + ExampleFile, std::ref(unexpectedBad));
+    std::thread goodLoads(loadRepeatedly, ExampleFile, std::ref(unexpectedGood));
+    badLoads.join();
+    goodLoads.join();
+    EXPECT_EQ(unexpectedBad, 0);
+    EXPECT_EQ(unexpectedGood, 0);
+}
 
 }  // namespace
 }  // namespace digit

@@ -102,10 +102,7 @@ struct Reader {
     std::unique_ptr<TextInput> input;
 };
 
-class TextInputTest : public ::testing::Test {
-  protected:
-    void TearDown() override { SetPendingFailure(0); }
-};
+class TextInputTest : public ::testing::Test {};
 
 TEST_F(TextInputTest, BlanksAreEveryByteUpToSpaceButCtrlZ) {
     Reader reader(
@@ -117,7 +114,7 @@ TEST_F(TextInputTest, BlanksAreEveryByteUpToSpaceButCtrlZ) {
     for (int expected = 1; expected <= 8; ++expected) {
         EXPECT_EQ(reader.Number(), expected);
     }
-    EXPECT_EQ(PendingFailure(), 0);
+    EXPECT_EQ(reader.input->pendingFailure, 0);
 }
 
 TEST_F(TextInputTest, BlanksOfEveryKindAreSkippedUpToTheFirstTokenWhereverItStands) {
@@ -131,12 +128,12 @@ TEST_F(TextInputTest, BlanksOfEveryKindAreSkippedUpToTheFirstTokenWhereverItStan
         }
         Reader seven(blanks + "7 ");
         EXPECT_EQ(seven.Number(), 7) << offset;
-        EXPECT_EQ(PendingFailure(), 0) << offset;
+        EXPECT_EQ(seven.input->pendingFailure, 0) << offset;
         for (const char nonBlank : {'!', '\x7F', '\x80', '\xA0', '\xFF'}) {
             Reader other(blanks + nonBlank + " 7");
             other.Number();
-            EXPECT_EQ(PendingFailure(), InOutCode::InvalidNumericInput) << offset << nonBlank;
-            SetPendingFailure(0);
+            EXPECT_EQ(other.input->pendingFailure, InOutCode::InvalidNumericInput)
+                << offset << nonBlank;
         }
         Reader stop(blanks + "\x1A" + "7");
         EXPECT_EQ(stop.Number(), 0) << offset;
@@ -149,7 +146,7 @@ TEST_F(TextInputTest, TheEndOfTheDataReadsAsZeroWithoutFailureAndStaysThere) {
     EXPECT_EQ(reader.Number(), 0);
     EXPECT_EQ(reader.Number(), 0);
     reader.Skip();
-    EXPECT_EQ(PendingFailure(), 0);
+    EXPECT_EQ(reader.input->pendingFailure, 0);
     EXPECT_EQ(reader.memory.reads, 2);  // the end is not asked for again and again
 }
 
@@ -189,17 +186,27 @@ TEST_F(TextInputTest, SkipLineEndsAtLineFeedOnlyAndDiscardsAnything) {
 TEST_F(TextInputTest, AnInvalidTokenSetsThePendingFailureUntilCheckInput) {
     Reader reader("5a 6");
     reader.Number();
-    EXPECT_EQ(PendingFailure(), InOutCode::InvalidNumericInput);
+    EXPECT_EQ(reader.input->pendingFailure, InOutCode::InvalidNumericInput);
     EXPECT_EQ(reader.Number(), 6);  // reading goes on; the failure stays pending
     try {
-        CheckInput();
+        CheckInput(*reader.input);
         FAIL() << "CheckInput raised nothing";
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.Code(), InOutCode::InvalidNumericInput);
         EXPECT_STREQ(error.what(), "Invalid numeric input");
     }
-    EXPECT_EQ(PendingFailure(), 0);
-    EXPECT_NO_THROW(CheckInput());
+    EXPECT_EQ(reader.input->pendingFailure, 0);
+    EXPECT_NO_THROW(CheckInput(*reader.input));
+}
+
+TEST_F(TextInputTest, AFailureBelongsToTheInputItHappenedIn) {
+    Reader file("5a 6");
+    Reader answers("7\n");
+    file.Number();
+    EXPECT_EQ(answers.Number(), 7);
+    EXPECT_EQ(answers.input->pendingFailure, 0);
+    EXPECT_NO_THROW(CheckInput(*answers.input));
+    EXPECT_THROW(CheckInput(*file.input), EInOutError);
 }
 
 TEST_F(TextInputTest, NothingDependsOnHowTheReadsAreCut) {
@@ -214,7 +221,6 @@ TEST_F(TextInputTest, NothingDependsOnHowTheReadsAreCut) {
         whole.push_back(reader.Number());
     }
     for (const std::size_t piece : {1U, 2U, 3U, 7U}) {
-        SetPendingFailure(0);
         Reader reader(data, piece);
         std::vector<std::int32_t> cut;
         for (int i = 0; i < 6; ++i) {
@@ -230,20 +236,18 @@ TEST_F(TextInputTest, AFailedReadEndsTheDataAndKeepsTheSystemCode) {
     {
         Reader reader("12", 1 << 20, 1005);
         EXPECT_EQ(reader.Number(), 12);  // the bytes collected so far still count
-        EXPECT_EQ(PendingFailure(), 1005);
+        EXPECT_EQ(reader.input->pendingFailure, 1005);
         EXPECT_EQ(reader.Number(), 0);
     }
     {
-        SetPendingFailure(0);
         Reader reader("1-", 1 << 20, 1005);
         reader.Number();
-        EXPECT_EQ(PendingFailure(), InOutCode::InvalidNumericInput);
+        EXPECT_EQ(reader.input->pendingFailure, InOutCode::InvalidNumericInput);
     }
     {
-        SetPendingFailure(0);
         Reader reader("abc", 1 << 20, InOutCode::LockViolation);
         reader.Skip();
-        EXPECT_EQ(PendingFailure(), InOutCode::LockViolation);
+        EXPECT_EQ(reader.input->pendingFailure, InOutCode::LockViolation);
     }
 }
 
