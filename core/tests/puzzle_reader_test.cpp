@@ -25,6 +25,7 @@
 #include "memory_source.h"
 #include "printable.h"
 #include "scan_agreement.h"
+#include "scratch_folder.h"
 
 namespace digit {
 namespace {
@@ -163,14 +164,9 @@ class LoadPuzzleTest : public ::testing::Test {
     };
 
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("digit-load-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(folder);
         game.board.fill(7);  // what a previous game left
         game.emptyCount = 42;
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::string Write(const std::string& name, const std::string& content) {
         const fs::path path = folder / name;
@@ -187,7 +183,8 @@ class LoadPuzzleTest : public ::testing::Test {
             });
     }
 
-    fs::path folder;
+    testing::ScratchFolder scratch{"digit-load-"};
+    const fs::path folder = scratch.Path();
     GameState game;
     std::uint8_t gameActive = 0;
     std::vector<Report> reports;

@@ -18,6 +18,7 @@
 #endif
 
 #include "in_out_error.h"
+#include "scratch_folder.h"
 
 namespace digit {
 namespace {
@@ -26,22 +27,14 @@ namespace fs = std::filesystem;
 
 class SystemIoTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("digit-sys-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::string Write(const std::string& name, const std::string& content) {
         const fs::path path = folder / name;
         std::ofstream(path, std::ios::binary) << content;
         return path.string();
     }
 
-    fs::path folder;
+    testing::ScratchFolder scratch{"digit-sys-"};
+    const fs::path folder = scratch.Path();
 };
 
 TEST_F(SystemIoTest, AnUnchangedFileClosesWithoutAFailure) {
