@@ -21,12 +21,14 @@ struct SharedLoad {
 };
 
 void RunLoad(const std::shared_ptr<SharedLoad>& shared, const std::string& path,
-             LoadOutcome outcome) {
-    digit::LoadPuzzle(path, outcome.game, outcome.gameActive,
-                      [&outcome](digit::FailureKind kind, const std::string& kindName,
-                                 const std::string& message) {
-                          outcome.reports.push_back({kind, kindName, message});
-                      });
+             const digit::FileAccess& files, LoadOutcome outcome) {
+    digit::LoadPuzzle(
+        path, outcome.game, outcome.gameActive,
+        [&outcome](digit::FailureKind kind, const std::string& kindName,
+                   const std::string& message) {
+            outcome.reports.push_back({kind, kindName, message});
+        },
+        files);
     shared->outcome = std::move(outcome);
     // Fire takes the signal's lock, and so does every look at whether it
     // fired: the form reads the outcome only after it has seen the firing.
@@ -35,14 +37,15 @@ void RunLoad(const std::shared_ptr<SharedLoad>& shared, const std::string& path,
 
 }  // namespace
 
-std::optional<LoadOutcome> LoadInBackground(const std::string& path, const digit::GameState& game,
+std::optional<LoadOutcome> LoadInBackground(const std::string& path, const digit::FileAccess& files,
+                                            const digit::GameState& game,
                                             const BusyWait& waitWhileBusy) {
     auto shared = std::make_shared<SharedLoad>();
     LoadOutcome start;
     start.game = game;
     // Detached: a read blocked on a pipe must not keep the program from ending
     // when the window closes. The worker holds its own share of the state.
-    std::thread(RunLoad, shared, path, std::move(start)).detach();
+    std::thread(RunLoad, shared, path, files, std::move(start)).detach();
 
     if (!shared->ended.WaitFor(QuietWait)) {
         do {

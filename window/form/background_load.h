@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "busy_signal.h"
+#include "file_access.h"
 #include "game_state.h"
 #include "puzzle_reader.h"
 
@@ -34,12 +35,14 @@ struct LoadOutcome {
 // Waits until the signal fires (true) or the window is closed (false).
 using BusyWait = std::function<bool(BusySignal&)>;
 
-// Runs LoadPuzzle on path, starting from a copy of game, on a worker thread.
+// Runs LoadPuzzle on path through files, starting from a copy of game, on a
+// worker thread.
 // A load that ends within a few milliseconds returns at once. A longer one
 // is waited for with waitWhileBusy. Gives nothing when the window was closed
 // first: the load is abandoned, its thread ends on its own whenever the read
 // returns, and what it read goes nowhere.
-std::optional<LoadOutcome> LoadInBackground(const std::string& path, const digit::GameState& game,
+std::optional<LoadOutcome> LoadInBackground(const std::string& path, const digit::FileAccess& files,
+                                            const digit::GameState& game,
                                             const BusyWait& waitWhileBusy);
 
 }  // namespace digitwin

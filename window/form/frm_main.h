@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "file_access.h"
 #include "frm_view.h"
 #include "game_state.h"
 #include "puzzle_reader.h"
@@ -22,8 +23,11 @@ namespace digitwin {
 class TfrmMain {
   public:
     // The form answers through view, which must outlive it. Nothing is asked
-    // of the view until FormCreate.
-    explicit TfrmMain(FrmView& view) : view_(view) {}
+    // of the view until FormCreate. Puzzles are read through files: the
+    // system's own unless a test hands in another, which must outlive every
+    // load, also one abandoned when the window closed.
+    explicit TfrmMain(FrmView& view, const digit::FileAccess& files = digit::SystemFileAccess())
+        : view_(view), files_(files) {}
 
     // The game as the form holds it; read-only for views, tools and tests.
     [[nodiscard]] const digit::GameState& Game() const { return game_; }
@@ -64,6 +68,7 @@ class TfrmMain {
     void EndAtDeadEnd();
 
     FrmView& view_;
+    digit::FileAccess files_;
     digit::GameState game_{};
     std::uint8_t gameActive_ = 0;
     std::string dialogFileName_ = "cydokyp1.txt";

@@ -26,7 +26,7 @@ void TfrmMain::N2Click() {
 
 bool TfrmMain::LoadChosenFile(const std::string& path) {
     std::optional<LoadOutcome> outcome = LoadInBackground(
-        path, game_, [this](BusySignal& done) { return view_.WaitWhileBusy(done); });
+        path, files_, game_, [this](BusySignal& done) { return view_.WaitWhileBusy(done); });
     if (!outcome) {
         return false;
     }
