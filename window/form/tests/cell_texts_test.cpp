@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "cell_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace digitwin {
+namespace {
+
+// The hint of an empty cell whose row, column and box use the digits of used.
+digit::CellHint EmptyCellHint(digit::DigitSet used) {
+    digit::CellHint hint;
+    const std::uint8_t usedCount = digit::CandidateScan(used, hint.candidates);
+    hint.hintClass = digit::HintRule(usedCount, hint.candidates);
+    return hint;
+}
+
+digit::DigitSet Digits(std::initializer_list<int> digits) {
+    digit::DigitSet set = 0;
+    for (const int d : digits) {
+        set = static_cast<digit::DigitSet>(set | (1U << d));
+    }
+    return set;
+}
+
+TEST(CellTexts, ThePlainBoard) {
+    EXPECT_EQ(BoardCellText(digit::EmptyCell), " ");
+    EXPECT_EQ(BoardCellText(1), "1");
+    EXPECT_EQ(BoardCellText(9), "9");
+}
+
+TEST(CellTexts, TheHintDisplayByTheUsedCount) {
+    struct Case {
+        digit::DigitSet used;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Digits({}), " "},
+        {Digits({1, 2, 3, 4, 5, 6}), " "},
+        {Digits({1, 2, 4, 5, 6, 8, 9}), " <37> "},
+        {Digits({1, 2, 3, 4, 6, 7, 8, 9}), " <5> "},
+        {digit::AllDigits, " <> "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HintCellText(EmptyCellHint(c.used)), c.text) << "used " << c.used;
+    }
+    digit::CellHint digitCell;
+    digitCell.cell = 4;
+    EXPECT_EQ(HintCellText(digitCell), "4");
+}
+
+}  // namespace
+}  // namespace digitwin

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The form's start and its loading through the file dialog: what the view
+// is asked, in which order, and what the form keeps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+#include "in_out_error.h"
+
+namespace digitwin::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+const Log DisablePlayButtons = {"disable bbMakeChoice", "disable sbHelp", "disable sbAuto"};
+
+Log Join(Log first, const Log& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST_F(FormTest, FormCreateNumbersTheHeadersAndLeavesTheRestEmpty) {
+    for (std::size_t n = 1; n <= 9; ++n) {
+        EXPECT_EQ(view.cells[0][n], std::to_string(n));
+        EXPECT_EQ(view.cells[n][0], std::to_string(n));
+    }
+    EXPECT_EQ(view.cells[0][0], "");
+    EXPECT_EQ(view.BoardTexts(), std::vector<std::string>(81, ""));
+    // The buttons start disabled in the view; the form does not touch them.
+    EXPECT_EQ(view.Log(), Log({"cells 18"}));
+}
+
+TEST_F(FormTest, ALoadWithEmptyCellsShowsTheBoardThenEnablesTheButtonsInOrder) {
+    LoadBoard(Example40);
+    EXPECT_EQ(view.Log(), Log({"dialog: cydokyp1.txt", "cells 81", "enable bbMakeChoice",
+                               "enable sbHelp", "enable sbAuto", "separators"}));
+    EXPECT_EQ(view.BoardTexts(), ShownBoard(Example40));
+    EXPECT_EQ(form.GameActive(), 1);
+    EXPECT_EQ(form.Game().emptyCount, 40);
+    digit::GameState built = form.Game();
+    digit::BuildDigitSets(built);
+    EXPECT_EQ(form.Game().rowSets, built.rowSets);
+    EXPECT_EQ(form.Game().columnSets, built.columnSets);
+    EXPECT_EQ(form.Game().boxSets, built.boxSets);
+}
+
+TEST_F(FormTest, TheDialogProposesTheLastChosenPath) {
+    view.dialogAnswers.emplace_back("/puzzles/first.txt");
+    file.bytes = "x";
+    form.N2Click();
+    view.ClearLog();
+    form.N2Click();  // cancelled
+    EXPECT_EQ(view.Log().front(), "dialog: /puzzles/first.txt");
+    EXPECT_EQ(form.DialogFileName(), "/puzzles/first.txt");
+}
+
+// A cancelled dialog in the middle of a game changes nothing and draws the
+// separators once.
+TEST_F(FormTest, ACancelledDialogOnlyDrawsTheSeparators) {
+    StartGame(Example40);
+    const digit::GameState before = form.Game();
+    form.N2Click();
+    EXPECT_EQ(view.Log(), Log({"dialog: puzzle.txt", "separators"}));
+    EXPECT_EQ(form.Game().board, before.board);
+    EXPECT_EQ(form.Game().rowSets, before.rowSets);
+    EXPECT_EQ(form.GameActive(), 1);
+    EXPECT_TRUE(view.Enabled(PlayButton::sbAuto));
+    EXPECT_EQ(view.BoardTexts(), ShownBoard(Example40));
+}
+
+// Loads in the middle of a game that start no new one: each message box is
+// closed before the next, all before the buttons are disabled and the
+// separators drawn, and the grid keeps the old game.
+struct StoppingLoad {
+    const char* name;
+    std::string fileText;
+    digit::testing::FailAt fail;
+    int failureCode;
+    Log messages;
+    std::uint8_t gameActive;
+};
+
+class StoppingLoadTest : public FormTest, public ::testing::WithParamInterface<StoppingLoad> {};
+
+TEST_P(StoppingLoadTest, ShowsEachFailureThenDisablesTheButtonsThenDrawsTheSeparators) {
+    const StoppingLoad& c = GetParam();
+    StartGame(Example40);
+    file.fail = c.fail;
+    file.failureCode = c.failureCode;
+    std::vector<bool> enabledWhileOpen;
+    view.onMessage = [&](std::string_view) {
+        enabledWhileOpen.push_back(view.Enabled(PlayButton::bbMakeChoice));
+    };
+    LoadText(c.fileText);
+    EXPECT_EQ(view.Log(), Join(Join({"dialog: puzzle.txt"}, c.messages),
+                               Join(DisablePlayButtons, {"separators"})));
+    EXPECT_EQ(enabledWhileOpen, std::vector<bool>(c.messages.size(), true));
+    EXPECT_EQ(view.BoardTexts(), ShownBoard(Example40));
+    EXPECT_EQ(form.GameActive(), c.gameActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, StoppingLoadTest,
+    ::testing::Values(
+        StoppingLoad{"FormatFailure",
+                     "1 2 3 x\n",
+                     digit::testing::FailAt::Nothing,
+                     0,
+                     {"message: Input file format error! \r\nEInOutError: Invalid numeric input"},
+                     0},
+        StoppingLoad{"FormatFailureThenAFailedClose",
+                     "1 2 y\n",
+                     digit::testing::FailAt::Close,
+                     digit::InOutCode::SharingViolation,
+                     {"message: Input file format error! \r\nEInOutError: Invalid numeric input",
+                      "message: Input file open error! \r\nEInOutError: I/O error 32"},
+                     0},
+        StoppingLoad{"EveryCellFilled",
+                     PuzzleFileText(SolvedGrid),
+                     digit::testing::FailAt::Nothing,
+                     0,
+                     {},
+                     1}),
+    [](const ::testing::TestParamInfo<StoppingLoad>& info) { return info.param.name; });
+
+// Through the system's own files: a name that does not exist.
+TEST(FormSystemFileTest, AMissingFileGivesTheOpenFailureBox) {
+    const std::filesystem::path missing =
+        std::filesystem::temp_directory_path() / "digit-form-test-missing.txt";
+    std::filesystem::remove(missing);
+    RecordingView view;
+    TfrmMain form(view);
+    form.FormCreate();
+    view.dialogAnswers.emplace_back(missing.string());
+    view.ClearLog();
+    form.N2Click();
+    EXPECT_EQ(view.Log(), Join({"dialog: cydokyp1.txt",
+                                "message: Input file open error! \r\nEInOutError: File not found"},
+                               Join(DisablePlayButtons, {"separators"})));
+    EXPECT_EQ(form.GameActive(), 0);
+}
+
+TEST_F(FormTest, TheMenuItemsAndTheTimer) {
+    form.N6Click();
+    form.N7Click();
+    form.Timer1Timer();
+    form.N4Click();
+    EXPECT_EQ(view.Log(), Log({"cells 18",
+                               "message: Специально для лекции по ПЯВУ\r\n"
+                               "Расставьте цифры от 1 до 9 так, чтобы они не повторялись\r\n"
+                               "в строке, столбце, квадрате...",
+                               "separators", "separators", "close"}));
+}
+
+}  // namespace
+}  // namespace digitwin::test
