@@ -132,7 +132,7 @@ std::int32_t ReadNumber(TextInput& input) {
         const char* end = start + input.filled;
         token = start + input.position;
         // Numbers are mostly one blank apart: test one byte before a scan.
-        if (IsBlank(*token) && *token != EndOfDataByte) {
+        if (IsBlank(*token)) {
             ++token;
             if (token < end && IsBlank(*token)) {
                 token = scan::SkipBlanks(token, end);
@@ -164,7 +164,7 @@ std::int32_t ReadNumber(TextInput& input) {
         const std::size_t available =
             std::min(input.filled - input.position, MaxTokenLength - length);
         std::size_t taken = 0;
-        while (taken < available && !IsBlank(from[taken])) {
+        while (taken < available && !scan::EndsToken(from[taken])) {
             bytes[length++] = from[taken++];
         }
         input.position += taken;

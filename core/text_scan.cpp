@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t Block = 64;
 
 bool StopsSkip(char byte) {
-    return !IsBlank(byte) || byte == EndOfDataByte;
+    return !IsBlank(byte);
 }
 
 bool StopsLine(char byte) {

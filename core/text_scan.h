@@ -22,6 +22,11 @@ inline constexpr char EndOfDataByte = 26;  // Ctrl-Z
 
 // Bytes 0..32 are blanks, all but byte 26, which ends the data.
 constexpr bool IsBlank(char byte) {
+    return static_cast<unsigned char>(byte) <= 32 && byte != EndOfDataByte;
+}
+
+// A token ends at a blank and at the end of the data: at any byte 0..32.
+constexpr bool EndsToken(char byte) {
     return static_cast<unsigned char>(byte) <= 32;
 }
 

@@ -14,7 +14,7 @@
 namespace digit::testing {
 
 inline const char* PlainSkipBlanks(const char* from, const char* to) {
-    while (from < to && scan::IsBlank(*from) && *from != scan::EndOfDataByte) {
+    while (from < to && scan::IsBlank(*from)) {
         ++from;
     }
     return from;

@@ -15,6 +15,17 @@ namespace {
 
 using testing::ExpectScansAgree;
 
+// The byte classes as the header states them: 26 ends the data (and so a
+// token), every other byte 0..32 is a blank, every byte from 33 on is part of
+// a token.
+TEST(TextScanTest, ByteClassesAreAsStated) {
+    for (int value = 0; value < 256; ++value) {
+        const char byte = static_cast<char>(value);
+        EXPECT_EQ(scan::IsBlank(byte), value <= 32 && value != 26) << value;
+        EXPECT_EQ(scan::EndsToken(byte), value <= 32) << value;
+    }
+}
+
 // Every byte value at every place of a 200-byte run of blanks, so that each
 // lane of a vector and each byte of a word, and the tail after the last
 // whole step, meets each value that stops a scan and each that does not.
