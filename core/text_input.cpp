@@ -147,11 +147,10 @@ std::int32_t ReadNumber(TextInput& input) {
             return 0;
         }
         input.position = static_cast<std::size_t>(token - start);
-        // The common token, one digit and a blank after it, is the digit by
-        // the general rules too; anything else goes through them.
-        if (end - token >= 2 && *token >= '0' && *token <= '9' && IsBlank(token[1])) {
+        unsigned digit = 0;
+        if (end - token >= 2 && IsOneDigitToken(token, digit)) {
             ++input.position;
-            return *token - '0';
+            return static_cast<std::int32_t>(digit);
         }
         break;
     }

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string_view>
 
+#include "text_scan.h"
+
 namespace digit {
 
 // Where a text input takes its bytes from: a function that reads up to size
@@ -59,24 +61,26 @@ std::int32_t ReadNumber(TextInput& input);
 // general operation would, and gives true; or gives false, having read
 // nothing, for any other case, which the general operation then handles.
 
-// At most one space, then a token of one digit with a blank after it; sets
-// digit to its value 0..9.
+// Whether the two bytes at p are a token of one digit and the byte that ends
+// it; sets digit to the digit's value. The caller makes sure both are there.
+// The commonest token of a puzzle, whose value the general rules give too.
+inline bool IsOneDigitToken(const char* p, unsigned& digit) {
+    digit = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+    return digit <= 9 && scan::EndsToken(p[1]);
+}
+
+// At most one space, then a token of one digit; sets digit to its value 0..9.
 inline bool ReadShortNumber(const char* buffer, std::size_t& at, std::size_t filled,
                             unsigned& digit) {
     if (filled < at + 3) {
         return false;
     }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer + at);  // NOLINT: bytes
-    std::size_t length = 1;
-    if (bytes[0] == ' ') {
-        ++bytes;
-        length = 2;
-    }
-    digit = bytes[0] - unsigned{'0'};
-    if (digit > 9 || bytes[1] > 32) {
+    const char* token = buffer + at;
+    token += *token == ' ' ? 1 : 0;
+    if (!IsOneDigitToken(token, digit)) {
         return false;
     }
-    at += length;
+    at = static_cast<std::size_t>(token - buffer) + 1;
     return true;
 }
 
