@@ -31,31 +31,10 @@ max_len() {
     esac
 }
 
+# The seed folders of a target, as fuzz/seed_folders.txt lists them (the
+# test suite replays the same).
 seeds() {
-    case $1 in
-        puzzle_reader) echo "puzzles console/tests/e2e/fixtures fuzz/seeds/puzzle_reader" ;;
-        puzzle_file) echo "puzzles console/tests/e2e/fixtures" ;;
-        *) echo "fuzz/seeds/$1" ;;
-    esac
-}
-
-# Files longer than the text input's buffer, which a short run would never
-# grow to: rows behind a first line of blanks that ends in a comment, and a
-# row whose numbers lie across the buffer's edge.
-long_seeds() {
-    corpus=$1
-    [ -e "$corpus/long-first-line" ] && return 0
-    {
-        printf '1 2 3 4 5 6 7 8 9'
-        head -c 200000 /dev/zero | tr '\0' ' '
-        printf 'x\n'
-        i=0
-        while [ $i -lt 8 ]; do printf '9 8 7 6 5 4 3 2 1\n'; i=$((i + 1)); done
-    } >"$corpus/long-first-line"
-    {
-        head -c 131068 /dev/zero | tr '\0' '\n'
-        printf '12345 6 7 8 9 1 2 3 4\n'
-    } >"$corpus/number-across-buffers"
+    awk -v target="$1" '$1 == target { print $2 }' fuzz/seed_folders.txt
 }
 
 status=0
@@ -65,9 +44,8 @@ for target in puzzle_reader puzzle_file console_game; do
     logs="$root/build/fuzz/logs/$target"
     rm -rf "$logs"
     mkdir -p "$corpus" "$artifacts" "$logs"
-    [ "$target" = puzzle_file ] && long_seeds "$corpus"
     seed_folders=""
-    for folder in $(seeds "$target") "fuzz/regressions/$target"; do
+    for folder in $(seeds "$target"); do
         seed_folders="$seed_folders $root/$folder"
     done
     echo "== fuzzing $target for ${seconds}s with $jobs job(s)"
@@ -106,7 +84,7 @@ for target in puzzle_reader puzzle_file console_game; do
     replay="$root/build/fuzz-coverage/fuzz/${target}_replay"
     # shellcheck disable=SC2046 # several seed folders
     (cd "$root" && LLVM_PROFILE_FILE="$profiles/$target.profraw" "$replay" \
-        "build/fuzz/corpus/$target" $(seeds "$target") "fuzz/regressions/$target" >/dev/null)
+        "build/fuzz/corpus/$target" $(seeds "$target") >/dev/null)
     # llvm-cov takes the first program as it stands, every other after -object.
     objects="${objects:+$objects -object=}$replay"
 done
