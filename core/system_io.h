@@ -61,8 +61,10 @@ FileHandle StandardInput();
 
 // Writes the whole of the bytes to standard output. False when the output
 // cannot take them (a closed pipe, a full disk, a closed stream): the caller
-// decides what that means, since nothing written there can report it.
-bool WriteStandardOutput(const char* bytes, std::size_t size);
+// decides what that means, since nothing written there can report it. Where
+// readerGone is given it tells whether the failure was a pipe whose reader
+// has closed it, which a filter's reader does on purpose (as head does).
+bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone = nullptr);
 
 // Ends the program at once with the exit status, writing nothing more.
 [[noreturn]] void EndProgram(int status);

@@ -184,7 +184,10 @@ FileHandle StandardInput() {
     return STDIN_FILENO;
 }
 
-bool WriteStandardOutput(const char* bytes, std::size_t size) {
+bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone) {
+    if (readerGone != nullptr) {
+        *readerGone = false;
+    }
     while (size > 0) {
         const ssize_t count = ::write(STDOUT_FILENO, bytes, size);
         if (count < 0) {
@@ -194,6 +197,9 @@ bool WriteStandardOutput(const char* bytes, std::size_t size) {
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 WaitUntilReady(STDOUT_FILENO, POLLOUT);
                 continue;
+            }
+            if (readerGone != nullptr) {
+                *readerGone = errno == EPIPE;
             }
             return false;  // EPIPE, ENOSPC, EBADF, EIO...
         }

@@ -151,7 +151,10 @@ FileHandle StandardInput() {
     return FromHandle(GetStdHandle(STD_INPUT_HANDLE));
 }
 
-bool WriteStandardOutput(const char* bytes, std::size_t size) {
+bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone) {
+    if (readerGone != nullptr) {
+        *readerGone = false;
+    }
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     while (size > 0) {
         DWORD written = 0;
@@ -159,6 +162,10 @@ bool WriteStandardOutput(const char* bytes, std::size_t size) {
         // ERROR_NO_DATA for a closed pipe, ERROR_DISK_FULL, ERROR_INVALID_HANDLE
         // for a closed or missing stream.
         if (!WriteFile(output, bytes, piece, &written, nullptr) || written == 0) {
+            if (readerGone != nullptr) {
+                const DWORD cause = GetLastError();
+                *readerGone = cause == ERROR_NO_DATA || cause == ERROR_BROKEN_PIPE;
+            }
             return false;
         }
         bytes += written;

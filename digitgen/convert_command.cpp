@@ -90,8 +90,8 @@ int RunToLine(const std::vector<std::string>& files) {
             status = ExitFailure;
             continue;
         }
-        if (!WriteOut(OneLineText(board) + "\n")) {
-            return ExitFailure;
+        if (!WriteOut(OneLineText(board) + "\n", status)) {
+            return status;
         }
     }
     return status;
@@ -103,7 +103,7 @@ int Run(const std::vector<std::string>& arguments) {
         return UsageError("convert: " + *problem);
     }
     if (options.Help()) {
-        return WriteOut(Help) ? ExitSuccess : ExitFailure;
+        return WriteAll(Help);
     }
     const std::optional<std::string> folder = options.Value("--out");
     if (options.Has("--to-line")) {
@@ -157,10 +157,11 @@ int Run(const std::vector<std::string>& arguments) {
             }
         }
     } else {
+        int status = problems || unreadable ? ExitFailure : ExitSuccess;
         for (std::size_t k = 0; k < boards.size(); ++k) {
-            if (!WriteOut(k == 0 ? PuzzleFileText(boards[k])
-                                 : "\r\n" + PuzzleFileText(boards[k]))) {
-                return ExitFailure;
+            if (!WriteOut(k == 0 ? PuzzleFileText(boards[k]) : "\r\n" + PuzzleFileText(boards[k]),
+                          status)) {
+                return status;
             }
         }
     }

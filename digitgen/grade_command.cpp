@@ -37,7 +37,7 @@ int Run(const std::vector<std::string>& arguments) {
         return UsageError("grade: " + *problem);
     }
     if (options.Help()) {
-        return WriteOut(Help) ? ExitSuccess : ExitFailure;
+        return WriteAll(Help);
     }
     if (options.Operands().empty()) {
         return UsageError("grade: no puzzle file given");
@@ -49,8 +49,8 @@ int Run(const std::vector<std::string>& arguments) {
             status = ExitFailure;
             continue;
         }
-        if (!WriteOut(AssessmentLine(path, Assess(board)))) {
-            return ExitFailure;
+        if (!WriteOut(AssessmentLine(path, Assess(board)), status)) {
+            return status;
         }
     }
     return status;

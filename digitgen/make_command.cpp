@@ -50,7 +50,7 @@ int Run(const std::vector<std::string>& arguments) {
         return UsageError("make: " + *problem);
     }
     if (options.Help()) {
-        return WriteOut(Help) ? ExitSuccess : ExitFailure;
+        return WriteAll(Help);
     }
     if (!options.Operands().empty()) {
         return UsageError("make: unexpected argument '" + options.Operands().front() + "'");
@@ -104,8 +104,8 @@ int Run(const std::vector<std::string>& arguments) {
             if (!files->Write(index + 1, text)) {
                 return ExitFailure;
             }
-        } else if (!WriteOut(index == 0 ? text : "\r\n" + text)) {
-            return ExitFailure;
+        } else if (int status = ExitSuccess; !WriteOut(index == 0 ? text : "\r\n" + text, status)) {
+            return status;
         }
         progress.Update(static_cast<long long>(index + 1));
     }

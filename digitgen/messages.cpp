@@ -17,12 +17,22 @@ int UsageError(const std::string& message) {
     return ExitUsage;
 }
 
-bool WriteOut(std::string_view text) {
-    if (digit::sys::WriteStandardOutput(text.data(), text.size())) {
+bool WriteOut(std::string_view text, int& status) {
+    bool readerGone = false;
+    if (digit::sys::WriteStandardOutput(text.data(), text.size(), &readerGone)) {
         return true;
     }
-    Error("standard output: cannot write");
+    if (!readerGone) {
+        Error("standard output: cannot write");
+        status = ExitFailure;
+    }
     return false;
+}
+
+int WriteAll(std::string_view text) {
+    int status = ExitSuccess;
+    WriteOut(text, status);
+    return status;
 }
 
 }  // namespace digitgen

@@ -18,8 +18,14 @@ void Error(const std::string& message);
 // The message and where to find help; gives ExitUsage.
 int UsageError(const std::string& message);
 
-// Writes to standard output. A failure (such as a pipe closed by its reader)
-// is reported, and the caller stops instead of making what nobody reads.
-bool WriteOut(std::string_view text);
+// Writes to standard output; gives false when the command must stop, since
+// nothing that follows can be written. A reader that has closed the pipe (as
+// `digitgen grade ... | head -1` does once it has its line) has what it wanted:
+// that is no error, and status is left as it was. Any other failure (a full
+// disk, a closed stream) is reported and sets status to ExitFailure.
+bool WriteOut(std::string_view text, int& status);
+
+// Writes the whole of a text, such as a help; gives the exit status.
+int WriteAll(std::string_view text);
 
 }  // namespace digitgen

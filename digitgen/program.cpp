@@ -54,10 +54,10 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     const std::string& word = arguments.front();
     if (word == "-h" || word == "--help" || word == "help") {
-        return WriteOut(ProgramHelp()) ? ExitSuccess : ExitFailure;
+        return WriteAll(ProgramHelp());
     }
     if (word == "--version") {
-        return WriteOut("digitgen (digit) " DIGIT_VERSION "\n") ? ExitSuccess : ExitFailure;
+        return WriteAll("digitgen (digit) " DIGIT_VERSION "\n");
     }
     for (const Command& command : Commands()) {
         if (word == command.name) {

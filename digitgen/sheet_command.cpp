@@ -31,7 +31,7 @@ int Run(const std::vector<std::string>& arguments) {
         return UsageError("sheet: " + *problem);
     }
     if (options.Help()) {
-        return WriteOut(Help) ? ExitSuccess : ExitFailure;
+        return WriteAll(Help);
     }
     if (options.Operands().empty()) {
         return UsageError("sheet: no puzzle file given");

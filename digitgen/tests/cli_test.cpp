@@ -190,14 +190,38 @@ TEST_F(Cli, TheSameSeedGivesTheSameBytes) {
     EXPECT_EQ(first.out.substr(9 * 19, 2), "\r\n");
 }
 
-// A reader that stops reading stops the making, at once.
-TEST_F(Cli, MakeStopsWhenStandardOutputCloses) {
-    const Result result =
-        Run("{ digitgen make --grade hard --count 100000 --seed 1 2>err; echo $? >status; } | head "
-            "-c 10");
-    EXPECT_EQ(result.out.size(), 10U);
-    EXPECT_EQ(ReadFile(work_ / "status"), "1\n");
-    EXPECT_EQ(ReadFile(work_ / "err"), "digitgen: standard output: cannot write\n");
+// A reader that stops reading stops the command at once, and quietly: the
+// reader had what it wanted. Output that cannot be written is an error.
+TEST_F(Cli, AReaderThatLeavesEndsTheCommandQuietly) {
+    const struct {
+        const char* command;
+        const char* kept;
+    } cases[] = {
+        {"digitgen make --grade hard --count 100000 --seed 1", "head -c 10"},
+        // More lines than a pipe holds, so that grade meets the closed pipe.
+        {"digitgen grade $(for k in $(seq 3000); do echo " DIGIT_SOURCE_DIR "/puzzles/easy-01.txt; "
+         "done)",
+         "head -1"},
+    };
+    for (const auto& c : cases) {
+        const Result result =
+            Run(std::string("{ ") + c.command + " 2>err; echo $? >status; } | " + c.kept);
+        EXPECT_FALSE(result.out.empty()) << c.command;
+        EXPECT_EQ(ReadFile(work_ / "status"), "0\n") << c.command;
+        EXPECT_EQ(ReadFile(work_ / "err"), "") << c.command;
+    }
+    const Result full = Run("digitgen make --count 2 --seed 1 >/dev/full");
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "digitgen: standard output: cannot write\n");
+}
+
+// The largest seed that the help promises is a seed like any other.
+TEST_F(Cli, TheLargestSeedIsAccepted) {
+    const Result largest = Run("digitgen make --count 2 --seed 18446744073709551615");
+    EXPECT_EQ(largest.exitCode, 0) << largest.err;
+    EXPECT_EQ(largest.out.size(), 2U * 9U * 19U + 2U);
+    EXPECT_NE(largest.out, Run("digitgen make --count 2 --seed 0").out);
+    EXPECT_EQ(Run("digitgen make --seed 18446744073709551616").exitCode, 2);
 }
 
 TEST_F(Cli, MakeReplacesFilesOnlyWhenForced) {
