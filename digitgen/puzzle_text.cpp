@@ -5,7 +5,7 @@ namespace digitgen {
 
 namespace {
 
-bool IsBlank(char c) {
+bool IsSpaceTabOrCr(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
@@ -47,13 +47,13 @@ std::string OneLineText(const digit::Board& board) {
 OneLine ParseOneLine(std::string_view line, std::size_t length) {
     OneLine result;
     std::size_t leading = 0;
-    while (!line.empty() && IsBlank(line.front())) {
+    while (!line.empty() && IsSpaceTabOrCr(line.front())) {
         line.remove_prefix(1);
         ++leading;
     }
     std::size_t puzzleLength = length - leading;
     if (line.size() == puzzleLength) {  // the whole line is at hand
-        while (!line.empty() && IsBlank(line.back())) {
+        while (!line.empty() && IsSpaceTabOrCr(line.back())) {
             line.remove_suffix(1);
         }
         puzzleLength = line.size();
