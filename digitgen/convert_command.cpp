@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
-// digitgen convert: one-line puzzles to puzzle files, and back.
+// digitgen convert: the puzzles of collections to puzzle files, and back.
 #include <cstddef>
 #include <optional>
 
 #include "command_line.h"
 #include "commands.h"
-#include "in_out_error.h"
 #include "messages.h"
 #include "output_files.h"
 #include "puzzle_loading.h"
+#include "puzzle_sources.h"
 #include "puzzle_text.h"
-#include "system_io.h"
 
 namespace digitgen {
 
@@ -19,68 +18,24 @@ namespace {
 const char* const Help =
     "Usage: digitgen convert [--out DIR [--force]] [FILE]...\n"
     "       digitgen convert --to-line FILE...\n"
-    "Read one-line puzzles, one a line: 81 characters, 1 to 9 for a given and\n"
-    "'.' or '0' for an empty cell, from the files or standard input (no FILE,\n"
-    "or -). Write them as puzzle files: to standard output, a blank line between\n"
-    "them, or as puzzle-01.txt, puzzle-02.txt, ... into DIR. Blank lines are\n"
-    "skipped; a wrong line is reported with its number and the rest converted.\n"
+    "Read the puzzles of collections from the files or standard input (no FILE,\n"
+    "or -) and write them as puzzle files: to standard output, a blank line\n"
+    "between them, or as puzzle-01.txt, puzzle-02.txt, ... into DIR.\n"
+    "\n"
+    "The forms read, in any mix:\n"
+    "  one-line puzzles  81 cells on a line, then optionally a blank and a name\n"
+    "  grids             nine lines of nine cells, with or without blanks, '|'\n"
+    "                    between the boxes and rule lines of '-', '+' or '='\n"
+    "                    between the bands; the games' own files too\n"
+    "A cell is 1 to 9 for a given, or one of . 0 - * x for an empty cell. Lines\n"
+    "that start with '#' are comments, blank lines separate puzzles, and a UTF-8\n"
+    "byte order mark is skipped. Any other line is reported as FILE:LINE: with\n"
+    "what is wrong (the first 50, then how many more) and the rest converted.\n"
     "\n"
     "  --to-line     the other way: puzzle files, read as the games read them,\n"
     "                to one line each on standard output, '.' for an empty cell\n"
     "  --out DIR     write numbered puzzle files into DIR (made when missing)\n"
     "  --force       replace files that already exist in DIR\n";
-
-// Reads the one-line puzzles of one source, line by line, keeping at most
-// the start of an overlong line. Gives false when the source could not be
-// read; wrong lines only add to problems.
-constexpr std::size_t LineKept = 1024;
-
-bool ReadOneLineSource(const std::string& name, digit::sys::FileHandle handle,
-                       std::vector<digit::Board>& boards, bool& problems) {
-    std::string line;
-    std::size_t length = 0;
-    int lineNumber = 0;
-    auto finishLine = [&] {
-        ++lineNumber;
-        const OneLine parsed = ParseOneLine(line, length);
-        if (parsed.kind == OneLine::Kind::Puzzle) {
-            boards.push_back(parsed.board);
-        } else if (parsed.kind == OneLine::Kind::Problem) {
-            Error(name + ":" + std::to_string(lineNumber) + ": " + parsed.problem);
-            problems = true;
-        }
-        line.clear();
-        length = 0;
-    };
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        int failure = 0;
-        const std::ptrdiff_t got =
-            digit::sys::ReadSome(handle, buffer.data(), buffer.size(), failure);
-        if (got < 0) {
-            Error(name + ": " + digit::InOutMessage(failure));
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        for (std::ptrdiff_t k = 0; k < got; ++k) {
-            const char c = buffer[static_cast<std::size_t>(k)];
-            if (c == '\n') {
-                finishLine();
-            } else {
-                if (line.size() < LineKept) {
-                    line += c;
-                }
-                ++length;
-            }
-        }
-    }
-    if (length > 0) {
-        finishLine();
-    }
-    return true;
-}
 
 int RunToLine(const std::vector<std::string>& files) {
     int status = ExitSuccess;
@@ -124,27 +79,15 @@ int Run(const std::vector<std::string>& arguments) {
         sources.emplace_back("-");
     }
     std::vector<digit::Board> boards;
-    bool problems = false;
+    ProblemList problems;
     bool unreadable = false;
     for (const std::string& source : sources) {
-        if (source == "-") {
-            unreadable |=
-                !ReadOneLineSource("standard input", digit::sys::StandardInput(), boards, problems);
-            continue;
-        }
-        digit::sys::OpenFile file;
-        if (const int failure = digit::sys::OpenForSharedReading(source, file); failure != 0) {
-            Error(source + ": " + digit::InOutMessage(failure));
-            unreadable = true;
-            continue;
-        }
-        unreadable |= !ReadOneLineSource(source, file.handle, boards, problems);
-        if (const int failure = digit::sys::Close(file); failure != 0) {
-            // Changed while it was read, for one: what was read cannot be trusted.
-            Error(source + ": " + digit::InOutMessage(failure));
-            unreadable = true;
-        }
+        unreadable |= !ReadPuzzles(
+            source, [&](const CollectedPuzzle& puzzle) { boards.push_back(puzzle.board); },
+            problems);
     }
+    problems.Finish();
+    const int status = problems.Count() > 0 || unreadable ? ExitFailure : ExitSuccess;
 
     if (folder) {
         const NumberedFiles files(*folder, "puzzle", boards.size(), options.Has("--force"));
@@ -157,21 +100,22 @@ int Run(const std::vector<std::string>& arguments) {
             }
         }
     } else {
-        int status = problems || unreadable ? ExitFailure : ExitSuccess;
+        int written = status;
         for (std::size_t k = 0; k < boards.size(); ++k) {
             if (!WriteOut(k == 0 ? PuzzleFileText(boards[k]) : "\r\n" + PuzzleFileText(boards[k]),
-                          status)) {
-                return status;
+                          written)) {
+                return written;
             }
         }
     }
-    return problems || unreadable ? ExitFailure : ExitSuccess;
+    return status;
 }
 
 }  // namespace
 
 Command ConvertCommand() {
-    return {"convert", "one-line puzzles (81 characters) to puzzle files, and back", Help, Run};
+    return {"convert", "the puzzles of collections to puzzle files, and back to one line", Help,
+            Run};
 }
 
 }  // namespace digitgen

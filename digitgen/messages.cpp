@@ -35,4 +35,18 @@ int WriteAll(std::string_view text) {
     return status;
 }
 
+void ProblemList::Add(const std::string& message) {
+    if (++count_ <= Limit) {
+        Error(message);
+    }
+}
+
+void ProblemList::Finish() const {
+    if (count_ > Limit) {
+        const std::int64_t rest = count_ - Limit;
+        Error(std::to_string(rest) + (rest == 1 ? " more problem" : " more problems") +
+              " not listed");
+    }
+}
+
 }  // namespace digitgen

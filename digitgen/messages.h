@@ -3,6 +3,7 @@
 // error, each message one line that starts with "digitgen: ".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,21 @@ bool WriteOut(std::string_view text, int& status);
 
 // Writes the whole of a text, such as a help; gives the exit status.
 int WriteAll(std::string_view text);
+
+// Problems of the input (wrong lines, say), each reported as an Error: at
+// most Limit of them are listed, and then how many more there were, so that
+// a file of millions of wrong lines does not bury the terminal.
+class ProblemList {
+  public:
+    static constexpr std::int64_t Limit = 50;
+
+    void Add(const std::string& message);
+    std::int64_t Count() const { return count_; }
+    // Reports how many were not listed, if any; call it once at the end.
+    void Finish() const;
+
+  private:
+    std::int64_t count_ = 0;
+};
 
 }  // namespace digitgen

@@ -322,36 +322,50 @@ const std::string LineA =
     "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 const std::string LineB = std::string(80, '0') + "1";
 
-TEST_F(Cli, ConvertsBothWaysAndNamesBadLines) {
-    WriteFile(work_ / "in.txt", LineA + "\r\n\r\n  " + LineB + " \n" + LineA.substr(1) + "\n" +
-                                    LineA.substr(0, 2) + "x" + LineA.substr(3) + "\n" + LineA);
+const std::string FileA =
+    "0 0 3 0 2 0 6 0 0\r\n9 0 0 3 0 5 0 0 1\r\n0 0 1 8 0 6 4 0 0\r\n"
+    "0 0 8 1 0 2 9 0 0\r\n7 0 0 0 0 0 0 0 8\r\n0 0 6 7 0 8 2 0 0\r\n"
+    "0 0 2 6 0 9 5 0 0\r\n8 0 0 2 0 3 0 0 9\r\n0 0 5 0 1 0 3 0 0\r\n";
+
+// The forms of collections, mixed in one file: every puzzle converted, every
+// other line named with its file and line.
+TEST_F(Cli, ConvertReadsTheFormsOfCollectionsAndNamesBadLines) {
+    WriteFile(work_ / "in.txt", "\xEF\xBB\xBF# three puzzles, some lines wrong\r\n" + LineA +
+                                    " the first, by name\r\n\r\n"
+                                    "..3|.2.|6..\n9..|3.5|..1\n..1|8.6|4..\n---+---+---\n"
+                                    "..8|1.2|9..\n7..|...|..8\n..6|7.8|2..\n---+---+---\n"
+                                    "..2|6.9|5..\n8..|2.3|..9\n..5|.1.|3..\n\n" +
+                                    LineA.substr(1) + "\n" + LineA.substr(0, 2) + "y" +
+                                    LineA.substr(3) + "\n" + "12345678\n\n" + FileA);
     const Result toFiles = Run("digitgen convert --out files in.txt");
     EXPECT_EQ(toFiles.exitCode, 1);
     EXPECT_EQ(toFiles.err,
-              "digitgen: in.txt:4: wrong length: 80 characters, expected 81\n"
-              "digitgen: in.txt:5: bad character 'x' at column 3, expected 1-9, '.' or '0'\n");
-    EXPECT_EQ(ReadFile(work_ / "files" / "puzzle-01.txt"),
-              "0 0 3 0 2 0 6 0 0\r\n9 0 0 3 0 5 0 0 1\r\n0 0 1 8 0 6 4 0 0\r\n"
-              "0 0 8 1 0 2 9 0 0\r\n7 0 0 0 0 0 0 0 8\r\n0 0 6 7 0 8 2 0 0\r\n"
-              "0 0 2 6 0 9 5 0 0\r\n8 0 0 2 0 3 0 0 9\r\n0 0 5 0 1 0 3 0 0\r\n");
-    EXPECT_TRUE(fs::exists(work_ / "files" / "puzzle-03.txt"));
+              "digitgen: in.txt:16: wrong length: 80 characters, expected 81 (a one-line "
+              "puzzle) or 9 (a row of a grid)\n"
+              "digitgen: in.txt:17: bad character 'y' at column 3, expected 1-9 or one of . 0 - "
+              "* x for an empty cell\n"
+              "digitgen: in.txt:18: a row of 8 cells, expected 9\n");
+    for (const char* name : {"puzzle-01.txt", "puzzle-02.txt", "puzzle-03.txt"}) {
+        EXPECT_EQ(ReadFile(work_ / "files" / name), FileA) << name;
+    }
     EXPECT_FALSE(fs::exists(work_ / "files" / "puzzle-04.txt"));
 
     const Result back = Run(
         "digitgen convert --to-line files/puzzle-01.txt files/puzzle-02.txt files/puzzle-03.txt");
     EXPECT_EQ(back.exitCode, 0);
-    std::string dotsB = LineB;
-    std::replace(dotsB.begin(), dotsB.end(), '0', '.');
-    EXPECT_EQ(back.out, LineA + "\n" + dotsB + "\n" + LineA + "\n");
+    EXPECT_EQ(back.out, LineA + "\n" + LineA + "\n" + LineA + "\n");
 
-    const Result fromInput = Run("digitgen convert", LineA.substr(5) + "\n" + LineA + "\n");
+    const Result fromInput = Run("digitgen convert", LineA.substr(5) + "\n" + LineB + "\n");
     EXPECT_EQ(fromInput.exitCode, 1);
     EXPECT_EQ(fromInput.err,
-              "digitgen: standard input:1: wrong length: 76 characters, expected 81\n");
-    EXPECT_EQ(fromInput.out, ReadFile(work_ / "files" / "puzzle-01.txt"));
+              "digitgen: standard input:1: wrong length: 76 characters, expected 81 (a one-line "
+              "puzzle) or 9 (a row of a grid)\n");
+    EXPECT_EQ(fromInput.out.substr(fromInput.out.size() - 19), "0 0 0 0 0 0 0 0 1\r\n");
 
-    const Result two = Run("digitgen convert - in.txt", LineB + "\n");
-    EXPECT_EQ(two.out.size(), 4U * 9U * 19U + 3U * 2U);
+    const Result two = Run("digitgen convert - files/puzzle-01.txt", LineB + "\n");
+    EXPECT_EQ(two.exitCode, 0) << two.err;
+    EXPECT_EQ(two.out.substr(two.out.size() - FileA.size() - 2), "\r\n" + FileA);
+    EXPECT_EQ(two.out.size(), 2U * 9U * 19U + 2U);
 
     const Result missing = Run("digitgen convert nope.txt");
     EXPECT_EQ(missing.exitCode, 1);
@@ -361,6 +375,24 @@ TEST_F(Cli, ConvertsBothWaysAndNamesBadLines) {
     EXPECT_EQ(toLineMissing.exitCode, 1);
     EXPECT_EQ(toLineMissing.err,
               "digitgen: nope.txt: Input file open error! EInOutError: File not found\n");
+}
+
+// A file of a million wrong lines gets the first few named and a count of
+// the rest, and its good lines converted all the same.
+TEST_F(Cli, ConvertListsAFewProblemsAndCountsTheRest) {
+    ASSERT_EQ(
+        Run("{ echo " + LineA + "; yes 1234 | head -n 1000000; echo " + LineA + "; } >many.txt")
+            .exitCode,
+        0);
+    const Result result = Run("digitgen convert many.txt");
+    EXPECT_EQ(result.exitCode, 1);
+    std::string expected;
+    for (int line = 2; line < 52; ++line) {
+        expected +=
+            "digitgen: many.txt:" + std::to_string(line) + ": a row of 4 cells, expected 9\n";
+    }
+    EXPECT_EQ(result.err, expected + "digitgen: 999950 more problems not listed\n");
+    EXPECT_EQ(result.out, FileA + "\r\n" + FileA);
 }
 
 // An easy puzzle is won by the auto-fill of round 1: digitcon asks no move.

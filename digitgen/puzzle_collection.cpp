@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+#include "puzzle_collection.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace digitgen {
+
+namespace {
+
+// The start of a line that is kept: more than any puzzle line needs, with
+// room for a name; a longer line is judged by its start and its length.
+constexpr std::size_t LineKept = 1024;
+constexpr std::size_t NameKept = 200;
+
+bool IsSpaceTabOrCr(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+digit::Cell CellOf(char c) {
+    return c >= '1' && c <= '9' ? static_cast<digit::Cell>(c - '0') : digit::EmptyCell;
+}
+
+std::string Printable(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x21 && byte < 0x7F) {
+        return std::string("'") + c + "'";
+    }
+    static const char hex[] = "0123456789ABCDEF";
+    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 0xF];
+}
+
+std::vector<std::string_view> Tokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && IsSpaceTabOrCr(text[at])) {
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < text.size() && !IsSpaceTabOrCr(text[at])) {
+            ++at;
+        }
+        if (at > start) {
+            tokens.push_back(text.substr(start, at - start));
+        }
+    }
+    return tokens;
+}
+
+bool AllCells(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsCellCharacter);
+}
+
+// A line that only draws: '-', '+', '=' and '|' with blanks, with a '+' or
+// '=' or a run of dashes, as "------+-------+------" or "|=====|".
+bool IsRuleLine(std::string_view text) {
+    bool drawn = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '+' || c == '=' || (c == '-' && k + 1 < text.size() && text[k + 1] == '-')) {
+            drawn = true;
+        } else if (c != '-' && c != '|' && !IsSpaceTabOrCr(c)) {
+            return false;
+        }
+    }
+    return drawn;
+}
+
+// A decimal whole number, as the games' files hold them.
+bool IsWholeNumber(std::string_view token) {
+    if (!token.empty() && (token.front() == '-' || token.front() == '+')) {
+        token.remove_prefix(1);
+    }
+    return !token.empty() && std::all_of(token.begin(), token.end(),
+                                         [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+bool IsCellCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '*' || c == 'x';
+}
+
+CollectionReader::CollectionReader(PuzzleAction puzzle, ProblemAction problem)
+    : puzzle_(std::move(puzzle)), problem_(std::move(problem)) {}
+
+void CollectionReader::Feed(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view piece = bytes.substr(0, end);
+        if (line_.size() < LineKept) {
+            line_.append(piece.substr(0, LineKept - line_.size()));
+        }
+        lineLength_ += piece.size();
+        if (end == std::string_view::npos) {
+            return;
+        }
+        TakeLine();
+        bytes.remove_prefix(end + 1);
+    }
+}
+
+void CollectionReader::Finish() {
+    if (lineLength_ > 0) {
+        TakeLine();
+    }
+    EndGrid();
+}
+
+void CollectionReader::TakeLine() {
+    ++lineNumber_;
+    const std::string current = std::exchange(line_, std::string());
+    std::size_t length = std::exchange(lineLength_, 0);
+    std::string_view text = current;
+    if (startOfSource_ && text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+        length -= 3;
+    }
+    startOfSource_ = false;
+    const bool whole = text.size() == length;
+    if (whole) {
+        while (!text.empty() && IsSpaceTabOrCr(text.back())) {
+            text.remove_suffix(1);
+        }
+    }
+    std::size_t column = 1;  // of text's first character
+    while (!text.empty() && IsSpaceTabOrCr(text.front())) {
+        text.remove_prefix(1);
+        ++column;
+    }
+    auto problem = [&](const std::string& message) {
+        problem_(lineNumber_, message);
+        if (gridRows_ > 0) {  // the line stands in the grid for a row
+            TakeRow(Row{});
+        }
+    };
+    if (text.empty()) {
+        if (whole) {
+            EndGrid();
+        } else {
+            problem("a line of " + std::to_string(length) + " characters is no puzzle");
+        }
+        return;
+    }
+    if (text.starts_with('#') || IsRuleLine(text)) {
+        return;
+    }
+    const std::vector<std::string_view> tokens = Tokens(text);
+    const std::string_view first = tokens.front();
+
+    if (first.size() == 81 && AllCells(first)) {
+        EndGrid();
+        CollectedPuzzle found;
+        for (std::size_t k = 0; k < 81; ++k) {
+            found.board[k] = CellOf(first[k]);
+        }
+        found.line = lineNumber_;
+        found.rowLines.fill(lineNumber_);
+        std::string_view name = text.substr(first.size());
+        while (!name.empty() && IsSpaceTabOrCr(name.front())) {
+            name.remove_prefix(1);
+        }
+        found.name = std::string(name.substr(0, NameKept));
+        puzzle_(found);
+        return;
+    }
+    if (!whole) {
+        problem("a line of " + std::to_string(length) + " characters is no puzzle");
+        return;
+    }
+
+    std::string compact;
+    for (const char c : text) {
+        if (!IsSpaceTabOrCr(c) && c != '|') {
+            compact += c;
+        }
+    }
+    if (compact.size() == 9 && AllCells(compact)) {
+        Row row;
+        std::transform(compact.begin(), compact.end(), row.cells.begin(), CellOf);
+        row.valid = true;
+        TakeRow(row);
+        return;
+    }
+    if (tokens.size() >= 9 &&
+        std::all_of(tokens.begin(), tokens.begin() + 9, IsWholeNumber)) {
+        Row row;
+        for (std::size_t k = 0; k < 9; ++k) {
+            row.cells[k] = tokens[k].size() == 1 ? CellOf(tokens[k].front()) : digit::EmptyCell;
+        }
+        row.valid = true;
+        TakeRow(row);
+        return;
+    }
+    if (tokens.size() == 1 && AllCells(first) && first.size() > 9) {
+        problem("wrong length: " + std::to_string(first.size()) +
+                " characters, expected 81 (a one-line puzzle) or 9 (a row of a grid)");
+        return;
+    }
+    if (AllCells(compact)) {
+        problem("a row of " + std::to_string(compact.size()) + " cells, expected 9");
+        return;
+    }
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (!IsCellCharacter(c) && !IsSpaceTabOrCr(c) && c != '|') {
+            problem("bad character " + Printable(c) + " at column " +
+                    std::to_string(column + k) +
+                    ", expected 1-9 or one of . 0 - * x for an empty cell" +
+                    (k == 0 ? " (a comment line starts with '#')" : ""));
+            return;
+        }
+    }
+}
+
+void CollectionReader::TakeRow(const Row& row) {
+    if (gridRows_ == 0) {
+        grid_ = CollectedPuzzle{};
+        grid_.line = lineNumber_;
+        gridBroken_ = false;
+    }
+    std::copy(row.cells.begin(), row.cells.end(), grid_.board.begin() + gridRows_ * 9);
+    grid_.rowLines[static_cast<std::size_t>(gridRows_)] = lineNumber_;
+    gridBroken_ = gridBroken_ || !row.valid;
+    if (++gridRows_ == 9) {
+        gridRows_ = 0;
+        if (!gridBroken_) {
+            puzzle_(grid_);
+        }
+    }
+}
+
+void CollectionReader::EndGrid() {
+    if (gridRows_ > 0 && !gridBroken_) {
+        const LineNumber last = grid_.rowLines[static_cast<std::size_t>(gridRows_ - 1)];
+        problem_(grid_.line, "a grid of " + std::to_string(gridRows_) +
+                                 (gridRows_ == 1 ? " row" : " rows") + " (lines " +
+                                 std::to_string(grid_.line) + " to " + std::to_string(last) +
+                                 "), expected 9");
+    }
+    gridRows_ = 0;
+}
+
+}  // namespace digitgen
