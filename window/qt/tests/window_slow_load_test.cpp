@@ -3,9 +3,6 @@
 // waits (here on a pipe whose writer sends nothing yet), with a busy cursor;
 // the load then completes in its usual order, and closing the window ends
 // the wait, and the program, at once.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QCursor>
 #include <QProcess>
@@ -18,6 +15,7 @@
 #include "form_controls.h"
 #include "main_window.h"
 #include "modal_answerer.h"
+#include "named_pipe.h"
 #include "puzzle_files.h"
 #include "separator_counter.h"
 
@@ -27,41 +25,6 @@ using namespace digitwin::test;
 namespace {
 
 constexpr const char* ChildOption = "--close-during-load";
-
-// A named pipe held open for writing, so that a reader waits for data.
-class Pipe {
-  public:
-    explicit Pipe(const QString& path) : path_(path) {
-        if (::mkfifo(path.toLocal8Bit().constData(), 0600) == 0) {
-            // Read and write: the open does not wait for a reader.
-            writer_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
-        }
-    }
-    ~Pipe() { Close(); }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-
-    bool IsOpen() const { return writer_ >= 0; }
-    const QString& Path() const { return path_; }
-
-    // Sends text and closes, so that the reader sees it and then the end.
-    void SendAndClose(const QByteArray& text) {
-        if (::write(writer_, text.constData(), static_cast<size_t>(text.size())) != text.size()) {
-            qWarning("short write to the pipe");
-        }
-        Close();
-    }
-    void Close() {
-        if (writer_ >= 0) {
-            ::close(writer_);
-            writer_ = -1;
-        }
-    }
-
-  private:
-    QString path_;
-    int writer_ = -1;
-};
 
 bool BusyCursorShown() {
     const QCursor* cursor = QApplication::overrideCursor();
@@ -101,7 +64,7 @@ class WindowSlowLoadTest : public QObject {
     }
 
     void eventLoopRunsWhileTheReadWaits() {
-        Pipe pipe(dir_.filePath("slow.txt"));
+        NamedPipe pipe(dir_.filePath("slow.txt"));
         QVERIFY(pipe.IsOpen());
         MainWindow form;
         Controls(form).Timer1->stop();
@@ -137,7 +100,7 @@ class WindowSlowLoadTest : public QObject {
     // The box comes after the wait, with the usual cursor, before the
     // buttons change and before the separators are drawn.
     void failureAfterAWaitKeepsItsOrder() {
-        Pipe pipe(dir_.filePath("slow-bad.txt"));
+        NamedPipe pipe(dir_.filePath("slow-bad.txt"));
         QVERIFY(pipe.IsOpen());
         MainWindow form;
         Controls(form).Timer1->stop();
@@ -174,7 +137,7 @@ class WindowSlowLoadTest : public QObject {
     // Closing abandons the load: nothing of it reaches the window, even when
     // the pipe sends the puzzle afterwards.
     void closingEndsTheWait() {
-        Pipe pipe(dir_.filePath("never.txt"));
+        NamedPipe pipe(dir_.filePath("never.txt"));
         QVERIFY(pipe.IsOpen());
         MainWindow form;
         form.show();
@@ -196,7 +159,7 @@ class WindowSlowLoadTest : public QObject {
 
     // The program ends while its read still waits on the pipe.
     void closeEndsTheProgram() {
-        Pipe pipe(dir_.filePath("child.txt"));
+        NamedPipe pipe(dir_.filePath("child.txt"));
         QVERIFY(pipe.IsOpen());
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
