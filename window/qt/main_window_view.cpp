@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QStringList>
@@ -15,6 +16,7 @@
 
 #include "board_grid.h"
 #include "core_path.h"
+#include "input_hold.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "up_down.h"
@@ -95,9 +97,15 @@ bool MainWindow::WaitWhileBusy(BusySignal& done) {
         // before the loop is, and Qt drops a quit that has not run by then.
         const ScopedWaker waker(
             done, [&wait] { QMetaObject::invokeMethod(&wait, "quit", Qt::QueuedConnection); });
+        // The loop takes every event but the input InputHold drops: with
+        // QEventLoop::ExcludeUserInputEvents the platform would also hold back
+        // the window system's close request, which X sends as input.
+        const InputHold hold;
+        menuBar()->setEnabled(false);  // shows that the menu waits too
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        wait.exec();
         QApplication::restoreOverrideCursor();
+        menuBar()->setEnabled(true);
     }
     loadWait_ = nullptr;
     return !closedDuringWait_;
