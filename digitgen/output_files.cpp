@@ -2,12 +2,10 @@
 #include "output_files.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "messages.h"
+#include "system_output.h"
 
 namespace digitgen {
 
@@ -22,18 +20,12 @@ std::string Utf8Of(const fs::path& path) {
     return {text.begin(), text.end()};
 }
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
-    errno = 0;
-    std::ofstream out(PathOf(path), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        const int cause = errno;
-        error = "cannot write the file" +
-                (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string());
-        return false;
-    }
-    return true;
+bool WriteWholeFile(const std::string& path, std::string_view bytes, bool replace,
+                    std::string& error) {
+    digit::sys::PendingFile file;
+    return digit::sys::BeginFile(path, replace, file, error) &&
+           digit::sys::WriteToFile(file, bytes.data(), bytes.size(), error) &&
+           digit::sys::FinishFile(file, replace, error);
 }
 
 NumberedFiles::NumberedFiles(std::string folder, std::string stem, std::size_t total, bool replace)
@@ -59,15 +51,28 @@ bool NumberedFiles::Prepare() const {
         Error(folder_ + ": Not a directory");
         return false;
     }
-    if (replace_) {
-        return true;
-    }
+    // Every name is checked before anything is written, so that a batch does
+    // not stop half way for a name it could have refused at once.
     for (std::size_t number = 1; number <= total_; ++number) {
-        const fs::path path = PathOfNumber(number);
-        if (fs::exists(path, error)) {
-            Error(Utf8Of(path) + ": File exists; --force replaces it");
+        const std::string path = Utf8Of(PathOfNumber(number));
+        digit::sys::PathKind kind = digit::sys::PathKind::Missing;
+        std::string why;
+        if (!digit::sys::ExaminePath(path, kind, why)) {
+            Error(path + ": " + why);
             return false;
         }
+        if (kind == digit::sys::PathKind::Missing ||
+            (replace_ && kind == digit::sys::PathKind::RegularFile)) {
+            continue;
+        }
+        if (kind == digit::sys::PathKind::RegularFile) {
+            Error(path + ": File exists; --force replaces it");
+        } else if (kind == digit::sys::PathKind::SymbolicLink) {
+            Error(path + ": is a symbolic link, which is never replaced");
+        } else {
+            Error(path + ": is not a regular file, which is never replaced");
+        }
+        return false;
     }
     return true;
 }
@@ -75,8 +80,12 @@ bool NumberedFiles::Prepare() const {
 bool NumberedFiles::Write(std::size_t number, std::string_view text) const {
     const std::string path = Utf8Of(PathOfNumber(number));
     std::string error;
-    if (!WriteWholeFile(path, text, error)) {
-        Error(path + ": " + error);
+    if (!WriteWholeFile(path, text, replace_, error)) {
+        Error(path + ": cannot write the file: " + error);
+        if (number > 1) {  // a batch stopped part way: what is there is whole
+            Error(std::to_string(number - 1) + " of " + std::to_string(total_) +
+                  " files written to " + folder_ + ", each whole");
+        }
         return false;
     }
     return true;

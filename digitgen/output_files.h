@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The files digitgen writes. Every file it makes goes through WriteWholeFile,
-// so that how a file is written (and what a failure leaves behind) is decided
-// in one place.
+// which writes it whole or not at all (see system_output.h): a full disk, a
+// failure or a signal leaves the earlier file as it was, and a symbolic link
+// or anything but a regular file is never written through or replaced.
 #pragma once
 
 #include <cstddef>
@@ -16,13 +17,16 @@ namespace digitgen {
 std::filesystem::path PathOf(const std::string& utf8);
 std::string Utf8Of(const std::filesystem::path& path);
 
-// Writes bytes as the whole content of the file at path, made or replaced.
-// On failure gives false and the reason in error.
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error);
+// Writes bytes as the whole content of the file at path: made, or when
+// replace is true, a regular file replaced. On failure gives false and the
+// reason in error; the path keeps what it held.
+bool WriteWholeFile(const std::string& path, std::string_view bytes, bool replace,
+                    std::string& error);
 
 // Numbered files in a folder, STEM-01.txt, STEM-02.txt, ... (more digits
-// when the total needs them): the folder is made when missing, and no file
-// that exists is replaced unless replacing was asked for.
+// when the total needs them), written in their order: the folder is made
+// when missing, and no name that exists is taken unless replacing was asked
+// for, and then only a regular file's.
 class NumberedFiles {
   public:
     NumberedFiles(std::string folder, std::string stem, std::size_t total, bool replace);
@@ -31,7 +35,8 @@ class NumberedFiles {
     // reports a problem and gives false.
     bool Prepare() const;
 
-    // Writes file number (1..total); reports a failure and gives false.
+    // Writes file number (1..total); reports a failure, with how many of
+    // the files were written before it, and gives false.
     bool Write(std::size_t number, std::string_view text) const;
 
   private:

@@ -72,7 +72,7 @@ int Run(const std::vector<std::string>& arguments) {
     }
     std::string pdf;
     std::string error;
-    if (!MakeSheet(puzzles, sheet, pdf, error) || !WriteWholeFile(*out, pdf, error)) {
+    if (!MakeSheet(puzzles, sheet, pdf, error) || !WriteWholeFile(*out, pdf, true, error)) {
         Error(*out + ": " + error);
         return ExitFailure;
     }

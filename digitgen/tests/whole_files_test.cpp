@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+// The files digitgen writes are whole or not there: a full disk, a signal, a
+// symbolic link or a FIFO under an output name never leave a part of a file,
+// never destroy the earlier one and never write elsewhere; the exit status
+// says what happened.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A puzzle file as digitgen writes it: nine lines of nine numbers, CR LF.
+bool IsWholePuzzle(const std::string& text) {
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) {
+        ++lines;
+    }
+    return lines == 9 && text.size() == 9 * (17 + 2);
+}
+
+bool IsWholePdf(const std::string& bytes) {
+    return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string::npos &&
+           bytes.size() - bytes.rfind("%%EOF") <= 7;
+}
+
+std::vector<std::string> TemporaryFilesIn(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".tmp") {
+            found.push_back(entry.path().filename().string());
+        }
+    }
+    return found;
+}
+
+class WholeFiles : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "digitgen-whole-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        work_ = pattern;
+    }
+
+    void TearDown() override {
+        if (mounted_) {
+            ::umount2(disk_.c_str(), MNT_DETACH);
+        }
+        std::error_code ignored;
+        fs::remove_all(work_, ignored);
+    }
+
+    // Runs digitgen with the arguments in the work folder and gives its exit
+    // status; one that hangs (on a FIFO, say) is ended after a minute.
+    int Run(const std::string& arguments, std::string* errors = nullptr) const {
+        const std::string line = "cd '" + work_.string() + "' && timeout 60 '" DIGITGEN_PATH "' " +
+                                 arguments + " >stdout 2>stderr </dev/null";
+        const int status = std::system(line.c_str());
+        if (errors != nullptr) {
+            *errors = ReadFile(work_ / "stderr");
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // A small disk of its own, work/disk, filled but for free bytes: needs
+    // root (CI runs as root); elsewhere the test is skipped.
+    bool MountNearlyFullDisk(std::size_t freeBytes) {
+        disk_ = work_ / "disk";
+        fs::create_directories(disk_);
+        if (::geteuid() != 0 ||
+            ::mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=512k,nr_inodes=1000") != 0) {
+            return false;
+        }
+        mounted_ = true;
+        // Filled a page at a time until the disk refuses, then room is made.
+        {
+            std::ofstream filler(disk_ / "filler", std::ios::binary);
+            const std::string page(4096, 'x');
+            while (filler.write(page.data(), static_cast<std::streamsize>(page.size())) &&
+                   filler.flush()) {
+            }
+        }
+        fs::resize_file(disk_ / "filler", fs::file_size(disk_ / "filler") - freeBytes);
+        return true;
+    }
+
+    fs::path work_;
+    fs::path disk_;
+    bool mounted_ = false;
+};
+
+const std::string BundledPuzzles = DIGIT_SOURCE_DIR "/puzzles/*.txt";
+
+TEST_F(WholeFiles, AFullDiskKeepsTheEarlierSheetAndFails) {
+    ASSERT_EQ(Run("sheet " DIGIT_SOURCE_DIR "/puzzles/medium-01.txt --out earlier.pdf"), 0);
+    const std::string earlier = ReadFile(work_ / "earlier.pdf");
+    ASSERT_TRUE(IsWholePdf(earlier));
+    if (!MountNearlyFullDisk(earlier.size() + 8192)) {
+        GTEST_SKIP() << "a small tmpfs of its own needs root";
+    }
+    fs::copy_file(work_ / "earlier.pdf", disk_ / "old.pdf");
+
+    std::string errors;
+    EXPECT_EQ(Run("sheet " + BundledPuzzles + " --answers --out disk/old.pdf", &errors), 1);
+    EXPECT_NE(errors.find("disk/old.pdf: "), std::string::npos) << errors;
+    EXPECT_EQ(ReadFile(disk_ / "old.pdf"), earlier);
+    EXPECT_EQ(TemporaryFilesIn(disk_), std::vector<std::string>{});
+}
+
+TEST_F(WholeFiles, AFullDiskStopsABatchWithEveryFileWhole) {
+    if (!MountNearlyFullDisk(16 * 1024)) {
+        GTEST_SKIP() << "a small tmpfs of its own needs root";
+    }
+    std::string errors;
+    EXPECT_EQ(Run("make --grade easy --count 200 --seed 3 --out disk/lesson", &errors), 1);
+    std::size_t written = 0;
+    for (const auto& entry : fs::directory_iterator(disk_ / "lesson")) {
+        EXPECT_TRUE(IsWholePuzzle(ReadFile(entry.path()))) << entry.path();
+        ++written;
+    }
+    EXPECT_GT(written, 0U);
+    EXPECT_LT(written, 200U);
+    EXPECT_NE(errors.find(std::to_string(written) + " of 200 files written to disk/lesson"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(TemporaryFilesIn(disk_ / "lesson"), std::vector<std::string>{});
+}
+
+TEST_F(WholeFiles, NamesThatAreNotRegularFilesAreRefusedWithOrWithoutForce) {
+    fs::create_directories(work_ / "lesson");
+    fs::create_symlink(work_ / "outside.txt", work_ / "lesson" / "easy-01.txt");  // dangling
+    ASSERT_EQ(::mkfifo((work_ / "lesson" / "easy-02.txt").c_str(), 0644), 0);
+    fs::create_directories(work_ / "lesson" / "easy-03.txt");
+    for (const char* force : {"", " --force"}) {
+        std::string errors;
+        EXPECT_EQ(Run(std::string("make --grade easy --count 3 --out lesson") + force, &errors), 1)
+            << force;
+        EXPECT_NE(errors.find("lesson/easy-01.txt: is a symbolic link"), std::string::npos)
+            << errors;
+    }
+    EXPECT_FALSE(fs::exists(work_ / "outside.txt"));
+    fs::remove(work_ / "lesson" / "easy-01.txt");
+    EXPECT_EQ(Run("make --grade easy --count 3 --out lesson --force"), 1);
+    EXPECT_FALSE(fs::exists(work_ / "lesson" / "easy-01.txt"))
+        << "nothing is written while a later name is refused";
+    fs::remove(work_ / "lesson" / "easy-02.txt");
+
+    std::string errors;
+    EXPECT_EQ(Run("sheet " + BundledPuzzles + " --out lesson/easy-03.txt", &errors), 1);
+    EXPECT_NE(errors.find("is not a regular file"), std::string::npos) << errors;
+    EXPECT_EQ(Run("sheet " + BundledPuzzles + " --out /dev/full", &errors), 1);
+    EXPECT_EQ(TemporaryFilesIn(work_ / "lesson"), std::vector<std::string>{});
+}
+
+TEST_F(WholeFiles, ASignalLeavesNoPartOfAFile) {
+    // Wherever the signal falls, the earlier sheet is still there or a whole
+    // new one has taken its place, and no temporary file is left; the same
+    // for a long batch of puzzle files.
+    std::string manyPuzzles;
+    for (int k = 0; k < 150; ++k) {
+        manyPuzzles += " " + BundledPuzzles;
+    }
+    ASSERT_EQ(Run("sheet " + BundledPuzzles + " --out sheet.pdf"), 0);
+    const std::string earlier = ReadFile(work_ / "sheet.pdf");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        for (const int delayMs : {20, 150, 400}) {
+            const std::string line = "cd '" + work_.string() +
+                                     "' && exec '" DIGITGEN_PATH "' sheet" + manyPuzzles +
+                                     " --answers --out sheet.pdf 2>/dev/null";
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            ::kill(child, signal);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            const std::string now = ReadFile(work_ / "sheet.pdf");
+            EXPECT_TRUE(now == earlier || IsWholePdf(now)) << "signal " << signal;
+            EXPECT_EQ(TemporaryFilesIn(work_), std::vector<std::string>{}) << "signal " << signal;
+        }
+    }
+
+    const std::string line = "cd '" + work_.string() +
+                             "' && exec '" DIGITGEN_PATH
+                             "' make --grade easy --count 100000 --out lesson 2>/dev/null";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    for (const auto& entry : fs::directory_iterator(work_ / "lesson")) {
+        EXPECT_TRUE(IsWholePuzzle(ReadFile(entry.path()))) << entry.path();
+    }
+}
+
+}  // namespace
