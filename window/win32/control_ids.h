@@ -34,6 +34,9 @@ enum ControlId : int {
     IdBbCancel = 1014,
     IdSbHelp = 1015,
     IdSbAuto = 1016,
+    // A text of no size that a screen reader reads when it changes, made
+    // only where the system has no notification event for announcements.
+    IdAnnouncement = 1017,
 };
 
 // Menu commands (WM_COMMAND with these IDs performs the items).

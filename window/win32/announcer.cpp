@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "announcer.h"
+
+#include <oleacc.h>
+#include <unknwn.h>
+
+namespace digitwin::win32 {
+
+namespace {
+
+// NotificationKind_Other and NotificationProcessing_ImportantMostRecent of
+// UI Automation: a result the user asked for, the newest one replacing any
+// still unspoken.
+constexpr int NotificationKindOther = 4;
+constexpr int ImportantMostRecent = 1;
+
+// UI Automation's LiveSetting property and its value Polite.
+constexpr GUID LiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr int LivePolite = 1;
+
+template <typename Function>
+Function Lookup(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// Marks the region as polite live text, so that a screen reader speaks its
+// changes; where the system lacks the property service, the region still
+// sends its events.
+void MarkLive(HWND region) {
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+        return;
+    }
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = LivePolite;
+    services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                          LiveSettingProperty, polite);
+    services->Release();
+}
+
+}  // namespace
+
+Announcer::Announcer(HWND window, int regionId) : window_(window) {
+    automation_ = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (automation_ != nullptr) {
+        raise_ = Lookup<RaiseNotification>(automation_, "UiaRaiseNotificationEvent");
+        hostProvider_ = Lookup<HostProviderFromHwnd>(automation_, "UiaHostProviderFromHwnd");
+    }
+    if (raise_ == nullptr || hostProvider_ == nullptr) {
+        // Visible but of no size: a hidden window's changes are not spoken.
+        region_ = CreateWindowExW(
+            0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(regionId)),
+            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
+        MarkLive(region_);
+    }
+}
+
+Announcer::~Announcer() {
+    if (automation_ != nullptr) {
+        FreeLibrary(automation_);
+    }
+}
+
+void Announcer::Say(const std::wstring& text) {
+    if (region_ != nullptr) {
+        SetWindowTextW(region_, text.c_str());
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, region_, OBJID_CLIENT, CHILDID_SELF);
+        return;
+    }
+    IUnknown* provider = nullptr;
+    if (FAILED(hostProvider_(window_, reinterpret_cast<void**>(&provider))) || provider == nullptr) {
+        return;
+    }
+    BSTR display = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    BSTR activity = SysAllocString(L"digitwin");
+    raise_(provider, NotificationKindOther, ImportantMostRecent, display, activity);
+    SysFreeString(activity);
+    SysFreeString(display);
+    provider->Release();
+}
+
+}  // namespace digitwin::win32

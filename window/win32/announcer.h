@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// Says a short text to a screen reader, whatever has the focus: through UI
+// Automation's notification event where the system has it (Windows 10
+// 1709 and later), else through a live region, a text of the window that a
+// screen reader reads whenever it changes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace digitwin::win32 {
+
+class Announcer {
+  public:
+    // window: the main window, which the announcements come from; the live
+    // region, when needed, is made as its child with ID regionId.
+    Announcer(HWND window, int regionId);
+    Announcer(const Announcer&) = delete;
+    Announcer& operator=(const Announcer&) = delete;
+    ~Announcer();
+
+    void Say(const std::wstring& text);
+    // The live region, or nullptr when notifications are used.
+    HWND Region() const { return region_; }
+
+  private:
+    using RaiseNotification = HRESULT(WINAPI*)(void* provider, int kind, int processing,
+                                               BSTR displayString, BSTR activityId);
+    using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND window, void** provider);
+
+    HWND window_;
+    HMODULE automation_ = nullptr;
+    RaiseNotification raise_ = nullptr;
+    HostProviderFromHwnd hostProvider_ = nullptr;
+    HWND region_ = nullptr;
+};
+
+}  // namespace digitwin::win32

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "dpi_scale.h"
+
+namespace digitwin::win32 {
+
+namespace {
+
+template <typename Function>
+Function SystemFunction(const wchar_t* module, const char* name) {
+    const HMODULE handle = GetModuleHandleW(module);
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    // The cast from the untyped address is what GetProcAddress is for.
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(handle, name)));
+}
+
+DpiScale SystemScale() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return {dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI};
+}
+
+}  // namespace
+
+DpiScale ScaleOfWindow(HWND window) {
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow =
+        SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
+    if (getDpiForWindow != nullptr && window != nullptr) {
+        const UINT dpi = getDpiForWindow(window);
+        if (dpi != 0) {
+            return {dpi};
+        }
+    }
+    return SystemScale();
+}
+
+DpiScale ScaleAtPoint(POINT point) {
+    // shcore.dll (Windows 8.1) gives each monitor's DPI.
+    using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    const HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (shcore != nullptr) {
+        const auto getDpiForMonitor = reinterpret_cast<GetDpiForMonitorFunction>(
+            reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
+        UINT x = 0;
+        UINT y = 0;
+        const bool found =
+            getDpiForMonitor != nullptr &&
+            SUCCEEDED(getDpiForMonitor(MonitorFromPoint(point, MONITOR_DEFAULTTOPRIMARY),
+                                       0 /* MDT_EFFECTIVE_DPI */, &x, &y)) &&
+            y != 0;
+        FreeLibrary(shcore);
+        if (found) {
+            return {y};
+        }
+    }
+    return SystemScale();
+}
+
+RECT WindowRectForClient(SIZE clientSize, DWORD style, DWORD exStyle, bool hasMenu,
+                         DpiScale scale) {
+    RECT rect{0, 0, clientSize.cx, clientSize.cy};
+    using AdjustFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi =
+        SystemFunction<AdjustFunction>(L"user32.dll", "AdjustWindowRectExForDpi");
+    if (adjustForDpi != nullptr) {
+        adjustForDpi(&rect, style, hasMenu ? TRUE : FALSE, exStyle, scale.dpi);
+    } else {
+        AdjustWindowRectEx(&rect, style, hasMenu ? TRUE : FALSE, exStyle);
+    }
+    return rect;
+}
+
+}  // namespace digitwin::win32

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "fonts.h"
+
+#include <cwchar>
+
+namespace digitwin::win32 {
+
+namespace {
+
+int CALLBACK NoteFound(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metric*/, DWORD /*type*/,
+                       LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool FontInstalled(const wchar_t* face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+}  // namespace
+
+HFONT CreateWindowFont(int characterHeight, DpiScale scale) {
+    LOGFONTW font{};
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) != FALSE) {
+        font = metrics.lfMessageFont;
+    }
+    static const bool tahoma = FontInstalled(L"Tahoma");
+    if (tahoma || font.lfFaceName[0] == L'\0') {
+        wcsncpy(font.lfFaceName, L"Tahoma", LF_FACESIZE - 1);
+    }
+    // A negative height asks for the character height, without the
+    // internal leading.
+    font.lfHeight = -scale(characterHeight);
+    font.lfWidth = 0;
+    font.lfWeight = FW_NORMAL;
+    font.lfItalic = FALSE;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = DEFAULT_QUALITY;
+    return CreateFontIndirectW(&font);
+}
+
+}  // namespace digitwin::win32

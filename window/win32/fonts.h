@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The window's two fonts: Tahoma with a character height of 13 px for the
+// controls and 19 px for the grid, at 96 dpi. Where Tahoma is not installed,
+// the system's message font face stands in at the same heights.
+#pragma once
+
+#include <windows.h>
+
+#include "dpi_scale.h"
+
+namespace digitwin::win32 {
+
+inline constexpr int ControlFontHeight = 13;
+inline constexpr int GridFontHeight = 19;
+
+// A font of the given character height (at 96 dpi) at scale; the caller
+// deletes it with DeleteObject.
+HFONT CreateWindowFont(int characterHeight, DpiScale scale);
+
+}  // namespace digitwin::win32

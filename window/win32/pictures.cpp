@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+#include "pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace digitwin::win32 {
+
+namespace {
+
+// Premultiplied BGRA pixels of a square image, row after row from the top.
+using Pixels = std::vector<std::uint32_t>;
+
+std::uint32_t Premultiplied(std::uint32_t rgb, double alpha) {
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint32_t>(std::lround(((rgb >> shift) & 0xffU) * alpha)) << shift;
+    };
+    const auto a = static_cast<std::uint32_t>(std::lround(alpha * 255.0));
+    return (a << 24) | channel(16) | channel(8) | channel(0);
+}
+
+// ---- The check mark and the cross, drawn from their strokes ----
+
+struct Stroke {
+    double x0, y0, x1, y1;  // in units of the picture's side, 0..1
+};
+
+double DistanceToStroke(double x, double y, const Stroke& stroke) {
+    const double dx = stroke.x1 - stroke.x0;
+    const double dy = stroke.y1 - stroke.y0;
+    const double along =
+        std::clamp(((x - stroke.x0) * dx + (y - stroke.y0) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(x - (stroke.x0 + along * dx), y - (stroke.y0 + along * dy));
+}
+
+// Strokes of the given width (in units of the side) in colour rgb, with
+// smoothed edges.
+Pixels DrawStrokes(int side, const Stroke* strokes, std::size_t count, double width,
+                   std::uint32_t rgb) {
+    Pixels pixels(static_cast<std::size_t>(side) * side, 0);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            double nearest = 2.0;
+            for (std::size_t s = 0; s < count; ++s) {
+                nearest = std::min(nearest, DistanceToStroke((x + 0.5) / side, (y + 0.5) / side,
+                                                             strokes[s]));
+            }
+            const double coverage = std::clamp((width / 2 - nearest) * side + 0.5, 0.0, 1.0);
+            if (coverage > 0.0) {
+                pixels[static_cast<std::size_t>(y) * side + x] = Premultiplied(rgb, coverage);
+            }
+        }
+    }
+    return pixels;
+}
+
+constexpr std::array<Stroke, 2> CheckMarkStrokes = {
+    {{0.16, 0.52, 0.40, 0.76}, {0.40, 0.76, 0.86, 0.24}}};
+constexpr std::array<Stroke, 2> CrossStrokes = {{{0.22, 0.22, 0.78, 0.78}, {0.78, 0.22, 0.22, 0.78}}};
+constexpr std::uint32_t Green = 0x00a000;
+constexpr std::uint32_t Red = 0xd00000;
+
+// The greyed copy: the luminance, lighter, at half the opacity.
+Pixels Greyed(const Pixels& pixels) {
+    Pixels grey(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), grey.begin(), [](std::uint32_t pixel) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0) {
+            return std::uint32_t{0};
+        }
+        const double r = ((pixel >> 16) & 0xffU) * 255.0 / alpha;
+        const double g = ((pixel >> 8) & 0xffU) * 255.0 / alpha;
+        const double b = (pixel & 0xffU) * 255.0 / alpha;
+        const auto level =
+            static_cast<std::uint32_t>(std::min(255.0, 96 + 0.6 * (0.3 * r + 0.59 * g + 0.11 * b)));
+        return Premultiplied((level << 16) | (level << 8) | level, alpha / 255.0 * 0.6);
+    });
+    return grey;
+}
+
+// ---- The two-image pictures ----
+
+constexpr int ImageSize = 16;
+
+// The 16 standard colours, in their usual order: black, maroon, green, olive,
+// navy, purple, teal, grey, silver, red, lime, yellow, blue, fuchsia, aqua,
+// white.
+constexpr std::array<std::uint32_t, 16> StandardColours = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+    0xc0c0c0, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff,
+};
+
+// A 32 x 16 picture, one row a line, one hexadecimal digit a pixel: the
+// number of its standard colour.
+using PictureRows = const char* const[ImageSize];
+
+// A glowing light bulb: yellow glass outlined in black with a white
+// highlight and rays, a grey screw base.
+constexpr PictureRows LightBulbRows = {
+    "3333333BB33333333333333FF3333333", "33B3333333333B3333F3333333333F33",
+    "33333300003333333333337777333333", "333330BBBB033333333337FFFF733333",
+    "33330BFBBBB0333333337FFFFFF73333", "33330BBBBBB0333333337FFFFFF73333",
+    "3BB30BBBBBB03BB33FF37FFFFFF73FF3", "33330BBBBBB0333333337FFFFFF73333",
+    "333330BBBB033333333337FFFF733333", "33333300003333333333337777333333",
+    "333333BBBB333333333333FFFF333333", "33333377773333333333337777333333",
+    "33333300003333333333337777333333", "33333377773333333333337777333333",
+    "33333330033333333333333773333333", "33333333333333333333333333333333",
+};
+
+// A desktop computer: a silver monitor with a teal screen on a system unit
+// with its drive slot.
+constexpr PictureRows ComputerRows = {
+    "33333333333333333333333333333333", "33000000000000333377777777777733",
+    "3308888888888033337FFFFFFFFFF733", "3308444444448033337F77777777F733",
+    "3308666666668033337F77777777F733", "3308666666668033337F77777777F733",
+    "3308666666668033337F77777777F733", "3308666666668033337F77777777F733",
+    "3308888888888033337FFFFFFFFFF733", "33000000000000333377777777777733",
+    "33333377773333333333337777333333", "30000000000000033777777777777773",
+    "308888888888880337FFFFFFFFFFFF73", "308888888000080337FFFFFFF7777F73",
+    "30000000000000033777777777777773", "33333333333333333333333333333333",
+};
+
+int ColourNumber(char digit) {
+    return digit <= '9' ? digit - '0' : digit - 'A' + 10;
+}
+
+// One half of a two-image picture (left 0 or ImageSize), scaled to side by
+// whole pixels, the bottom-left pixel's colour transparent.
+Pixels HalfOfPicture(const PictureRows& rows, int left, int side) {
+    const char transparent = rows[ImageSize - 1][0];
+    Pixels pixels(static_cast<std::size_t>(side) * side, 0);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const char digit = rows[y * ImageSize / side][left + x * ImageSize / side];
+            if (digit != transparent) {
+                pixels[static_cast<std::size_t>(y) * side + x] =
+                    0xff000000U | StandardColours[ColourNumber(digit)];
+            }
+        }
+    }
+    return pixels;
+}
+
+// The normal and the greyed image of a picture at side.
+std::array<Pixels, 2> Images(Picture picture, int side) {
+    switch (picture) {
+        case Picture::CheckMark: {
+            Pixels normal = DrawStrokes(side, CheckMarkStrokes.data(), CheckMarkStrokes.size(),
+                                        0.16, Green);
+            Pixels grey = Greyed(normal);
+            return {std::move(normal), std::move(grey)};
+        }
+        case Picture::Cross: {
+            Pixels normal = DrawStrokes(side, CrossStrokes.data(), CrossStrokes.size(), 0.16, Red);
+            Pixels grey = Greyed(normal);
+            return {std::move(normal), std::move(grey)};
+        }
+        case Picture::LightBulb:
+            return {HalfOfPicture(LightBulbRows, 0, side), HalfOfPicture(LightBulbRows, ImageSize, side)};
+        case Picture::Computer:
+        default:
+            return {HalfOfPicture(ComputerRows, 0, side), HalfOfPicture(ComputerRows, ImageSize, side)};
+    }
+}
+
+HBITMAP BitmapOf(const Pixels& pixels, int side) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = side;
+    info.bmiHeader.biHeight = -side;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr && bits != nullptr) {
+        std::copy(pixels.begin(), pixels.end(), static_cast<std::uint32_t*>(bits));
+    }
+    return bitmap;
+}
+
+HIMAGELIST ListOf(const std::array<Pixels, 2>& images, int side, std::initializer_list<int> order) {
+    const HIMAGELIST list = ImageList_Create(side, side, ILC_COLOR32, static_cast<int>(order.size()), 0);
+    for (const int index : order) {
+        const HBITMAP bitmap = BitmapOf(images[static_cast<std::size_t>(index)], side);
+        ImageList_Add(list, bitmap, nullptr);
+        DeleteObject(bitmap);
+    }
+    return list;
+}
+
+}  // namespace
+
+HIMAGELIST CreatePictureList(Picture picture, DpiScale scale) {
+    const int side = scale(PictureSize);
+    return ListOf(Images(picture, side), side, {0, 1});
+}
+
+HIMAGELIST CreateButtonPictureList(Picture picture, DpiScale scale) {
+    const int side = scale(PictureSize);
+    // Normal, hot, pressed, disabled, default, stylus hot.
+    return ListOf(Images(picture, side), side, {0, 0, 0, 1, 0, 0});
+}
+
+}  // namespace digitwin::win32

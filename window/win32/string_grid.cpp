@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: MIT
+#include "string_grid.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "control_ids.h"
+#include "grid_accessible.h"
+
+namespace digitwin::win32 {
+
+namespace {
+
+constexpr int TextOffset = 2;
+constexpr int SeparatorWidth = 3;
+constexpr int FirstBoardCell = 1;
+constexpr int LastBoardCell = 9;
+
+bool IsBoardCell(int column, int row) {
+    return column >= FirstBoardCell && column <= LastBoardCell && row >= FirstBoardCell &&
+           row <= LastBoardCell;
+}
+
+bool IsCell(int column, int row) {
+    return column >= 0 && column < StringGrid::CellCount && row >= 0 &&
+           row < StringGrid::CellCount;
+}
+
+const std::wstring& NoText() {
+    static const std::wstring empty;
+    return empty;
+}
+
+// The four separators as the filled rectangles of 3 px pens centred on
+// x = 260 and 455 (from y = 25 to 250) and on y = 100 and 175 (from x = 65
+// to 650), in drawing order, scaled.
+std::array<RECT, 4> SeparatorRects(DpiScale scale) {
+    const int top = scale(StringGrid::RowPitch);
+    const int bottom = scale(StringGrid::RowPitch * StringGrid::CellCount);
+    const int left = scale(StringGrid::ColumnPitch);
+    const int right = scale(StringGrid::ColumnPitch * StringGrid::CellCount);
+    const int width = scale.Line(SeparatorWidth);
+    const int before = width / 2;
+    auto vertical = [&](int x) { return RECT{x - before, top, x - before + width, bottom + 1}; };
+    auto horizontal = [&](int y) {
+        return RECT{left, y - before, right + 1, y - before + width};
+    };
+    return {vertical(scale(StringGrid::ColumnPitch * 4)),
+            vertical(scale(StringGrid::ColumnPitch * 7)),
+            horizontal(scale(StringGrid::RowPitch * 4)), horizontal(scale(StringGrid::RowPitch * 7))};
+}
+
+}  // namespace
+
+void StringGrid::Register(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = StringGridClass;
+    RegisterClassExW(&windowClass);
+}
+
+StringGrid* StringGrid::Of(HWND window) {
+    wchar_t className[32] = {};
+    if (window == nullptr || GetClassNameW(window, className, 32) == 0 ||
+        std::wstring_view(className) != StringGridClass) {
+        return nullptr;
+    }
+    return reinterpret_cast<StringGrid*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+StringGrid::~StringGrid() {
+    if (accessible_ != nullptr) {
+        accessible_->Disconnect();
+        accessible_->Release();
+    }
+}
+
+const std::wstring& StringGrid::CellText(int column, int row) const {
+    return IsCell(column, row) ? texts_[row][column] : NoText();
+}
+
+const std::wstring& StringGrid::SpokenName(int column, int row) const {
+    return IsBoardCell(column, row) ? spoken_[row][column] : NoText();
+}
+
+void StringGrid::SetCellText(int column, int row, std::wstring text, std::wstring spokenName) {
+    if (!IsCell(column, row)) {
+        return;
+    }
+    if (texts_[row][column] != text) {
+        texts_[row][column] = std::move(text);
+        InvalidateCell(column, row);
+    }
+    if (IsBoardCell(column, row) && spoken_[row][column] != spokenName) {
+        spoken_[row][column] = std::move(spokenName);
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, CellChildId(column, row));
+    }
+}
+
+void StringGrid::DrawSeparators() {
+    separatorsDrawn_ = true;
+    const HDC dc = GetDC(window_);
+    PaintSeparators(dc);
+    ReleaseDC(window_, dc);
+}
+
+void StringGrid::SetScale(DpiScale scale) {
+    scale_ = scale;
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+RECT StringGrid::CellRect(int column, int row) const {
+    const int line = scale_.Line(1);
+    return RECT{scale_(ColumnPitch * column), scale_(RowPitch * row),
+                scale_(ColumnPitch * (column + 1)) - line, scale_(RowPitch * (row + 1)) - line};
+}
+
+void StringGrid::InvalidateCell(int column, int row) const {
+    const RECT cell = CellRect(column, row);
+    InvalidateRect(window_, &cell, FALSE);
+}
+
+void StringGrid::Select(int column, int row) {
+    column = std::clamp(column, FirstBoardCell, LastBoardCell);
+    row = std::clamp(row, FirstBoardCell, LastBoardCell);
+    if (column == selectedColumn_ && row == selectedRow_) {
+        return;
+    }
+    InvalidateCell(selectedColumn_, selectedRow_);
+    selectedColumn_ = column;
+    selectedRow_ = row;
+    InvalidateCell(column, row);
+    const LONG child = CellChildId(column, row);
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, child);
+    if (GetFocus() == window_) {
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, child);
+    }
+}
+
+bool StringGrid::MoveByKey(WPARAM key) {
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    int column = selectedColumn_;
+    int row = selectedRow_;
+    switch (key) {
+        case VK_LEFT: --column; break;
+        case VK_RIGHT: ++column; break;
+        case VK_UP: --row; break;
+        case VK_DOWN: ++row; break;
+        case VK_HOME:
+            column = FirstBoardCell;
+            row = control ? FirstBoardCell : row;
+            break;
+        case VK_END:
+            column = LastBoardCell;
+            row = control ? LastBoardCell : row;
+            break;
+        case VK_PRIOR: row = FirstBoardCell; break;
+        case VK_NEXT: row = LastBoardCell; break;
+        default: return false;
+    }
+    Select(column, row);
+    return true;
+}
+
+void StringGrid::PaintSeparators(HDC dc) const {
+    const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    for (const RECT& rect : SeparatorRects(scale_)) {
+        FillRect(dc, &rect, black);
+    }
+}
+
+void StringGrid::Paint(HDC dc, const RECT& dirty) const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    // The lines are what lies between the cells.
+    const RECT table{0, 0, scale_(ColumnPitch * CellCount), scale_(RowPitch * CellCount)};
+    FillRect(dc, &table, GetSysColorBrush(COLOR_BTNSHADOW));
+
+    const HGDIOBJ oldFont = SelectObject(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    const bool focused = GetFocus() == window_;
+    for (int row = 0; row < CellCount; ++row) {
+        for (int column = 0; column < CellCount; ++column) {
+            const RECT cell = CellRect(column, row);
+            RECT overlap{};
+            if (IntersectRect(&overlap, &cell, &dirty) == FALSE) {
+                continue;
+            }
+            const bool fixed = row == 0 || column == 0;
+            const bool selected = column == selectedColumn_ && row == selectedRow_;
+            int background = COLOR_WINDOW;
+            int foreground = COLOR_WINDOWTEXT;
+            if (fixed) {
+                background = COLOR_BTNFACE;
+                foreground = COLOR_BTNTEXT;
+            } else if (selected) {
+                background = COLOR_HIGHLIGHT;
+                foreground = COLOR_HIGHLIGHTTEXT;
+            }
+            FillRect(dc, &cell, GetSysColorBrush(background));
+            const std::wstring& text = texts_[row][column];
+            if (!text.empty()) {
+                SetTextColor(dc, GetSysColor(foreground));
+                RECT textRect = cell;
+                textRect.left += scale_(TextOffset);
+                textRect.top += scale_(TextOffset);
+                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+                          DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+            }
+            if (selected && focused && !fixed) {
+                SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+                DrawFocusRect(dc, &cell);
+            }
+        }
+    }
+    SelectObject(dc, oldFont);
+    if (separatorsDrawn_) {
+        PaintSeparators(dc);
+    }
+}
+
+LRESULT StringGrid::CopyText(WPARAM cell, LPARAM buffer) const {
+    auto* const to = reinterpret_cast<wchar_t*>(buffer);
+    if (to == nullptr) {
+        return 0;
+    }
+    const std::wstring& text = CellText(LOWORD(cell), HIWORD(cell));
+    const std::size_t length = std::min<std::size_t>(text.size(), GridTextBufferSize - 1);
+    std::copy_n(text.begin(), length, to);
+    to[length] = L'\0';
+    return static_cast<LRESULT>(length);
+}
+
+LRESULT CALLBACK StringGrid::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* const grid = new StringGrid(window);
+        grid->scale_ = ScaleOfWindow(window);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(grid));
+    }
+    auto* const grid = reinterpret_cast<StringGrid*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (grid == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        delete grid;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return grid->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            const HDC dc = BeginPaint(window_, &paint);
+            RECT client{};
+            GetClientRect(window_, &client);
+            // Painted off screen and copied at once, so nothing flickers.
+            const HDC memory = CreateCompatibleDC(dc);
+            const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+            const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+            Paint(memory, paint.rcPaint);
+            BitBlt(dc, paint.rcPaint.left, paint.rcPaint.top,
+                   paint.rcPaint.right - paint.rcPaint.left,
+                   paint.rcPaint.bottom - paint.rcPaint.top, memory, paint.rcPaint.left,
+                   paint.rcPaint.top, SRCCOPY);
+            SelectObject(memory, oldBitmap);
+            DeleteObject(bitmap);
+            DeleteDC(memory);
+            EndPaint(window_, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND: return 1;
+        case WM_SETFONT:
+            font_ = reinterpret_cast<HFONT>(wParam);
+            if (LOWORD(lParam) != 0) {
+                InvalidateRect(window_, nullptr, FALSE);
+            }
+            return 0;
+        case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
+        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            InvalidateCell(selectedColumn_, selectedRow_);
+            if (message == WM_SETFOCUS) {
+                NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT,
+                               CellChildId(selectedColumn_, selectedRow_));
+            }
+            return 0;
+        case WM_KEYDOWN:
+            if (MoveByKey(wParam)) {
+                return 0;
+            }
+            break;
+        case WM_CHAR: return 0;  // typing neither edits nor searches
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            SetFocus(window_);
+            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            for (int row = FirstBoardCell; row <= LastBoardCell; ++row) {
+                for (int column = FirstBoardCell; column <= LastBoardCell; ++column) {
+                    const RECT cell = CellRect(column, row);
+                    if (PtInRect(&cell, at) != FALSE) {
+                        Select(column, row);
+                    }
+                }
+            }
+            return 0;
+        }
+        case GridGetTextLength:
+            return static_cast<LRESULT>(
+                CellText(static_cast<int>(wParam), static_cast<int>(lParam)).size());
+        case GridGetText: return CopyText(wParam, lParam);
+        case WM_GETOBJECT:
+            if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+                if (accessible_ == nullptr) {
+                    accessible_ = new GridAccessible(*this);
+                }
+                return LresultFromObject(IID_IAccessible, wParam, accessible_);
+            }
+            break;
+        default: break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace digitwin::win32

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// The board grid StGr1, a control of its own (window class TStringGrid):
+// 10 x 10 cells of 64 x 24 px with 1 px lines at 96 dpi, row 0 and column 0
+// fixed header cells in the button-face colour, and the four thick
+// separators between the boxes.
+//
+// Grid column c starts at x = 65 c and row r at y = 25 r of the client area,
+// scaled with the window's DPI, so the table is 650 x 250 px at 96 dpi. Each
+// text is painted 2 px right of and below its cell's corner, clipped to the
+// cell. Once the separators have been asked for, they are also part of the
+// grid's own painting, so no repaint removes them for longer than it takes.
+//
+// The user selects a board cell (1..9, 1..9) with the arrow keys or the
+// mouse; nothing is edited or resized, and typing does nothing. Each board
+// cell also has the name a screen reader says for it, given by its writer;
+// the grid answers WM_GETOBJECT with an accessible 9 x 9 table of those
+// names (grid_accessible.h).
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "dpi_scale.h"
+
+namespace digitwin::win32 {
+
+class GridAccessible;
+
+class StringGrid {
+  public:
+    static constexpr int CellCount = 10;
+    static constexpr int ColumnPitch = 65;  // 64 px cell + 1 px line
+    static constexpr int RowPitch = 25;     // 24 px cell + 1 px line
+
+    // Registers the window class once per process.
+    static void Register(HINSTANCE instance);
+    // The grid behind a window of the class, or nullptr.
+    static StringGrid* Of(HWND window);
+
+    StringGrid(const StringGrid&) = delete;
+    StringGrid& operator=(const StringGrid&) = delete;
+
+    HWND Handle() const { return window_; }
+
+    const std::wstring& CellText(int column, int row) const;
+    // Writes a cell's text and, for a board cell, its spoken name; repaints
+    // the cell and tells a screen reader when the name changed.
+    void SetCellText(int column, int row, std::wstring text, std::wstring spokenName);
+    // The spoken name of board cell (column, row), 1..9 each.
+    const std::wstring& SpokenName(int column, int row) const;
+
+    // Draws the separator lines now and from then on with every paint.
+    void DrawSeparators();
+    // The DPI the grid is laid out for; the font comes with WM_SETFONT.
+    void SetScale(DpiScale scale);
+
+    // The selected board cell; Select clamps to 1..9 each.
+    void Select(int column, int row);
+    int SelectedColumn() const { return selectedColumn_; }
+    int SelectedRow() const { return selectedRow_; }
+    // Cell (column, row) in the grid's client coordinates.
+    RECT CellRect(int column, int row) const;
+
+  private:
+    explicit StringGrid(HWND window) : window_(window) {}
+    ~StringGrid();
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void Paint(HDC dc, const RECT& dirty) const;
+    void PaintSeparators(HDC dc) const;
+    bool MoveByKey(WPARAM key);
+    void InvalidateCell(int column, int row) const;
+    LRESULT CopyText(WPARAM cell, LPARAM buffer) const;
+
+    HWND window_;
+    DpiScale scale_;
+    HFONT font_ = nullptr;  // not owned
+    std::array<std::array<std::wstring, CellCount>, CellCount> texts_{};   // [row][column]
+    std::array<std::array<std::wstring, CellCount>, CellCount> spoken_{};  // [row][column]
+    int selectedColumn_ = 1;
+    int selectedRow_ = 1;
+    bool separatorsDrawn_ = false;
+    GridAccessible* accessible_ = nullptr;  // made on the first WM_GETOBJECT
+};
+
+// The child ID of board cell (column, row) in the accessible table:
+// 1..81, row after row.
+inline int CellChildId(int column, int row) {
+    return (row - 1) * 9 + column;
+}
+
+}  // namespace digitwin::win32

@@ -1,0 +1,455 @@
+// SPDX-License-Identifier: MIT
+// The window, its controls, its layout and the messages it handles; the
+// answers to the form's calls are in view_calls.cpp.
+#include "win32_view.h"
+
+#include <cwctype>
+#include <string_view>
+
+#include "control_ids.h"
+#include "fonts.h"
+#include "pictures.h"
+#include "string_grid.h"
+
+namespace digitwin::win32 {
+
+namespace {
+
+constexpr SIZE ClientSize{687, 399};
+constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD WindowExStyle = WS_EX_APPWINDOW;
+constexpr UINT_PTR SeparatorTimer = 1;
+constexpr UINT SeparatorInterval = 800;
+constexpr int UpDownMinimum = 1;
+constexpr int UpDownMaximum = 9;
+constexpr int UpDownStart = 5;
+constexpr int ButtonPictureMargin = 4;
+
+// Every control's place at 96 dpi, relative to the client area.
+struct Place {
+    int id;
+    int left, top, width, height;
+};
+constexpr Place Layout[] = {
+    {IdLabel5, 8, 8, 88, 16},          {IdStGr1, 8, 30, 665, 265},
+    {IdLabel1, 8, 312, 53, 16},        {IdLabel2, 82, 312, 41, 16},
+    {IdEdtI, 144, 309, 81, 24},        {IdUdI, 225, 309, 16, 24},
+    {IdLabel3, 82, 342, 49, 16},       {IdEdtJ, 144, 339, 81, 24},
+    {IdUdJ, 225, 339, 16, 24},         {IdLabel4, 82, 372, 56, 16},
+    {IdEdtK, 144, 369, 81, 24},        {IdUdK, 225, 369, 16, 24},
+    {IdBbMakeChoice, 256, 310, 145, 81}, {IdBbCancel, 407, 310, 145, 81},
+    {IdSbHelp, 558, 310, 115, 41},     {IdSbAuto, 558, 350, 115, 41},
+};
+
+HMENU MenuId(int id) {
+    return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+}
+
+// The letter of the Russian layout on the key that gives latin in the US
+// layout, so that the menu's letters open it whichever layout is active.
+wchar_t RussianLetterOnKey(wchar_t latin) {
+    constexpr std::wstring_view Latin = L"qwertyuiop[]asdfghjkl;'zxcvbnm,.`";
+    constexpr std::wstring_view Russian = L"йцукенгшщзхъфывапролджэячсмитьбюё";
+    const std::size_t at = Latin.find(static_cast<wchar_t>(std::towlower(latin)));
+    return at == std::wstring_view::npos ? latin : Russian[at];
+}
+
+bool IsButton(HWND window) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    return CompareStringOrdinal(className, -1, WC_BUTTONW, -1, TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+Win32View::Win32View(HINSTANCE instance) : instance_(instance) {
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&controls);
+    StringGrid::Register(instance);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    windowClass.lpszClassName = MainWindowClass;
+    RegisterClassExW(&windowClass);
+}
+
+Win32View::~Win32View() {
+    if (window_ != nullptr && IsWindow(window_) != FALSE) {
+        DestroyWindow(window_);
+    }
+    for (HGDIOBJ font : {controlFont_, gridFont_}) {
+        if (font != nullptr) {
+            DeleteObject(font);
+        }
+    }
+    for (HIMAGELIST list : {okPictures_, abortPictures_}) {
+        if (list != nullptr) {
+            ImageList_Destroy(list);
+        }
+    }
+}
+
+bool Win32View::Create(ViewEvents& events) {
+    events_ = &events;
+    // Sized for the primary monitor first; WM_CREATE lays it out for the
+    // DPI it really has.
+    const DpiScale scale = ScaleAtPoint(POINT{0, 0});
+    const RECT frame = WindowRectForClient(SIZE{scale(ClientSize.cx), scale(ClientSize.cy)},
+                                           WindowStyle, WindowExStyle, true, scale);
+    const HWND made = CreateWindowExW(WindowExStyle, MainWindowClass, L"Судоку", WindowStyle,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                                      frame.bottom - frame.top, nullptr, nullptr, instance_, this);
+    if (made == nullptr) {
+        return false;
+    }
+    events_->FormCreate();
+    return true;
+}
+
+void Win32View::Show(int showCommand) {
+    if (!centred_) {
+        centred_ = true;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        RECT frame{};
+        GetWindowRect(window_, &frame);
+        const RECT& work = monitor.rcWork;
+        const int width = frame.right - frame.left;
+        const int height = frame.bottom - frame.top;
+        SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
+                     work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    FocusGrid();
+}
+
+int Win32View::Run() {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (TranslateKey(message)) {
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void Win32View::FocusGrid() {
+    SetFocus(grid_->Handle());
+}
+
+void Win32View::CreateMenuBar() {
+    const HMENU file = CreatePopupMenu();
+    AppendMenuW(file, MF_STRING, IdN2, L"&Загрузить из файла...");
+    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(file, MF_STRING, IdN4, L"&Выход");
+    const HMENU help = CreatePopupMenu();
+    AppendMenuW(help, MF_STRING, IdN7, L"&Разделители");
+    AppendMenuW(help, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(help, MF_STRING, IdN6, L"&О программе...");
+    const HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&Файл");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Помощь");
+    SetMenu(window_, bar);
+}
+
+void Win32View::CreateControls() {
+    // In the order of the IDs, which is the tab order and puts each label
+    // just before the control it names, as screen readers look for it.
+    const auto make = [&](DWORD exStyle, const wchar_t* className, const wchar_t* text,
+                          DWORD style, int id) {
+        return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                               window_, MenuId(id), instance_, nullptr);
+    };
+    const auto label = [&](const wchar_t* text, int id) {
+        make(0, L"STATIC", text, SS_LEFT | SS_NOPREFIX, id);
+    };
+    const auto upDownPair = [&](const wchar_t* name, int editId, int upDownId) {
+        label(name, editId - 1);
+        const HWND edit =
+            make(WS_EX_CLIENTEDGE, WC_EDITW, L"5", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, editId);
+        // Not aligned to the edit, which would shrink it: placed beside it.
+        const HWND upDown = make(0, UPDOWN_CLASSW, L"",
+                                 WS_TABSTOP | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                                 upDownId);
+        SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
+        SendMessageW(upDown, UDM_SETRANGE32, UpDownMinimum, UpDownMaximum);
+        SendMessageW(upDown, UDM_SETPOS32, 0, UpDownStart);
+    };
+
+    label(L"Матрица игры:", IdLabel5);
+    grid_ = StringGrid::Of(make(0, StringGridClass, L"", WS_TABSTOP | WS_BORDER, IdStGr1));
+    label(L"Ваш ход:", IdLabel1);
+    upDownPair(L"Строка", IdEdtI, IdUdI);
+    upDownPair(L"Столбец", IdEdtJ, IdUdJ);
+    upDownPair(L"Значение", IdEdtK, IdUdK);
+    make(0, WC_BUTTONW, L"Сделать ход", WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON,
+         IdBbMakeChoice);
+    make(0, WC_BUTTONW, L"Отменить ход", WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, IdBbCancel);
+    sbHelp_.Create(window_, IdSbHelp, L"Подсказка", Picture::LightBulb);
+    sbAuto_.Create(window_, IdSbAuto, L"Автоход", Picture::Computer);
+}
+
+void Win32View::ApplyScale(DpiScale scale) {
+    scale_ = scale;
+    for (HFONT* font : {&controlFont_, &gridFont_}) {
+        if (*font != nullptr) {
+            DeleteObject(*font);
+        }
+    }
+    controlFont_ = CreateWindowFont(ControlFontHeight, scale);
+    gridFont_ = CreateWindowFont(GridFontHeight, scale);
+    for (const Place& place : Layout) {
+        const HWND control = Control(place.id);
+        SendMessageW(control, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(place.id == IdStGr1 ? gridFont_ : controlFont_), TRUE);
+        MoveWindow(control, scale(place.left), scale(place.top), scale(place.width),
+                   scale(place.height), TRUE);
+    }
+    grid_->SetScale(scale);
+    sbHelp_.SetScale(scale);
+    sbAuto_.SetScale(scale);
+
+    const auto setPictures = [&](HIMAGELIST& list, Picture picture, int id) {
+        if (list != nullptr) {
+            ImageList_Destroy(list);
+        }
+        list = CreateButtonPictureList(picture, scale);
+        const int margin = scale(ButtonPictureMargin);
+        BUTTON_IMAGELIST pictures{list, RECT{margin, margin, margin, margin},
+                                  BUTTON_IMAGELIST_ALIGN_LEFT};
+        SendMessageW(Control(id), BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&pictures));
+    };
+    setPictures(okPictures_, Picture::CheckMark, IdBbMakeChoice);
+    setPictures(abortPictures_, Picture::Cross, IdBbCancel);
+
+    // The client area below the menu bar: sized by the frame the system
+    // computes, then corrected by what it really is (a menu bar can take
+    // another height than the system's metric says).
+    const SIZE client{scale(ClientSize.cx), scale(ClientSize.cy)};
+    RECT frame = WindowRectForClient(client, WindowStyle, WindowExStyle, true, scale);
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT actual{};
+    GetClientRect(window_, &actual);
+    const int wider = client.cx - actual.right;
+    const int taller = client.cy - actual.bottom;
+    if (wider != 0 || taller != 0) {
+        GetWindowRect(window_, &frame);
+        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left + wider,
+                     frame.bottom - frame.top + taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void Win32View::Command(int id, int notification) {
+    // While a load runs, nothing starts another handler.
+    if (busy_ || events_ == nullptr) {
+        return;
+    }
+    const bool menu = notification == 0 || notification == 1;
+    switch (id) {
+        case IdN2:
+            if (menu) events_->N2Click();
+            break;
+        case IdN4:
+            if (menu) events_->N4Click();
+            break;
+        case IdN6:
+            if (menu) events_->N6Click();
+            break;
+        case IdN7:
+            if (menu) events_->N7Click();
+            break;
+        case IdBbMakeChoice:
+            if (notification == BN_CLICKED) events_->bbMakeChoiceClick();
+            break;
+        case IdSbHelp:
+            if (notification == BN_CLICKED) events_->sbHelpClick();
+            break;
+        case IdSbAuto:
+            if (notification == BN_CLICKED) events_->sbAutoClick();
+            break;
+        default: break;
+    }
+}
+
+bool Win32View::PressDefaultButton(const MSG& message) {
+    const bool modified = GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 ||
+                          GetKeyState(VK_MENU) < 0;
+    const HWND focus = GetFocus();
+    const HWND button = Control(IdBbMakeChoice);
+    if (modified || (focus != button && IsButton(focus))) {
+        return false;
+    }
+    // One move a press: the key's repeats while it is held do nothing.
+    const bool repeated = (message.lParam & (1L << 30)) != 0;
+    if (!repeated && IsWindowEnabled(button) != FALSE) {
+        Command(IdBbMakeChoice, BN_CLICKED);
+    }
+    return true;
+}
+
+bool Win32View::TranslateKey(const MSG& message) {
+    if (window_ == nullptr || (message.hwnd != window_ && IsChild(window_, message.hwnd) == FALSE)) {
+        return false;
+    }
+    const bool repeated = (message.lParam & (1L << 30)) != 0;
+    if (message.message == WM_KEYDOWN) {
+        switch (message.wParam) {
+            case VK_TAB: {
+                if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
+                    return false;
+                }
+                const HWND next =
+                    GetNextDlgTabItem(window_, GetFocus(), GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
+                if (next != nullptr) {
+                    SetFocus(next);
+                }
+                return true;
+            }
+            case VK_RETURN: return PressDefaultButton(message);
+            case VK_F2:
+                if (!repeated) SendMessageW(sbHelp_.Handle(), BM_CLICK, 0, 0);
+                return true;
+            case VK_F3:
+                if (!repeated) SendMessageW(sbAuto_.Handle(), BM_CLICK, 0, 0);
+                return true;
+            default: return false;
+        }
+    }
+    // The characters of the keys handled above would only make an edit beep.
+    if (message.message == WM_CHAR && (message.wParam == L'\r' || message.wParam == L'\t')) {
+        return !IsButton(GetFocus());
+    }
+    return false;
+}
+
+LRESULT Win32View::MenuCharacter(wchar_t character, HMENU menu) const {
+    const wchar_t wanted = static_cast<wchar_t>(std::towupper(RussianLetterOnKey(character)));
+    const int count = GetMenuItemCount(menu);
+    for (int index = 0; index < count; ++index) {
+        wchar_t text[64] = {};
+        GetMenuStringW(menu, static_cast<UINT>(index), text, 64, MF_BYPOSITION);
+        const std::wstring_view caption(text);
+        const std::size_t amp = caption.find(L'&');
+        if (amp != std::wstring_view::npos && amp + 1 < caption.size() &&
+            static_cast<wchar_t>(std::towupper(caption[amp + 1])) == wanted) {
+            return MAKELRESULT(index, MNC_EXECUTE);
+        }
+    }
+    return MAKELRESULT(0, MNC_IGNORE);
+}
+
+LRESULT CALLBACK Win32View::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* const self =
+            static_cast<Win32View*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* const self = reinterpret_cast<Win32View*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            CreateMenuBar();
+            CreateControls();
+            ApplyScale(ScaleOfWindow(window_));
+            announcer_ = std::make_unique<Announcer>(window_, IdAnnouncement);
+            SetTimer(window_, SeparatorTimer, SeparatorInterval, nullptr);
+            return 0;
+        case WM_DPICHANGED: {
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ApplyScale(DpiScale{HIWORD(wParam)});
+            return 0;
+        }
+        case WM_TIMER:
+            if (wParam == SeparatorTimer && events_ != nullptr) {
+                events_->Timer1Timer();
+            }
+            return 0;
+        case WM_COMMAND: Command(LOWORD(wParam), HIWORD(wParam)); return 0;
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            for (const SpeedButton* button : {&sbHelp_, &sbAuto_}) {
+                if (item->hwndItem == button->Handle()) {
+                    button->Draw(*item);
+                    return TRUE;
+                }
+            }
+            break;
+        }
+        case WM_CTLCOLORSTATIC: {
+            // The read-only edits keep the window colour of an edit.
+            const auto control = reinterpret_cast<HWND>(lParam);
+            const int id = GetDlgCtrlID(control);
+            if (id == IdEdtI || id == IdEdtJ || id == IdEdtK) {
+                const auto dc = reinterpret_cast<HDC>(wParam);
+                SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+                SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+            }
+            break;
+        }
+        case WM_MENUCHAR:
+            if ((HIWORD(wParam) & MF_SYSMENU) == 0) {
+                return MenuCharacter(static_cast<wchar_t>(LOWORD(wParam)),
+                                     reinterpret_cast<HMENU>(lParam));
+            }
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(window_, focus) != FALSE) {
+                    lastFocus_ = focus;
+                }
+                return 0;
+            }
+            [[fallthrough]];
+        case WM_SETFOCUS:
+            if (grid_ != nullptr) {
+                const bool valid = lastFocus_ != nullptr && IsChild(window_, lastFocus_) != FALSE &&
+                                   IsWindowEnabled(lastFocus_) != FALSE;
+                SetFocus(valid ? lastFocus_ : grid_->Handle());
+            }
+            return 0;
+        case WM_SETCURSOR:
+            if (busy_) {
+                SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+                return TRUE;
+            }
+            break;
+        case WM_SYSCOMMAND:
+            // While a load runs the window can be moved, minimized and
+            // closed, but its menus stay shut.
+            if (busy_ && ((wParam & 0xFFF0) == SC_KEYMENU || (wParam & 0xFFF0) == SC_MOUSEMENU)) {
+                return 0;
+            }
+            break;
+        case WM_CLOSE: DestroyWindow(window_); return 0;
+        case WM_DESTROY:
+            closed_ = true;
+            KillTimer(window_, SeparatorTimer);
+            PostQuitMessage(0);
+            return 0;
+        default: break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace digitwin::win32

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The Win32 view of the form: the main window TfrmMain with its menu, its
+// controls and its timer, drawn with the system's own controls and the
+// window's grid (string_grid.h). It draws what the form asks for and
+// forwards the user's actions to the form's handlers (view_events.h); it has
+// no rule of its own.
+//
+// The window is laid out at 96 dpi and scaled to its monitor's DPI (the
+// program is per-monitor DPI aware), also when it moves to another monitor.
+// Keys: Tab and Shift+Tab move the focus in the tab order; Enter without
+// Shift, Ctrl or Alt presses bbMakeChoice, the default button, while it is
+// enabled and no other button has the focus, once per press; F2 presses
+// sbHelp and F3 sbAuto; F10 and the Alt letters open the menu, the letters
+// also in a Latin keyboard layout.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "announcer.h"
+#include "dpi_scale.h"
+#include "frm_view.h"
+#include "speed_button.h"
+#include "view_events.h"
+
+namespace digitwin::win32 {
+
+class StringGrid;
+
+class Win32View final : public FrmView {
+  public:
+    explicit Win32View(HINSTANCE instance);
+    Win32View(const Win32View&) = delete;
+    Win32View& operator=(const Win32View&) = delete;
+    ~Win32View() override;
+
+    // Makes the window, hidden, and runs events.FormCreate once its
+    // controls exist; false when the system refused to make it.
+    bool Create(ViewEvents& events);
+    // Shows the window, centred on its monitor the first time.
+    void Show(int showCommand);
+    // Runs the event loop until the window is closed; gives the exit code.
+    int Run();
+    // One step of the event loop before a message is dispatched: handles
+    // the window's own keys (see above); true when message was used up.
+    bool TranslateKey(const MSG& message);
+    HWND Handle() const { return window_; }
+
+    // ---- FrmView ----
+    void SetCellText(int column, int row, std::string_view text) override;
+    void DrawSeparators() override;
+    [[nodiscard]] int UpDownPosition(UpDownId which) const override;
+    void SetPlayButtonEnabled(PlayButton which, bool enabled) override;
+    void ShowMessage(std::string_view text) override;
+    std::optional<std::string> RunOpenDialog(std::string_view proposedName) override;
+    void CloseWindow() override;
+    bool WaitWhileBusy(BusySignal& done) override;
+
+    // Says text to a screen reader, whatever has the focus.
+    void Announce(std::string_view text);
+    // Puts the focus on the grid.
+    void FocusGrid();
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateMenuBar();
+    void CreateControls();
+    void ApplyScale(DpiScale scale);
+    void Command(int id, int notification);
+    bool PressDefaultButton(const MSG& message);
+    LRESULT MenuCharacter(wchar_t character, HMENU menu) const;
+    HWND Control(int id) const { return GetDlgItem(window_, id); }
+    // A message that the busy wait holds back until the load has ended.
+    bool HeldBack(const MSG& message) const;
+
+    HINSTANCE instance_;
+    HWND window_ = nullptr;
+    ViewEvents* events_ = nullptr;
+    StringGrid* grid_ = nullptr;
+    DpiScale scale_;
+    HFONT controlFont_ = nullptr;
+    HFONT gridFont_ = nullptr;
+    HIMAGELIST okPictures_ = nullptr;
+    HIMAGELIST abortPictures_ = nullptr;
+    SpeedButton sbHelp_;
+    SpeedButton sbAuto_;
+    std::unique_ptr<Announcer> announcer_;
+    HWND lastFocus_ = nullptr;  // the control that gets the focus back on activation
+    HBRUSH editBrush_ = nullptr;
+    bool centred_ = false;
+    bool busy_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace digitwin::win32
