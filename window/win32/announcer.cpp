@@ -18,6 +18,8 @@ constexpr int ImportantMostRecent = 1;
 constexpr GUID LiveSettingProperty = {
     0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr int LivePolite = 1;
+// The event that tells a screen reader a live region changed (Windows 8).
+constexpr DWORD LiveRegionChanged = 0x8019;
 
 template <typename Function>
 Function Lookup(HMODULE module, const char* name) {
@@ -68,11 +70,12 @@ Announcer::~Announcer() {
 void Announcer::Say(const std::wstring& text) {
     if (region_ != nullptr) {
         SetWindowTextW(region_, text.c_str());
-        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, region_, OBJID_CLIENT, CHILDID_SELF);
+        NotifyWinEvent(LiveRegionChanged, region_, OBJID_CLIENT, CHILDID_SELF);
         return;
     }
     IUnknown* provider = nullptr;
-    if (FAILED(hostProvider_(window_, reinterpret_cast<void**>(&provider))) || provider == nullptr) {
+    if (FAILED(hostProvider_(window_, reinterpret_cast<void**>(&provider))) ||
+        provider == nullptr) {
         return;
     }
     BSTR display = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));

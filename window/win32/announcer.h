@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <oleauto.h>
+
 #include <string>
 
 namespace digitwin::win32 {

@@ -29,7 +29,6 @@ DpiScale ScaleOfWindow(HWND window);
 DpiScale ScaleAtPoint(POINT point);
 
 // The window rectangle whose client area below the menu is clientSize.
-RECT WindowRectForClient(SIZE clientSize, DWORD style, DWORD exStyle, bool hasMenu,
-                         DpiScale scale);
+RECT WindowRectForClient(SIZE clientSize, DWORD style, DWORD exStyle, bool hasMenu, DpiScale scale);
 
 }  // namespace digitwin::win32

@@ -284,13 +284,26 @@ HRESULT GridAccessible::accNavigate(long direction, VARIANT start, VARIANT* end)
         const long column = ColumnOf(id);
         const long row = RowOf(id);
         switch (direction) {
-            case NAVDIR_NEXT: to = id < CellTotal ? id + 1 : -1; break;
-            case NAVDIR_PREVIOUS: to = id > 1 ? id - 1 : -1; break;
-            case NAVDIR_LEFT: to = column > 1 ? id - 1 : -1; break;
-            case NAVDIR_RIGHT: to = column < BoardSide ? id + 1 : -1; break;
-            case NAVDIR_UP: to = row > 1 ? id - BoardSide : -1; break;
-            case NAVDIR_DOWN: to = row < BoardSide ? id + BoardSide : -1; break;
-            default: break;
+            case NAVDIR_NEXT:
+                to = id < CellTotal ? id + 1 : -1;
+                break;
+            case NAVDIR_PREVIOUS:
+                to = id > 1 ? id - 1 : -1;
+                break;
+            case NAVDIR_LEFT:
+                to = column > 1 ? id - 1 : -1;
+                break;
+            case NAVDIR_RIGHT:
+                to = column < BoardSide ? id + 1 : -1;
+                break;
+            case NAVDIR_UP:
+                to = row > 1 ? id - BoardSide : -1;
+                break;
+            case NAVDIR_DOWN:
+                to = row < BoardSide ? id + BoardSide : -1;
+                break;
+            default:
+                break;
         }
     }
     if (to < 0) {

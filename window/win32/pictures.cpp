@@ -45,8 +45,8 @@ Pixels DrawStrokes(int side, const Stroke* strokes, std::size_t count, double wi
         for (int x = 0; x < side; ++x) {
             double nearest = 2.0;
             for (std::size_t s = 0; s < count; ++s) {
-                nearest = std::min(nearest, DistanceToStroke((x + 0.5) / side, (y + 0.5) / side,
-                                                             strokes[s]));
+                nearest = std::min(
+                    nearest, DistanceToStroke((x + 0.5) / side, (y + 0.5) / side, strokes[s]));
             }
             const double coverage = std::clamp((width / 2 - nearest) * side + 0.5, 0.0, 1.0);
             if (coverage > 0.0) {
@@ -59,7 +59,8 @@ Pixels DrawStrokes(int side, const Stroke* strokes, std::size_t count, double wi
 
 constexpr std::array<Stroke, 2> CheckMarkStrokes = {
     {{0.16, 0.52, 0.40, 0.76}, {0.40, 0.76, 0.86, 0.24}}};
-constexpr std::array<Stroke, 2> CrossStrokes = {{{0.22, 0.22, 0.78, 0.78}, {0.78, 0.22, 0.22, 0.78}}};
+constexpr std::array<Stroke, 2> CrossStrokes = {
+    {{0.22, 0.22, 0.78, 0.78}, {0.78, 0.22, 0.22, 0.78}}};
 constexpr std::uint32_t Green = 0x00a000;
 constexpr std::uint32_t Red = 0xd00000;
 
@@ -148,8 +149,8 @@ Pixels HalfOfPicture(const PictureRows& rows, int left, int side) {
 std::array<Pixels, 2> Images(Picture picture, int side) {
     switch (picture) {
         case Picture::CheckMark: {
-            Pixels normal = DrawStrokes(side, CheckMarkStrokes.data(), CheckMarkStrokes.size(),
-                                        0.16, Green);
+            Pixels normal =
+                DrawStrokes(side, CheckMarkStrokes.data(), CheckMarkStrokes.size(), 0.16, Green);
             Pixels grey = Greyed(normal);
             return {std::move(normal), std::move(grey)};
         }
@@ -159,10 +160,12 @@ std::array<Pixels, 2> Images(Picture picture, int side) {
             return {std::move(normal), std::move(grey)};
         }
         case Picture::LightBulb:
-            return {HalfOfPicture(LightBulbRows, 0, side), HalfOfPicture(LightBulbRows, ImageSize, side)};
+            return {HalfOfPicture(LightBulbRows, 0, side),
+                    HalfOfPicture(LightBulbRows, ImageSize, side)};
         case Picture::Computer:
         default:
-            return {HalfOfPicture(ComputerRows, 0, side), HalfOfPicture(ComputerRows, ImageSize, side)};
+            return {HalfOfPicture(ComputerRows, 0, side),
+                    HalfOfPicture(ComputerRows, ImageSize, side)};
     }
 }
 
@@ -183,7 +186,8 @@ HBITMAP BitmapOf(const Pixels& pixels, int side) {
 }
 
 HIMAGELIST ListOf(const std::array<Pixels, 2>& images, int side, std::initializer_list<int> order) {
-    const HIMAGELIST list = ImageList_Create(side, side, ILC_COLOR32, static_cast<int>(order.size()), 0);
+    const HIMAGELIST list =
+        ImageList_Create(side, side, ILC_COLOR32, static_cast<int>(order.size()), 0);
     for (const int index : order) {
         const HBITMAP bitmap = BitmapOf(images[static_cast<std::size_t>(index)], side);
         ImageList_Add(list, bitmap, nullptr);

@@ -20,11 +20,10 @@ SpeedButton::~SpeedButton() {
 
 HWND SpeedButton::Create(HWND parent, int id, const wchar_t* caption, Picture picture) {
     picture_ = picture;
-    window_ = CreateWindowExW(0, WC_BUTTONW, caption,
-                              WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, 0, 0, 0, 0,
-                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
-                              nullptr);
+    window_ = CreateWindowExW(
+        0, WC_BUTTONW, caption, WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, 0, 0, 0, 0,
+        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     SetWindowSubclass(window_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
     SetScale(ScaleOfWindow(parent));
     return window_;
@@ -96,8 +95,7 @@ void SpeedButton::SetLook(bool hot, bool pressed) {
 
 void SpeedButton::Click() const {
     if (IsWindowEnabled(window_) != FALSE) {
-        SendMessageW(GetParent(window_), WM_COMMAND,
-                     MAKEWPARAM(GetDlgCtrlID(window_), BN_CLICKED),
+        SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), BN_CLICKED),
                      reinterpret_cast<LPARAM>(window_));
     }
 }
@@ -141,8 +139,12 @@ LRESULT SpeedButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         }
-        case WM_CAPTURECHANGED: SetLook(hot_, false); return 0;
-        case BM_CLICK: Click(); return 0;
+        case WM_CAPTURECHANGED:
+            SetLook(hot_, false);
+            return 0;
+        case BM_CLICK:
+            Click();
+            return 0;
         case WM_ENABLE:
             if (wParam == FALSE) {
                 SetLook(false, false);
@@ -150,9 +152,12 @@ LRESULT SpeedButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_KEYDOWN:
         case WM_KEYUP:
-        case WM_CHAR: return 0;
-        case WM_GETDLGCODE: return DLGC_STATIC;
-        default: break;
+        case WM_CHAR:
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        default:
+            break;
     }
     return DefSubclassProc(window_, message, wParam, lParam);
 }

@@ -24,8 +24,7 @@ bool IsBoardCell(int column, int row) {
 }
 
 bool IsCell(int column, int row) {
-    return column >= 0 && column < StringGrid::CellCount && row >= 0 &&
-           row < StringGrid::CellCount;
+    return column >= 0 && column < StringGrid::CellCount && row >= 0 && row < StringGrid::CellCount;
 }
 
 const std::wstring& NoText() {
@@ -44,12 +43,10 @@ std::array<RECT, 4> SeparatorRects(DpiScale scale) {
     const int width = scale.Line(SeparatorWidth);
     const int before = width / 2;
     auto vertical = [&](int x) { return RECT{x - before, top, x - before + width, bottom + 1}; };
-    auto horizontal = [&](int y) {
-        return RECT{left, y - before, right + 1, y - before + width};
-    };
-    return {vertical(scale(StringGrid::ColumnPitch * 4)),
-            vertical(scale(StringGrid::ColumnPitch * 7)),
-            horizontal(scale(StringGrid::RowPitch * 4)), horizontal(scale(StringGrid::RowPitch * 7))};
+    auto horizontal = [&](int y) { return RECT{left, y - before, right + 1, y - before + width}; };
+    return {
+        vertical(scale(StringGrid::ColumnPitch * 4)), vertical(scale(StringGrid::ColumnPitch * 7)),
+        horizontal(scale(StringGrid::RowPitch * 4)), horizontal(scale(StringGrid::RowPitch * 7))};
 }
 
 }  // namespace
@@ -148,10 +145,18 @@ bool StringGrid::MoveByKey(WPARAM key) {
     int column = selectedColumn_;
     int row = selectedRow_;
     switch (key) {
-        case VK_LEFT: --column; break;
-        case VK_RIGHT: ++column; break;
-        case VK_UP: --row; break;
-        case VK_DOWN: ++row; break;
+        case VK_LEFT:
+            --column;
+            break;
+        case VK_RIGHT:
+            ++column;
+            break;
+        case VK_UP:
+            --row;
+            break;
+        case VK_DOWN:
+            ++row;
+            break;
         case VK_HOME:
             column = FirstBoardCell;
             row = control ? FirstBoardCell : row;
@@ -160,9 +165,14 @@ bool StringGrid::MoveByKey(WPARAM key) {
             column = LastBoardCell;
             row = control ? LastBoardCell : row;
             break;
-        case VK_PRIOR: row = FirstBoardCell; break;
-        case VK_NEXT: row = LastBoardCell; break;
-        default: return false;
+        case VK_PRIOR:
+            row = FirstBoardCell;
+            break;
+        case VK_NEXT:
+            row = LastBoardCell;
+            break;
+        default:
+            return false;
     }
     Select(column, row);
     return true;
@@ -183,7 +193,8 @@ void StringGrid::Paint(HDC dc, const RECT& dirty) const {
     const RECT table{0, 0, scale_(ColumnPitch * CellCount), scale_(RowPitch * CellCount)};
     FillRect(dc, &table, GetSysColorBrush(COLOR_BTNSHADOW));
 
-    const HGDIOBJ oldFont = SelectObject(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+    const HGDIOBJ oldFont =
+        SelectObject(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     const bool focused = GetFocus() == window_;
     for (int row = 0; row < CellCount; ++row) {
@@ -278,15 +289,18 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             EndPaint(window_, &paint);
             return 0;
         }
-        case WM_ERASEBKGND: return 1;
+        case WM_ERASEBKGND:
+            return 1;
         case WM_SETFONT:
             font_ = reinterpret_cast<HFONT>(wParam);
             if (LOWORD(lParam) != 0) {
                 InvalidateRect(window_, nullptr, FALSE);
             }
             return 0;
-        case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
-        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_);
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             InvalidateCell(selectedColumn_, selectedRow_);
@@ -300,7 +314,8 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
-        case WM_CHAR: return 0;  // typing neither edits nor searches
+        case WM_CHAR:
+            return 0;  // typing neither edits nor searches
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             SetFocus(window_);
@@ -318,7 +333,8 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case GridGetTextLength:
             return static_cast<LRESULT>(
                 CellText(static_cast<int>(wParam), static_cast<int>(lParam)).size());
-        case GridGetText: return CopyText(wParam, lParam);
+        case GridGetText:
+            return CopyText(wParam, lParam);
         case WM_GETOBJECT:
             if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
                 if (accessible_ == nullptr) {
@@ -327,7 +343,8 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return LresultFromObject(IID_IAccessible, wParam, accessible_);
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }

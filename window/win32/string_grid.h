@@ -78,7 +78,7 @@ class StringGrid {
 
     HWND window_;
     DpiScale scale_;
-    HFONT font_ = nullptr;  // not owned
+    HFONT font_ = nullptr;                                                 // not owned
     std::array<std::array<std::wstring, CellCount>, CellCount> texts_{};   // [row][column]
     std::array<std::array<std::wstring, CellCount>, CellCount> spoken_{};  // [row][column]
     int selectedColumn_ = 1;

@@ -61,10 +61,13 @@ std::wstring FirstPuzzleFolder(const std::wstring& name) {
 
 int UpDownIdOf(UpDownId which) {
     switch (which) {
-        case UpDownId::udI: return IdUdI;
-        case UpDownId::udJ: return IdUdJ;
+        case UpDownId::udI:
+            return IdUdI;
+        case UpDownId::udJ:
+            return IdUdJ;
         case UpDownId::udK:
-        default: return IdUdK;
+        default:
+            return IdUdK;
     }
 }
 
@@ -84,8 +87,8 @@ void Win32View::DrawSeparators() {
 
 int Win32View::UpDownPosition(UpDownId which) const {
     BOOL failed = FALSE;
-    const auto position = static_cast<int>(
-        SendMessageW(Control(UpDownIdOf(which)), UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
+    const auto position = static_cast<int>(SendMessageW(Control(UpDownIdOf(which)), UDM_GETPOS32, 0,
+                                                        reinterpret_cast<LPARAM>(&failed)));
     return position;
 }
 
@@ -173,8 +176,8 @@ bool Win32View::WaitWhileBusy(BusySignal& done) {
                     quit = true;
                     break;
                 }
-                const bool frame = message.message >= WM_NCMOUSEMOVE &&
-                                   message.message <= WM_NCXBUTTONDBLCLK;
+                const bool frame =
+                    message.message >= WM_NCMOUSEMOVE && message.message <= WM_NCXBUTTONDBLCLK;
                 const bool allowed = message.wParam == HTCLOSE || message.wParam == HTCAPTION ||
                                      message.wParam == HTMINBUTTON;
                 if (frame && message.message != WM_NCMOUSEMOVE && !allowed) {

@@ -16,7 +16,8 @@ namespace digitwin::win32 {
 namespace {
 
 constexpr SIZE ClientSize{687, 399};
-constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD WindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD WindowExStyle = WS_EX_APPWINDOW;
 constexpr UINT_PTR SeparatorTimer = 1;
 constexpr UINT SeparatorInterval = 800;
@@ -31,14 +32,22 @@ struct Place {
     int left, top, width, height;
 };
 constexpr Place Layout[] = {
-    {IdLabel5, 8, 8, 88, 16},          {IdStGr1, 8, 30, 665, 265},
-    {IdLabel1, 8, 312, 53, 16},        {IdLabel2, 82, 312, 41, 16},
-    {IdEdtI, 144, 309, 81, 24},        {IdUdI, 225, 309, 16, 24},
-    {IdLabel3, 82, 342, 49, 16},       {IdEdtJ, 144, 339, 81, 24},
-    {IdUdJ, 225, 339, 16, 24},         {IdLabel4, 82, 372, 56, 16},
-    {IdEdtK, 144, 369, 81, 24},        {IdUdK, 225, 369, 16, 24},
-    {IdBbMakeChoice, 256, 310, 145, 81}, {IdBbCancel, 407, 310, 145, 81},
-    {IdSbHelp, 558, 310, 115, 41},     {IdSbAuto, 558, 350, 115, 41},
+    {IdLabel5, 8, 8, 88, 16},
+    {IdStGr1, 8, 30, 665, 265},
+    {IdLabel1, 8, 312, 53, 16},
+    {IdLabel2, 82, 312, 41, 16},
+    {IdEdtI, 144, 309, 81, 24},
+    {IdUdI, 225, 309, 16, 24},
+    {IdLabel3, 82, 342, 49, 16},
+    {IdEdtJ, 144, 339, 81, 24},
+    {IdUdJ, 225, 339, 16, 24},
+    {IdLabel4, 82, 372, 56, 16},
+    {IdEdtK, 144, 369, 81, 24},
+    {IdUdK, 225, 369, 16, 24},
+    {IdBbMakeChoice, 256, 310, 145, 81},
+    {IdBbCancel, 407, 310, 145, 81},
+    {IdSbHelp, 558, 310, 115, 41},
+    {IdSbAuto, 558, 350, 115, 41},
 };
 
 HMENU MenuId(int id) {
@@ -63,7 +72,8 @@ bool IsButton(HWND window) {
 }  // namespace
 
 Win32View::Win32View(HINSTANCE instance) : instance_(instance) {
-    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                  ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
     StringGrid::Register(instance);
     WNDCLASSEXW windowClass{};
@@ -164,22 +174,22 @@ void Win32View::CreateMenuBar() {
 void Win32View::CreateControls() {
     // In the order of the IDs, which is the tab order and puts each label
     // just before the control it names, as screen readers look for it.
-    const auto make = [&](DWORD exStyle, const wchar_t* className, const wchar_t* text,
-                          DWORD style, int id) {
+    const auto make = [&](DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style,
+                          int id) {
         return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                window_, MenuId(id), instance_, nullptr);
     };
     const auto label = [&](const wchar_t* text, int id) {
-        make(0, L"STATIC", text, SS_LEFT | SS_NOPREFIX, id);
+        make(0, L"STATIC", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX, id);
     };
     const auto upDownPair = [&](const wchar_t* name, int editId, int upDownId) {
         label(name, editId - 1);
-        const HWND edit =
-            make(WS_EX_CLIENTEDGE, WC_EDITW, L"5", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, editId);
+        const HWND edit = make(WS_EX_CLIENTEDGE, WC_EDITW, L"5",
+                               WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, editId);
         // Not aligned to the edit, which would shrink it: placed beside it.
-        const HWND upDown = make(0, UPDOWN_CLASSW, L"",
-                                 WS_TABSTOP | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                                 upDownId);
+        const HWND upDown =
+            make(0, UPDOWN_CLASSW, L"",
+                 WS_TABSTOP | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, upDownId);
         SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
         SendMessageW(upDown, UDM_SETRANGE32, UpDownMinimum, UpDownMaximum);
         SendMessageW(upDown, UDM_SETPOS32, 0, UpDownStart);
@@ -210,7 +220,8 @@ void Win32View::ApplyScale(DpiScale scale) {
     for (const Place& place : Layout) {
         const HWND control = Control(place.id);
         SendMessageW(control, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(place.id == IdStGr1 ? gridFont_ : controlFont_), TRUE);
+                     reinterpret_cast<WPARAM>(place.id == IdStGr1 ? gridFont_ : controlFont_),
+                     TRUE);
         MoveWindow(control, scale(place.left), scale(place.top), scale(place.width),
                    scale(place.height), TRUE);
     }
@@ -257,33 +268,41 @@ void Win32View::Command(int id, int notification) {
     const bool menu = notification == 0 || notification == 1;
     switch (id) {
         case IdN2:
-            if (menu) events_->N2Click();
+            if (menu)
+                events_->N2Click();
             break;
         case IdN4:
-            if (menu) events_->N4Click();
+            if (menu)
+                events_->N4Click();
             break;
         case IdN6:
-            if (menu) events_->N6Click();
+            if (menu)
+                events_->N6Click();
             break;
         case IdN7:
-            if (menu) events_->N7Click();
+            if (menu)
+                events_->N7Click();
             break;
         case IdBbMakeChoice:
-            if (notification == BN_CLICKED) events_->bbMakeChoiceClick();
+            if (notification == BN_CLICKED)
+                events_->bbMakeChoiceClick();
             break;
         case IdSbHelp:
-            if (notification == BN_CLICKED) events_->sbHelpClick();
+            if (notification == BN_CLICKED)
+                events_->sbHelpClick();
             break;
         case IdSbAuto:
-            if (notification == BN_CLICKED) events_->sbAutoClick();
+            if (notification == BN_CLICKED)
+                events_->sbAutoClick();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 bool Win32View::PressDefaultButton(const MSG& message) {
-    const bool modified = GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 ||
-                          GetKeyState(VK_MENU) < 0;
+    const bool modified =
+        GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
     const HWND focus = GetFocus();
     const HWND button = Control(IdBbMakeChoice);
     if (modified || (focus != button && IsButton(focus))) {
@@ -298,7 +317,8 @@ bool Win32View::PressDefaultButton(const MSG& message) {
 }
 
 bool Win32View::TranslateKey(const MSG& message) {
-    if (window_ == nullptr || (message.hwnd != window_ && IsChild(window_, message.hwnd) == FALSE)) {
+    if (window_ == nullptr ||
+        (message.hwnd != window_ && IsChild(window_, message.hwnd) == FALSE)) {
         return false;
     }
     const bool repeated = (message.lParam & (1L << 30)) != 0;
@@ -308,21 +328,25 @@ bool Win32View::TranslateKey(const MSG& message) {
                 if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
                     return false;
                 }
-                const HWND next =
-                    GetNextDlgTabItem(window_, GetFocus(), GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
+                const HWND next = GetNextDlgTabItem(window_, GetFocus(),
+                                                    GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
                 if (next != nullptr) {
                     SetFocus(next);
                 }
                 return true;
             }
-            case VK_RETURN: return PressDefaultButton(message);
+            case VK_RETURN:
+                return PressDefaultButton(message);
             case VK_F2:
-                if (!repeated) SendMessageW(sbHelp_.Handle(), BM_CLICK, 0, 0);
+                if (!repeated)
+                    SendMessageW(sbHelp_.Handle(), BM_CLICK, 0, 0);
                 return true;
             case VK_F3:
-                if (!repeated) SendMessageW(sbAuto_.Handle(), BM_CLICK, 0, 0);
+                if (!repeated)
+                    SendMessageW(sbAuto_.Handle(), BM_CLICK, 0, 0);
                 return true;
-            default: return false;
+            default:
+                return false;
         }
     }
     // The characters of the keys handled above would only make an edit beep.
@@ -383,7 +407,9 @@ LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 events_->Timer1Timer();
             }
             return 0;
-        case WM_COMMAND: Command(LOWORD(wParam), HIWORD(wParam)); return 0;
+        case WM_COMMAND:
+            Command(LOWORD(wParam), HIWORD(wParam));
+            return 0;
         case WM_DRAWITEM: {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
             for (const SpeedButton* button : {&sbHelp_, &sbAuto_}) {
@@ -441,13 +467,16 @@ LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
-        case WM_CLOSE: DestroyWindow(window_); return 0;
+        case WM_CLOSE:
+            DestroyWindow(window_);
+            return 0;
         case WM_DESTROY:
             closed_ = true;
             KillTimer(window_, SeparatorTimer);
             PostQuitMessage(0);
             return 0;
-        default: break;
+        default:
+            break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
