@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: MIT
+// The Win32 view's window made in the test process, with a recording of the
+// events it forwards instead of the form: its layout at 96 dpi, its
+// controls, its keys, the grid's messages and its accessible table.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control_ids.h"
+#include "spoken.h"
+#include "win32_view.h"
+
+namespace digitwin::win32 {
+namespace {
+
+class RecordingEvents final : public ViewEvents {
+  public:
+    std::vector<std::string> calls;
+
+    void FormCreate() override { calls.emplace_back("FormCreate"); }
+    void N2Click() override { calls.emplace_back("N2Click"); }
+    void N4Click() override { calls.emplace_back("N4Click"); }
+    void N6Click() override { calls.emplace_back("N6Click"); }
+    void N7Click() override { calls.emplace_back("N7Click"); }
+    void Timer1Timer() override {}  // ticks come whenever they come
+    void bbMakeChoiceClick() override { calls.emplace_back("bbMakeChoiceClick"); }
+    void sbAutoClick() override { calls.emplace_back("sbAutoClick"); }
+    void sbHelpClick() override { calls.emplace_back("sbHelpClick"); }
+};
+
+using Calls = std::vector<std::string>;
+
+class Win32ViewTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(view_.Create(events_));
+        view_.Show(SW_SHOWNORMAL);
+        Pump();
+        events_.calls.clear();
+    }
+
+    // Handles what is queued, as the program's event loop does.
+    void Pump() {
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (!view_.TranslateKey(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+    }
+
+    HWND Control(int id) const { return GetDlgItem(view_.Handle(), id); }
+
+    // A key pressed on the focused control; repeated: as the key's
+    // auto-repeat sends it while the key is held.
+    void Press(WPARAM key, bool repeated = false) {
+        const LPARAM state = 1 | (repeated ? (1L << 30) : 0);
+        PostMessageW(GetFocus(), WM_KEYDOWN, key, state);
+        PostMessageW(GetFocus(), WM_KEYUP, key, state | (1L << 30) | (1L << 31));
+        Pump();
+    }
+
+    std::wstring GridText(int column, int row) const {
+        wchar_t buffer[GridTextBufferSize] = {};
+        SendMessageW(Control(IdStGr1), GridGetText, MAKEWPARAM(column, row),
+                     reinterpret_cast<LPARAM>(buffer));
+        return buffer;
+    }
+
+    RecordingEvents events_;
+    Win32View view_{GetModuleHandleW(nullptr)};
+};
+
+struct Expected {
+    int id;
+    const wchar_t* className;
+    const wchar_t* text;
+    RECT place;  // left, top, right, bottom in the client area at 96 dpi
+};
+
+TEST_F(Win32ViewTest, ControlsSitWhereTheLayoutPutsThem) {
+    const Expected controls[] = {
+        {IdLabel5, L"Static", L"Матрица игры:", {8, 8, 96, 24}},
+        {IdStGr1, StringGridClass, L"", {8, 30, 673, 295}},
+        {IdLabel1, L"Static", L"Ваш ход:", {8, 312, 61, 328}},
+        {IdLabel2, L"Static", L"Строка", {82, 312, 123, 328}},
+        {IdEdtI, L"Edit", L"5", {144, 309, 225, 333}},
+        {IdUdI, UPDOWN_CLASSW, L"", {225, 309, 241, 333}},
+        {IdLabel3, L"Static", L"Столбец", {82, 342, 131, 358}},
+        {IdEdtJ, L"Edit", L"5", {144, 339, 225, 363}},
+        {IdUdJ, UPDOWN_CLASSW, L"", {225, 339, 241, 363}},
+        {IdLabel4, L"Static", L"Значение", {82, 372, 138, 388}},
+        {IdEdtK, L"Edit", L"5", {144, 369, 225, 393}},
+        {IdUdK, UPDOWN_CLASSW, L"", {225, 369, 241, 393}},
+        {IdBbMakeChoice, L"Button", L"Сделать ход", {256, 310, 401, 391}},
+        {IdBbCancel, L"Button", L"Отменить ход", {407, 310, 552, 391}},
+        {IdSbHelp, L"Button", L"Подсказка", {558, 310, 673, 351}},
+        {IdSbAuto, L"Button", L"Автоход", {558, 350, 673, 391}},
+    };
+    const HWND window = view_.Handle();
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 687);
+    EXPECT_EQ(client.bottom, 399);
+    for (const Expected& expected : controls) {
+        SCOPED_TRACE(expected.id);
+        const HWND control = Control(expected.id);
+        ASSERT_NE(control, nullptr);
+        wchar_t className[64] = {};
+        GetClassNameW(control, className, 64);
+        EXPECT_EQ(CompareStringOrdinal(className, -1, expected.className, -1, TRUE), CSTR_EQUAL)
+            << std::wstring(className).size();
+        wchar_t text[64] = {};
+        GetWindowTextW(control, text, 64);
+        EXPECT_EQ(std::wstring(text), expected.text);
+        RECT place{};
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.left, expected.place.left);
+        EXPECT_EQ(place.top, expected.place.top);
+        EXPECT_EQ(place.right, expected.place.right);
+        EXPECT_EQ(place.bottom, expected.place.bottom);
+    }
+}
+
+TEST_F(Win32ViewTest, MainWindowHasAFixedFrameWithoutMaximize) {
+    const HWND window = view_.Handle();
+    wchar_t caption[16] = {};
+    GetWindowTextW(window, caption, 16);
+    EXPECT_EQ(std::wstring(caption), L"Судоку");
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0U);
+    EXPECT_NE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+    EXPECT_EQ(GetWindow(window, GW_OWNER), nullptr);
+}
+
+TEST_F(Win32ViewTest, StartsWithTheGridFocusedAndThePlayButtonsDisabled) {
+    EXPECT_EQ(GetFocus(), Control(IdStGr1));
+    for (const int id : {IdBbMakeChoice, IdBbCancel, IdSbHelp, IdSbAuto}) {
+        EXPECT_FALSE(IsWindowEnabled(Control(id))) << id;
+    }
+    const auto style = [&](int id) { return GetWindowLongPtrW(Control(id), GWL_STYLE); };
+    EXPECT_EQ(style(IdBbMakeChoice) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(style(IdSbHelp) & BS_TYPEMASK, BS_OWNERDRAW);
+    EXPECT_EQ(style(IdSbAuto) & BS_TYPEMASK, BS_OWNERDRAW);
+    for (const int id : {IdEdtI, IdEdtJ, IdEdtK}) {
+        EXPECT_NE(style(id) & ES_READONLY, 0) << id;
+    }
+}
+
+TEST_F(Win32ViewTest, TabFollowsTheTabOrderAndSkipsTheFlatButtons) {
+    view_.SetPlayButtonEnabled(PlayButton::bbMakeChoice, true);
+    view_.SetPlayButtonEnabled(PlayButton::sbHelp, true);
+    view_.SetPlayButtonEnabled(PlayButton::sbAuto, true);
+    const int order[] = {IdEdtI, IdUdI, IdEdtJ, IdUdJ, IdEdtK, IdUdK, IdBbMakeChoice, IdStGr1};
+    for (const int id : order) {
+        Press(VK_TAB);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), id);
+    }
+}
+
+TEST_F(Win32ViewTest, UpDownsRunFromOneToNineWithoutWrapping) {
+    SetFocus(Control(IdEdtI));
+    for (int step = 0; step < 6; ++step) {
+        Press(VK_UP);
+    }
+    EXPECT_EQ(view_.UpDownPosition(UpDownId::udI), 9);
+    wchar_t text[8] = {};
+    GetWindowTextW(Control(IdEdtI), text, 8);
+    EXPECT_EQ(std::wstring(text), L"9");
+    SendMessageW(Control(IdUdJ), UDM_SETPOS32, 0, 1);
+    SetFocus(Control(IdEdtJ));
+    Press(VK_DOWN);
+    EXPECT_EQ(view_.UpDownPosition(UpDownId::udJ), 1);
+    EXPECT_EQ(view_.UpDownPosition(UpDownId::udK), 5);
+}
+
+TEST_F(Win32ViewTest, EnterPressesTheEnabledDefaultButtonOncePerPress) {
+    Press(VK_RETURN);
+    EXPECT_EQ(events_.calls, Calls{});  // disabled
+    view_.SetPlayButtonEnabled(PlayButton::bbMakeChoice, true);
+    Press(VK_RETURN);
+    Press(VK_RETURN, true);
+    Press(VK_RETURN, true);
+    EXPECT_EQ(events_.calls, Calls{"bbMakeChoiceClick"});
+    EXPECT_EQ(GetFocus(), Control(IdStGr1));  // the grid keeps the focus
+    SetFocus(Control(IdEdtK));
+    Press(VK_RETURN);
+    EXPECT_EQ(events_.calls, (Calls{"bbMakeChoiceClick", "bbMakeChoiceClick"}));
+}
+
+TEST_F(Win32ViewTest, FunctionKeysPressTheFlatButtonsWhileEnabled) {
+    Press(VK_F2);
+    Press(VK_F3);
+    EXPECT_EQ(events_.calls, Calls{});
+    view_.SetPlayButtonEnabled(PlayButton::sbHelp, true);
+    view_.SetPlayButtonEnabled(PlayButton::sbAuto, true);
+    Press(VK_F2);
+    Press(VK_F3);
+    SendMessageW(Control(IdSbAuto), BM_CLICK, 0, 0);
+    EXPECT_EQ(events_.calls, (Calls{"sbHelpClick", "sbAutoClick", "sbAutoClick"}));
+    EXPECT_EQ(GetFocus(), Control(IdStGr1));  // they take no focus
+}
+
+TEST_F(Win32ViewTest, MenuCommandsReachTheirHandlers) {
+    for (const int id : {IdN2, IdN4, IdN6, IdN7}) {
+        SendMessageW(view_.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    }
+    EXPECT_EQ(events_.calls, (Calls{"N2Click", "N4Click", "N6Click", "N7Click"}));
+}
+
+TEST_F(Win32ViewTest, GridAnswersItsTextMessages) {
+    view_.SetCellText(7, 3, " <37> ");
+    view_.SetCellText(0, 9, "9");
+    const HWND grid = Control(IdStGr1);
+    EXPECT_EQ(SendMessageW(grid, GridGetTextLength, 7, 3), 6);
+    EXPECT_EQ(GridText(7, 3), L" <37> ");
+    EXPECT_EQ(GridText(0, 9), L"9");
+    EXPECT_EQ(GridText(1, 1), L"");
+    EXPECT_EQ(SendMessageW(grid, GridGetTextLength, 10, 0), 0);  // no such cell
+    // A text longer than the buffer is cut to fit, with its zero.
+    view_.SetCellText(2, 2, std::string(100, 'x'));
+    EXPECT_EQ(GridText(2, 2), std::wstring(GridTextBufferSize - 1, L'x'));
+}
+
+TEST_F(Win32ViewTest, ArrowKeysMoveTheSelectionAmongTheBoardCells) {
+    const HWND grid = Control(IdStGr1);
+    IAccessible* table = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(grid, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                         reinterpret_cast<void**>(&table)),
+              S_OK);
+    const auto selected = [&] {
+        VARIANT child{};
+        table->get_accSelection(&child);
+        return child.vt == VT_I4 ? child.lVal : -1;
+    };
+    EXPECT_EQ(selected(), 1);  // row 1, column 1
+    Press(VK_LEFT);
+    Press(VK_UP);
+    EXPECT_EQ(selected(), 1);  // the headers cannot be selected
+    Press(VK_RIGHT);
+    Press(VK_DOWN);
+    Press(VK_DOWN);
+    EXPECT_EQ(selected(), 2 * 9 + 2);  // row 3, column 2
+    Press(VK_END);
+    EXPECT_EQ(selected(), 2 * 9 + 9);
+    for (int step = 0; step < 9; ++step) {
+        Press(VK_DOWN);
+    }
+    EXPECT_EQ(selected(), 8 * 9 + 9);
+    table->Release();
+}
+
+TEST_F(Win32ViewTest, GridIsANineByNineTableOfSpokenNames) {
+    view_.SetCellText(7, 3, "5");
+    view_.SetCellText(1, 2, " <16> ");
+    IAccessible* table = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(Control(IdStGr1), static_cast<DWORD>(OBJID_CLIENT),
+                                         IID_IAccessible, reinterpret_cast<void**>(&table)),
+              S_OK);
+    long count = 0;
+    table->get_accChildCount(&count);
+    EXPECT_EQ(count, 81);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role{};
+    table->get_accRole(self, &role);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TABLE);
+    const auto name = [&](int column, int row) {
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = (row - 1) * 9 + column;
+        BSTR text = nullptr;
+        table->get_accName(child, &text);
+        std::wstring result = text != nullptr ? text : L"";
+        SysFreeString(text);
+        return result;
+    };
+    const auto wide = [](const std::string& text) {
+        std::wstring result(static_cast<std::size_t>(text.size()), L'\0');
+        const int length =
+            MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                result.data(), static_cast<int>(result.size()));
+        result.resize(static_cast<std::size_t>(length));
+        return result;
+    };
+    EXPECT_EQ(name(7, 3), wide(CellName(3, 7, "5")));
+    EXPECT_EQ(name(1, 2), wide(CellName(2, 1, " <16> ")));
+    table->Release();
+}
+
+}  // namespace
+}  // namespace digitwin::win32
