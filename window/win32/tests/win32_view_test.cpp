@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "control_ids.h"
+#include "dpi_scale.h"
 #include "spoken.h"
 #include "win32_view.h"
 
@@ -82,33 +84,35 @@ struct Expected {
     int id;
     const wchar_t* className;
     const wchar_t* text;
-    RECT place;  // left, top, right, bottom in the client area at 96 dpi
+    int left, top, width, height;  // in the client area at 96 dpi
 };
 
 TEST_F(Win32ViewTest, ControlsSitWhereTheLayoutPutsThem) {
     const Expected controls[] = {
-        {IdLabel5, L"Static", L"Матрица игры:", {8, 8, 96, 24}},
-        {IdStGr1, StringGridClass, L"", {8, 30, 673, 295}},
-        {IdLabel1, L"Static", L"Ваш ход:", {8, 312, 61, 328}},
-        {IdLabel2, L"Static", L"Строка", {82, 312, 123, 328}},
-        {IdEdtI, L"Edit", L"5", {144, 309, 225, 333}},
-        {IdUdI, UPDOWN_CLASSW, L"", {225, 309, 241, 333}},
-        {IdLabel3, L"Static", L"Столбец", {82, 342, 131, 358}},
-        {IdEdtJ, L"Edit", L"5", {144, 339, 225, 363}},
-        {IdUdJ, UPDOWN_CLASSW, L"", {225, 339, 241, 363}},
-        {IdLabel4, L"Static", L"Значение", {82, 372, 138, 388}},
-        {IdEdtK, L"Edit", L"5", {144, 369, 225, 393}},
-        {IdUdK, UPDOWN_CLASSW, L"", {225, 369, 241, 393}},
-        {IdBbMakeChoice, L"Button", L"Сделать ход", {256, 310, 401, 391}},
-        {IdBbCancel, L"Button", L"Отменить ход", {407, 310, 552, 391}},
-        {IdSbHelp, L"Button", L"Подсказка", {558, 310, 673, 351}},
-        {IdSbAuto, L"Button", L"Автоход", {558, 350, 673, 391}},
+        {IdLabel5, L"Static", L"Матрица игры:", 8, 8, 88, 16},
+        {IdStGr1, StringGridClass, L"", 8, 30, 665, 265},
+        {IdLabel1, L"Static", L"Ваш ход:", 8, 312, 53, 16},
+        {IdLabel2, L"Static", L"Строка", 82, 312, 41, 16},
+        {IdEdtI, L"Edit", L"5", 144, 309, 81, 24},
+        {IdUdI, UPDOWN_CLASSW, L"", 225, 309, 16, 24},
+        {IdLabel3, L"Static", L"Столбец", 82, 342, 49, 16},
+        {IdEdtJ, L"Edit", L"5", 144, 339, 81, 24},
+        {IdUdJ, UPDOWN_CLASSW, L"", 225, 339, 16, 24},
+        {IdLabel4, L"Static", L"Значение", 82, 372, 56, 16},
+        {IdEdtK, L"Edit", L"5", 144, 369, 81, 24},
+        {IdUdK, UPDOWN_CLASSW, L"", 225, 369, 16, 24},
+        {IdBbMakeChoice, L"Button", L"Сделать ход", 256, 310, 145, 81},
+        {IdBbCancel, L"Button", L"Отменить ход", 407, 310, 145, 81},
+        {IdSbHelp, L"Button", L"Подсказка", 558, 310, 115, 41},
+        {IdSbAuto, L"Button", L"Автоход", 558, 350, 115, 41},
     };
     const HWND window = view_.Handle();
+    // At another density than 96 dpi every place is scaled with it.
+    const DpiScale scale = ScaleOfWindow(window);
     RECT client{};
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 687);
-    EXPECT_EQ(client.bottom, 399);
+    EXPECT_EQ(client.right, scale(687));
+    EXPECT_EQ(client.bottom, scale(399));
     for (const Expected& expected : controls) {
         SCOPED_TRACE(expected.id);
         const HWND control = Control(expected.id);
@@ -123,10 +127,10 @@ TEST_F(Win32ViewTest, ControlsSitWhereTheLayoutPutsThem) {
         RECT place{};
         GetWindowRect(control, &place);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-        EXPECT_EQ(place.left, expected.place.left);
-        EXPECT_EQ(place.top, expected.place.top);
-        EXPECT_EQ(place.right, expected.place.right);
-        EXPECT_EQ(place.bottom, expected.place.bottom);
+        EXPECT_EQ(place.left, scale(expected.left));
+        EXPECT_EQ(place.top, scale(expected.top));
+        EXPECT_EQ(place.right - place.left, scale(expected.width));
+        EXPECT_EQ(place.bottom - place.top, scale(expected.height));
     }
 }
 
@@ -301,3 +305,18 @@ TEST_F(Win32ViewTest, GridIsANineByNineTableOfSpokenNames) {
 
 }  // namespace
 }  // namespace digitwin::win32
+
+// Wine makes windows only where its desktop has a display: without one,
+// every test here would fail for want of a window, so the program says so
+// and ends with the code that ctest counts as skipped.
+int main(int argc, char** argv) {
+    const HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    if (probe == nullptr) {
+        std::fputs("No display to make windows on: the Win32 view's tests are skipped\n", stderr);
+        return 77;
+    }
+    DestroyWindow(probe);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
