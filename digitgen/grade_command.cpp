@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 // digitgen grade: the solutions, grade and dead ends of puzzle files.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 #include "command_line.h"
 #include "commands.h"
+#include "file_checks.h"
 #include "grading.h"
 #include "messages.h"
-#include "puzzle_loading.h"
+#include "puzzle_sources.h"
 
 namespace digitgen {
 
@@ -12,10 +18,18 @@ namespace {
 
 const char* const Help =
     "Usage: digitgen grade FILE...\n"
-    "Read each puzzle file as the games read it and print a line for it: the\n"
-    "file, its empty cells, its number of solutions (0, 1 or many), its grade\n"
-    "(with the hidden-single moves of a medium puzzle; none without exactly\n"
-    "one solution) and the first cell that is a dead end from the start.\n";
+    "Read every puzzle of the files, or of standard input (-), in the forms that\n"
+    "digitgen convert reads, and print a line for each: its file (and line, in\n"
+    "a file of several), its empty cells, its number of solutions (0, 1 or\n"
+    "many), its grade (with the hidden-single moves of a medium puzzle; none\n"
+    "without exactly one solution) and the first cell that is a dead end from\n"
+    "the start.\n"
+    "\n"
+    "A file is read as the games read it, and grade says what a teacher must\n"
+    "fix, each with its line: a file the games cannot load, a line they read\n"
+    "otherwise than it is written (400000805 is one number to them, not nine\n"
+    "cells), givens that repeat a digit in a row, column or box, and lines that\n"
+    "are no puzzle. The games load only the first puzzle of a file.\n";
 
 std::string AssessmentLine(const std::string& path, const Assessment& assessment) {
     std::string line =
@@ -31,6 +45,54 @@ std::string AssessmentLine(const std::string& path, const Assessment& assessment
     return line + "\n";
 }
 
+std::string At(const std::string& name, LineNumber line) {
+    return line > 0 ? name + ":" + std::to_string(line) : name;
+}
+
+// Says what the games make of a file, next to what it holds, and puts the
+// puzzle that the games load first among the puzzles to grade. Gives false
+// when a teacher must fix the file.
+bool CompareWithTheGames(const std::string& name, const GamesView& games,
+                         std::vector<CollectedPuzzle>& puzzles, ProblemList& problems) {
+    if (!games.loaded) {
+        problems.Add(At(name, games.failureLine) + ": " + games.failure);
+        if (!puzzles.empty()) {
+            Error(name + ": the games cannot load this file; 'digitgen convert --out DIR " + name +
+                  "' makes puzzle files of its puzzles");
+        }
+        return false;
+    }
+    bool fit = true;
+    if (puzzles.empty() || puzzles.front().board != games.board) {
+        if (!puzzles.empty()) {
+            const CollectedPuzzle& written = puzzles.front();
+            std::array<std::string_view, 9> rowTexts{};
+            for (std::size_t row = 0; row < 9; ++row) {
+                rowTexts[row] = LineText(games.head, written.rowLines[row]);
+            }
+            for (const Misreading& misreading : Misreadings(written.board, games.board, rowTexts)) {
+                problems.Add(
+                    At(name, written.rowLines[static_cast<std::size_t>(misreading.row - 1)]) +
+                    ": " + misreading.message);
+            }
+            fit = false;
+        }
+        CollectedPuzzle asRead;  // where the games found its rows is not known
+        asRead.board = games.board;
+        asRead.line = puzzles.empty() ? 0 : puzzles.front().line;
+        if (puzzles.empty()) {
+            puzzles.push_back(asRead);
+        } else {
+            puzzles.front() = asRead;
+        }
+    }
+    if (puzzles.size() > 1) {
+        Error(name + ": the games load only the first of its " + std::to_string(puzzles.size()) +
+              " puzzles; 'digitgen convert --out DIR " + name + "' makes a file of each");
+    }
+    return fit;
+}
+
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
     if (auto problem = options.Parse(arguments, {}, {})) {
@@ -43,23 +105,44 @@ int Run(const std::vector<std::string>& arguments) {
         return UsageError("grade: no puzzle file given");
     }
     int status = ExitSuccess;
-    for (const std::string& path : options.Operands()) {
-        digit::Board board{};
-        if (!LoadWithReport(path, board)) {
+    ProblemList problems;
+    for (const std::string& operand : options.Operands()) {
+        const std::string name = SourceName(operand);
+        std::vector<CollectedPuzzle> puzzles;
+        GamesView games;
+        const std::int64_t problemsBefore = problems.Count();
+        if (!ReadPuzzles(
+                operand, [&](const CollectedPuzzle& puzzle) { puzzles.push_back(puzzle); },
+                problems, operand == "-" ? nullptr : &games)) {
             status = ExitFailure;
             continue;
         }
-        if (!WriteOut(AssessmentLine(path, Assess(board)), status)) {
-            return status;
+        if (operand != "-" && !CompareWithTheGames(name, games, puzzles, problems)) {
+            status = ExitFailure;
+        }
+        for (const CollectedPuzzle& puzzle : puzzles) {
+            for (const GivenConflict& conflict : ConflictingGivens(puzzle.board)) {
+                problems.Add(
+                    At(name, puzzle.rowLines[static_cast<std::size_t>(conflict.row2 - 1)]) + ": " +
+                    ConflictText(conflict));
+            }
+            const std::string label = puzzles.size() > 1 ? At(name, puzzle.line) : name;
+            if (!WriteOut(AssessmentLine(label, Assess(puzzle.board)), status)) {
+                return status;
+            }
+        }
+        if (problems.Count() > problemsBefore) {
+            status = ExitFailure;
         }
     }
+    problems.Finish();
     return status;
 }
 
 }  // namespace
 
 Command GradeCommand() {
-    return {"grade", "tell the solutions, grade and dead ends of puzzle files", Help, Run};
+    return {"grade", "tell the solutions, grade and dead ends of every puzzle of files", Help, Run};
 }
 
 }  // namespace digitgen

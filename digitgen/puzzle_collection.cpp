@@ -73,8 +73,8 @@ bool IsWholeNumber(std::string_view token) {
     if (!token.empty() && (token.front() == '-' || token.front() == '+')) {
         token.remove_prefix(1);
     }
-    return !token.empty() && std::all_of(token.begin(), token.end(),
-                                         [](char c) { return c >= '0' && c <= '9'; });
+    return !token.empty() &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -184,8 +184,7 @@ void CollectionReader::TakeLine() {
         TakeRow(row);
         return;
     }
-    if (tokens.size() >= 9 &&
-        std::all_of(tokens.begin(), tokens.begin() + 9, IsWholeNumber)) {
+    if (tokens.size() >= 9 && std::all_of(tokens.begin(), tokens.begin() + 9, IsWholeNumber)) {
         Row row;
         for (std::size_t k = 0; k < 9; ++k) {
             row.cells[k] = tokens[k].size() == 1 ? CellOf(tokens[k].front()) : digit::EmptyCell;
@@ -206,8 +205,7 @@ void CollectionReader::TakeLine() {
     for (std::size_t k = 0; k < text.size(); ++k) {
         const char c = text[k];
         if (!IsCellCharacter(c) && !IsSpaceTabOrCr(c) && c != '|') {
-            problem("bad character " + Printable(c) + " at column " +
-                    std::to_string(column + k) +
+            problem("bad character " + Printable(c) + " at column " + std::to_string(column + k) +
                     ", expected 1-9 or one of . 0 - * x for an empty cell" +
                     (k == 0 ? " (a comment line starts with '#')" : ""));
             return;

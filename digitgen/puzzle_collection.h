@@ -29,9 +29,9 @@ using LineNumber = std::int64_t;  // 1 for the first line of a source
 
 struct CollectedPuzzle {
     digit::Board board{};
-    LineNumber line = 0;                 // the line where it starts
+    LineNumber line = 0;                   // the line where it starts
     std::array<LineNumber, 9> rowLines{};  // the line of each row
-    std::string name;                    // the text after a one-line puzzle, if any
+    std::string name;                      // the text after a one-line puzzle, if any
 };
 
 // Whether c stands for a cell in the one-line and grid forms.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "file_access.h"
@@ -36,7 +37,7 @@ struct TeeAccess {
         if (keptAll && kept.size() + size <= KeptForLines) {
             kept.append(bytes, size);
         } else {
-            keptAll = false;
+            keptAll = false;  // what is kept is still the file's start
         }
     }
 
@@ -156,10 +157,28 @@ bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesVi
     }
     games.loaded = gameActive == 1;
     games.board = game.board;
+    games.head = std::move(tee.kept);
     return true;
 }
 
 }  // namespace
+
+std::string_view LineText(std::string_view bytes, LineNumber line) {
+    std::size_t start = 0;
+    for (LineNumber k = 1; k < line; ++k) {
+        const std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) {
+            return {};
+        }
+        start = end + 1;
+    }
+    std::string_view text = bytes.substr(std::min(start, bytes.size()));
+    text = text.substr(0, text.find('\n'));
+    if (text.ends_with('\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 std::string SourceName(const std::string& operand) {
     return operand == "-" ? "standard input" : operand;

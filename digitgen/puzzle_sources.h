@@ -17,11 +17,16 @@ namespace digitgen {
 // What the games make of a file: their own load sequence over the same
 // bytes that the collection reader reads.
 struct GamesView {
-    bool loaded = false;    // the games load it
-    digit::Board board{};   // what they load, when they do
-    std::string failure;    // else the games' words, "Input file format error! EInOutError: ..."
+    bool loaded = false;   // the games load it
+    digit::Board board{};  // what they load, when they do
+    std::string failure;   // else the games' words, "Input file format error! EInOutError: ..."
     LineNumber failureLine = 0;  // the line of a format failure; 0 when not known
+    std::string head;            // the file's first bytes (16 MiB), to quote its lines
 };
+
+// The text of a line (1 for the first) of the bytes, without its line end;
+// empty when the bytes end before it.
+std::string_view LineText(std::string_view bytes, LineNumber line);
 
 // The name of a source in messages: "standard input" for "-".
 std::string SourceName(const std::string& operand);

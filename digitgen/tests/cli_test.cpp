@@ -262,7 +262,7 @@ TEST_F(Cli, MakeReplacesFilesOnlyWhenForced) {
 TEST_F(Cli, GradeReportsEveryFailureOfTheReader) {
     WriteFile(work_ / "good.txt",
               ReadFile(fs::path(DIGIT_SOURCE_DIR) / "puzzles" / "deadend-01.txt"));
-    WriteFile(work_ / "word.txt", "1 2 3\r\n4 five 6\r\n");
+    WriteFile(work_ / "word.txt", "1 2 3 4 5 6 7 8 9\r\n4 five 6 0 0 0 0 0 0\r\n");
     WriteFile(work_ / "locked.txt", "1 2 3\r\n");
     WriteFile(work_ / "unreadable.txt", "1 2 3\r\n");
     fs::permissions(work_ / "unreadable.txt", fs::perms::owner_write);
@@ -278,7 +278,9 @@ TEST_F(Cli, GradeReportsEveryFailureOfTheReader) {
         {"digitgen grade folder",
          "digitgen: folder: Input file open error! EInOutError: File access denied\n"},
         {"digitgen grade word.txt",
-         "digitgen: word.txt: Input file format error! EInOutError: Invalid numeric input\n"},
+         "digitgen: word.txt:2: bad character 'f' at column 3, expected 1-9 or one of . 0 - * x "
+         "for an empty cell\n"
+         "digitgen: word.txt:2: Input file format error! EInOutError: Invalid numeric input\n"},
         {"flock --exclusive locked.txt '" DIGITGEN_PATH "' grade locked.txt",
          "digitgen: locked.txt: Input file open error! EInOutError: I/O error 32\n"},
     };
@@ -316,6 +318,73 @@ TEST_F(Cli, GradeSaysManyForTwoSolutions) {
     const Result result = Run("digitgen grade two.txt");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "two.txt: empty 18, solutions many, grade none, dead end none\n");
+}
+
+// Every puzzle of a file and of standard input, and what a teacher must fix
+// for the games: a file they cannot load, lines they read otherwise than
+// written, givens that repeat a digit.
+TEST_F(Cli, GradeReadsEveryPuzzleAndSaysWhatToFix) {
+    const std::string easy = ReadFile(fs::path(DIGIT_SOURCE_DIR) / "puzzles" / "easy-01.txt");
+    const std::string medium = ReadFile(fs::path(DIGIT_SOURCE_DIR) / "puzzles" / "medium-01.txt");
+    WriteFile(work_ / "two.txt", easy + "\r\n" + medium);
+    std::string compact;  // easy-01 with each row's digits run together
+    for (const char c : easy) {
+        compact += c == ' ' ? std::string() : std::string(1, c);
+    }
+    WriteFile(work_ / "compact.txt", compact);
+    std::string repeats = easy;  // 5 at (1, 1), (1, 9) and (2, 1), beside the given (3, 3)
+    repeats[0] = repeats[16] = repeats[19] = '5';
+    WriteFile(work_ / "repeats.txt", repeats);
+    const Result lines =
+        Run("digitgen convert --to-line two.txt " DIGIT_SOURCE_DIR "/puzzles/medium-01.txt");
+    ASSERT_EQ(lines.exitCode, 0) << lines.err;
+    WriteFile(work_ / "lines.txt", lines.out);
+
+    const std::string easyGrade = "empty 55, solutions 1, grade easy, dead end none\n";
+    const std::string mediumGrade =
+        "empty 58, solutions 1, grade medium (12 moves), dead end none\n";
+    const struct {
+        const char* command;
+        int exitCode;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"digitgen grade two.txt", 0, "two.txt:1: " + easyGrade + "two.txt:11: " + mediumGrade,
+         "digitgen: two.txt: the games load only the first of its 2 puzzles; 'digitgen convert "
+         "--out DIR two.txt' makes a file of each\n"},
+        {"digitgen grade - < lines.txt", 0,
+         "standard input:1: " + easyGrade + "standard input:2: " + mediumGrade, ""},
+        {"digitgen grade lines.txt", 1, "lines.txt:1: " + easyGrade + "lines.txt:2: " + mediumGrade,
+         "digitgen: lines.txt:1: Input file format error! EInOutError: Invalid numeric input\n"
+         "digitgen: lines.txt: the games cannot load this file; 'digitgen convert --out DIR "
+         "lines.txt' makes puzzle files of its puzzles\n"},
+        {"digitgen grade compact.txt", 1,
+         "compact.txt: empty 81, solutions many, grade none, dead end none\n",
+         "digitgen: compact.txt:1: the games read '" + compact.substr(0, 9) +
+             "' as one number, an empty cell, not as nine cells: put a blank between the cells, "
+             "as " +
+             easy.substr(0, 17) + "\n"},
+        {"digitgen grade repeats.txt", 1,
+         "repeats.txt: empty 52, solutions 0, grade none, dead end none\n",
+         "digitgen: repeats.txt:1: givens (1, 1) and (1, 9) are both 5, in row 1\n"
+         "digitgen: repeats.txt:2: givens (1, 1) and (2, 1) are both 5, in column 1\n"
+         "digitgen: repeats.txt:3: givens (1, 1) and (3, 3) are both 5, in box 1\n"  // easy-01's 5
+         "digitgen: repeats.txt:3: givens (2, 1) and (3, 3) are both 5, in box 1\n"},
+    };
+    for (const auto& c : cases) {
+        const Result result = Run(c.command);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.command;
+        EXPECT_EQ(result.out, c.out) << c.command;
+        if (std::string(c.command).find("compact") != std::string::npos) {
+            // One line named for each of the nine rows.
+            EXPECT_TRUE(result.err.starts_with(c.err)) << result.err;
+            EXPECT_NE(result.err.find("\ndigitgen: compact.txt:9: the games read '"),
+                      std::string::npos)
+                << result.err;
+        } else {
+            EXPECT_EQ(result.err, c.err) << c.command;
+        }
+    }
 }
 
 const std::string LineA =

@@ -41,7 +41,8 @@ std::vector<std::string> Read(const std::string& text, std::size_t pieceSize = 0
 
 const std::string A =
     "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
-const std::string B = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+const std::string B =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 
 // A's nine rows in a form: each row's nine cells through the function.
 template <typename RowForm>
@@ -93,36 +94,50 @@ TEST(CollectionReader, ReadsTheFormsOfCollections) {
     } cases[] = {
         {"one-line, dots", A + "\n", {"1: " + A}},
         {"one-line, zeros, CR LF", zeros(A) + "\r\n", {"1: " + A}},
-        {"one-line with a name", A + " Easy one #3\n" + B + "\tfrom a book", {"1: " + A + " [Easy one #3]", "2: " + B + " [from a book]"}},
-        {"blanks as - * x", withBlank('-')(A) + "\n" + withBlank('*')(A) + "\n" + withBlank('x')(A),
+        {"one-line with a name",
+         A + " Easy one #3\n" + B + "\tfrom a book",
+         {"1: " + A + " [Easy one #3]", "2: " + B + " [from a book]"}},
+        {"blanks as - * x",
+         withBlank('-')(A) + "\n" + withBlank('*')(A) + "\n" + withBlank('x')(A),
          {"1: " + A, "2: " + A, "3: " + A}},
-        {"comments and blank lines", "# a collection\n\n  # indented\n" + A + "\n\n\n" + B + "\n",
+        {"comments and blank lines",
+         "# a collection\n\n  # indented\n" + A + "\n\n\n" + B + "\n",
          {"4: " + A, "7: " + B}},
         {"byte order mark", "\xEF\xBB\xBF" + A + "\n", {"1: " + A}},
-        {"byte order mark before a grid", "\xEF\xBB\xBF" + Grid(A, [](const std::string& r) { return r; }),
+        {"byte order mark before a grid",
+         "\xEF\xBB\xBF" + Grid(A, [](const std::string& r) { return r; }),
          {"1: " + A + ARows}},
-        {"grid of digits and dots", Grid(A, [](const std::string& r) { return r; }), {"1: " + A + ARows}},
-        {"grid with blanks", Grid(A, [](const std::string& r) { return Spaced(r, '.'); }),
+        {"grid of digits and dots",
+         Grid(A, [](const std::string& r) { return r; }),
          {"1: " + A + ARows}},
-        {"the games' file", Grid(A, [](const std::string& r) { return Spaced(r, '0'); }),
+        {"grid with blanks",
+         Grid(A, [](const std::string& r) { return Spaced(r, '.'); }),
+         {"1: " + A + ARows}},
+        {"the games' file",
+         Grid(A, [](const std::string& r) { return Spaced(r, '0'); }),
          {"1: " + A + ARows}},
         {"the games' file, -1, 10 and a comment",
-         Grid(A, [](const std::string& r) { return Spaced(r, '0'); }).replace(0, 1, "-1").replace(
-             18, 0, " row one"),
+         Grid(A, [](const std::string& r) { return Spaced(r, '0'); })
+             .replace(0, 1, "-1")
+             .replace(18, 0, " row one"),
          {"1: " + A + ARows}},
         {"boxes and rule lines",
          Grid(A, Boxed, "------+-------+------\n"),
          {"1: " + A + " 1 2 3 5 6 7 9 10 11"}},
-        {"framed", "+-------+-------+-------+\n" +
-                       Grid(A, [](const std::string& r) { return "| " + Boxed(r) + " |"; },
-                            "|=======+=======+=======|\n") +
-                       "+-------+-------+-------+\n",
+        {"framed",
+         "+-------+-------+-------+\n" +
+             Grid(
+                 A, [](const std::string& r) { return "| " + Boxed(r) + " |"; },
+                 "|=======+=======+=======|\n") +
+             "+-------+-------+-------+\n",
          {"2: " + A + " 2 3 4 6 7 8 10 11 12"}},
-        {"two grids, a blank line between", Grid(A, [](const std::string& r) { return r; }) + "\n" +
-                                                Grid(B, [](const std::string& r) { return r; }),
+        {"two grids, a blank line between",
+         Grid(A, [](const std::string& r) { return r; }) + "\n" +
+             Grid(B, [](const std::string& r) { return r; }),
          {"1: " + A + ARows, "11: " + B + " 11 12 13 14 15 16 17 18 19"}},
-        {"two grids back to back", Grid(A, [](const std::string& r) { return r; }) +
-                                       Grid(B, [](const std::string& r) { return r; }),
+        {"two grids back to back",
+         Grid(A, [](const std::string& r) { return r; }) +
+             Grid(B, [](const std::string& r) { return r; }),
          {"1: " + A + ARows, "10: " + B + " 10 11 12 13 14 15 16 17 18"}},
     };
     for (const auto& c : cases) {
@@ -138,31 +153,40 @@ TEST(CollectionReader, NamesEveryLineThatIsNoPuzzle) {
         std::string text;
         std::vector<std::string> events;
     } cases[] = {
-        {"one short", A.substr(1) + "\n" + B,
+        {"one short",
+         A.substr(1) + "\n" + B,
          {"1: wrong length: 80 characters, expected 81 (a one-line puzzle) or 9 (a row of a grid)",
           "2: " + B}},
-        {"a bad character", A.substr(0, 5) + "y" + A.substr(6) + "\n",
+        {"a bad character",
+         A.substr(0, 5) + "y" + A.substr(6) + "\n",
          {"1: bad character 'y' at column 6, expected 1-9 or one of . 0 - * x for an empty cell"}},
-        {"a heading", "Puzzle 1\n" + A,
+        {"a heading",
+         "Puzzle 1\n" + A,
          {"1: bad character 'P' at column 1, expected 1-9 or one of . 0 - * x for an empty cell "
           "(a comment line starts with '#')",
           "2: " + A}},
-        {"a control byte", std::string("  ") + '\x1A' + "\n",
+        {"a control byte",
+         std::string("  ") + '\x1A' + "\n",
          {"1: bad character byte 0x1A at column 3, expected 1-9 or one of . 0 - * x for an empty "
           "cell (a comment line starts with '#')"}},
-        {"a grid that stops short", rows.substr(0, 40) + "\n" + B,
+        {"a grid that stops short",
+         rows.substr(0, 40) + "\n" + B,
          {"1: a grid of 4 rows (lines 1 to 4), expected 9", "6: " + B}},
-        {"a grid at the end of the data", rows.substr(0, 10),
+        {"a grid at the end of the data",
+         rows.substr(0, 10),
          {"1: a grid of 1 row (lines 1 to 1), expected 9"}},
-        {"a short row in a grid", rows.substr(0, 20) + "12345678\n" + rows.substr(30),
+        {"a short row in a grid",
+         rows.substr(0, 20) + "12345678\n" + rows.substr(30),
          {"3: a row of 8 cells, expected 9"}},
         {"a row with a letter in a grid, and the grid after it",
          rows.substr(0, 20) + "1234y6789\n" + rows.substr(30) + B,
          {"3: bad character 'y' at column 5, expected 1-9 or one of . 0 - * x for an empty cell",
           "10: " + B}},
-        {"a very long line", std::string(5000, '1') + "\n" + B,
+        {"a very long line",
+         std::string(5000, '1') + "\n" + B,
          {"1: a line of 5000 characters is no puzzle", "2: " + B}},
-        {"a very long blank line", std::string(5000, ' ') + "x\n" + B,
+        {"a very long blank line",
+         std::string(5000, ' ') + "x\n" + B,
          {"1: a line of 5001 characters is no puzzle", "2: " + B}},
     };
     for (const auto& c : cases) {
