@@ -2,11 +2,9 @@
 #include "generator.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
-#include "cell_tables.h"
 #include "random.h"
 #include "solver.h"
 
@@ -15,79 +13,6 @@ namespace digitgen {
 namespace {
 
 using digit::Board;
-using digit::DigitSet;
-
-// The set bit of `set` with the given rank, counted from the lowest.
-int NthDigit(DigitSet set, std::uint32_t rank) {
-    for (; rank > 0; --rank) {
-        set &= static_cast<DigitSet>(set - 1);
-    }
-    return std::countr_zero(static_cast<unsigned>(set));
-}
-
-struct Filling {
-    std::array<DigitSet, 9> rows{};
-    std::array<DigitSet, 9> columns{};
-    std::array<DigitSet, 9> boxes{};
-    Board board{};
-
-    DigitSet Free(int cell) const {
-        return digit::FreeDigits(static_cast<DigitSet>(
-            rows[Cells.row[cell]] | columns[Cells.column[cell]] | boxes[Cells.box[cell]]));
-    }
-    void Toggle(int cell, int value) {
-        const auto bit = static_cast<DigitSet>(1U << value);
-        rows[Cells.row[cell]] ^= bit;
-        columns[Cells.column[cell]] ^= bit;
-        boxes[Cells.box[cell]] ^= bit;
-    }
-};
-
-// Fills the empty cell with the fewest free digits, trying them from a random
-// one on; gives false at a dead end so the caller tries its next digit.
-bool Fill(Filling& filling, Random& random) {
-    int best = -1;
-    DigitSet bestFree = 0;
-    int fewest = 10;
-    for (int cell = 0; cell < 81; ++cell) {
-        if (!digit::IsEmpty(filling.board[cell])) {
-            continue;
-        }
-        const DigitSet free = filling.Free(cell);
-        const int count = std::popcount(static_cast<unsigned>(free));
-        if (count < fewest) {
-            if (count == 0) {
-                return false;
-            }
-            best = cell;
-            bestFree = free;
-            fewest = count;
-        }
-    }
-    if (best < 0) {
-        return true;
-    }
-    const std::uint32_t first = random.Below(static_cast<std::uint32_t>(fewest));
-    for (int k = 0; k < fewest; ++k) {
-        const int value = NthDigit(
-            bestFree, (first + static_cast<std::uint32_t>(k)) % static_cast<std::uint32_t>(fewest));
-        filling.board[best] = static_cast<digit::Cell>(value);
-        filling.Toggle(best, value);
-        if (Fill(filling, random)) {
-            return true;
-        }
-        filling.Toggle(best, value);
-        filling.board[best] = digit::EmptyCell;
-    }
-    return false;
-}
-
-Board SolvedGrid(Random& random) {
-    Filling filling;
-    filling.board.fill(digit::EmptyCell);
-    Fill(filling, random);
-    return filling.board;
-}
 
 // The cells to try to empty, in random order; with symmetry only the first
 // of each pair (cell, 80 - cell), the centre standing alone.
@@ -130,7 +55,7 @@ std::vector<int> Reduce(Board& board, const std::vector<int>& order, bool symmet
 
 // One attempt; a board of the wrong grade when it fails.
 Board Attempt(const MakeRequest& request, Random& random) {
-    const Board grid = SolvedGrid(random);
+    const Board grid = RandomSolvedGrid(random);
     Board board = grid;
     const std::vector<int> order = RemovalOrder(request.symmetric, random);
     switch (request.grade) {

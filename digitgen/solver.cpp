@@ -11,235 +11,308 @@ namespace digitgen {
 
 namespace {
 
+using digit::Board;
 using digit::DigitSet;
 
-// Digits in a set of free digits; a table, since not every target has a
-// population-count instruction.
-constexpr std::array<std::uint8_t, 1024> MakeDigitCounts() {
-    std::array<std::uint8_t, 1024> counts{};
-    for (unsigned set = 0; set < 1024; ++set) {
-        counts[set] = static_cast<std::uint8_t>(std::popcount(set));
-    }
-    return counts;
+bool IsSingle(DigitSet set) {
+    return (set & (set - 1)) == 0;
 }
-constexpr std::array<std::uint8_t, 1024> DigitCounts = MakeDigitCounts();
 
-// The digits of each row, column and box, and the list of empty cells.
+struct CellDigit {
+    int cell = 0;
+    DigitSet bit = 0;
+};
+
+int DigitOf(DigitSet bit) {
+    return std::countr_zero(static_cast<unsigned>(bit));
+}
+
+// The one search state: the candidates of every cell, where a cell whose
+// candidates are down to one digit is decided, and the decided cells whose
+// digit has not yet been taken from their peers.
 struct Search {
-    std::array<DigitSet, 9> rows{};
-    std::array<DigitSet, 9> columns{};
-    std::array<DigitSet, 9> boxes{};
-    digit::Board board{};
-    std::array<std::uint8_t, 81> empty{};
-    int emptyCount = 0;
-    int forbiddenCell = -1;  // a cell that may not take forbiddenDigit
-    DigitSet forbiddenDigit = 0;
+    std::array<DigitSet, 81> candidates{};
+    std::array<std::uint8_t, 81> pending{};
+    int pendingCount = 0;
+    int undecided = 81;
+    bool hiddenSingles = true;
+    bool lockedCandidates = true;
 
-    DigitSet Free(int cell) const {
-        const DigitSet free = digit::FreeDigits(static_cast<DigitSet>(
-            rows[Cells.row[cell]] | columns[Cells.column[cell]] | boxes[Cells.box[cell]]));
-        return cell == forbiddenCell ? static_cast<DigitSet>(free & ~forbiddenDigit) : free;
+    // Takes digits away from a cell; false when none is left. A cell left
+    // with one digit is decided and queued.
+    bool Remove(int cell, DigitSet digits) {
+        DigitSet& set = candidates[cell];
+        if ((set & digits) == 0) {
+            return true;
+        }
+        set &= static_cast<DigitSet>(~digits);
+        if (set == 0) {
+            return false;
+        }
+        if (IsSingle(set)) {
+            --undecided;
+            pending[pendingCount++] = static_cast<std::uint8_t>(cell);
+        }
+        return true;
     }
-    void Toggle(int cell, DigitSet bit) {
-        rows[Cells.row[cell]] ^= bit;
-        columns[Cells.column[cell]] ^= bit;
-        boxes[Cells.box[cell]] ^= bit;
+
+    // Decides a cell that has the digit among its candidates.
+    bool Decide(int cell, DigitSet bit) {
+        return Remove(cell, static_cast<DigitSet>(candidates[cell] & ~bit));
+    }
+
+    // Takes every decided digit from its peers, and so on; false at a
+    // contradiction (a cell without candidates, or a digit twice in a unit).
+    bool PropagateDecided() {
+        while (pendingCount > 0) {
+            const int cell = pending[--pendingCount];
+            const DigitSet bit = candidates[cell];
+            for (const std::uint8_t peer : Cells.peers[cell]) {
+                if (!Remove(peer, bit)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Decides every digit that has one place left in a unit; false when a
+    // digit has no place left in some unit. Gives in placed whether it
+    // decided anything.
+    bool PlaceHiddenSingles(bool& placed) {
+        for (const auto& unit : Cells.units) {
+            DigitSet once = 0;
+            DigitSet twice = 0;
+            DigitSet decided = 0;
+            for (const std::uint8_t cell : unit) {
+                const DigitSet set = candidates[cell];
+                twice |= static_cast<DigitSet>(once & set);
+                once |= set;
+                if (IsSingle(set)) {
+                    decided |= set;
+                }
+            }
+            if (once != digit::AllDigits) {
+                return false;
+            }
+            for (auto hidden = static_cast<DigitSet>(once & ~twice & ~decided); hidden != 0;
+                 hidden &= static_cast<DigitSet>(hidden - 1)) {
+                const auto bit = static_cast<DigitSet>(hidden & -hidden);
+                for (const std::uint8_t cell : unit) {
+                    if ((candidates[cell] & bit) != 0) {
+                        if (!Decide(cell, bit)) {
+                            return false;
+                        }
+                        break;
+                    }
+                }
+                placed = true;
+            }
+            if (!PropagateDecided()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Pointing and claiming: a digit that a box holds only in one of its
+    // rows (or columns) leaves the rest of that line, and a digit that a line
+    // holds only within one box leaves the rest of that box. Gives in changed
+    // whether a candidate went.
+    bool RemoveLocked(bool& changed) {
+        for (int across = 0; across < 2; ++across) {
+            // segment[line][third]: the candidates where line meets a box.
+            std::array<std::array<DigitSet, 3>, 9> segment{};
+            for (int line = 0; line < 9; ++line) {
+                for (int k = 0; k < 9; ++k) {
+                    const int cell = across == 0 ? line * 9 + k : k * 9 + line;
+                    segment[line][k / 3] |= candidates[cell];
+                }
+            }
+            for (int line = 0; line < 9; ++line) {
+                const int first = line / 3 * 3;
+                for (int third = 0; third < 3; ++third) {
+                    const DigitSet here = segment[line][third];
+                    const auto lineRest = static_cast<DigitSet>(segment[line][(third + 1) % 3] |
+                                                                segment[line][(third + 2) % 3]);
+                    const auto boxRest =
+                        static_cast<DigitSet>(segment[first + (line - first + 1) % 3][third] |
+                                              segment[first + (line - first + 2) % 3][third]);
+                    const auto pointing = static_cast<DigitSet>(here & ~boxRest & lineRest);
+                    const auto claiming = static_cast<DigitSet>(here & ~lineRest & boxRest);
+                    if ((pointing | claiming) == 0) {
+                        continue;
+                    }
+                    changed = true;
+                    for (int k = 0; k < 9; ++k) {
+                        const int along = across == 0 ? line * 9 + k : k * 9 + line;
+                        if (k / 3 != third && !Remove(along, pointing)) {
+                            return false;
+                        }
+                        const int other = first + k / 3;
+                        const int inBox = across == 0 ? other * 9 + third * 3 + k % 3
+                                                      : (third * 3 + k % 3) * 9 + other;
+                        if (other != line && !Remove(inBox, claiming)) {
+                            return false;
+                        }
+                    }
+                    // The segments are stale now; the caller sweeps again.
+                    return PropagateDecided();
+                }
+            }
+        }
+        return true;
+    }
+
+    // Everything forced, until nothing more is; false at a contradiction.
+    bool Propagate() {
+        if (!PropagateDecided()) {
+            return false;
+        }
+        for (bool changed = true; changed && undecided > 0;) {
+            changed = false;
+            if (hiddenSingles && !PlaceHiddenSingles(changed)) {
+                return false;
+            }
+            if (!changed && lockedCandidates && !RemoveLocked(changed)) {
+                return false;
+            }
+        }
+        return true;
     }
 };
 
-// False when a given repeats a digit in its row, column or box.
-bool Start(const digit::Board& board, Search& search) {
-    search.board = board;
+// The board's givens decided; false when two repeat a digit in a unit.
+bool Start(const Board& board, Search& search) {
+    search.candidates.fill(digit::AllDigits);
     for (int cell = 0; cell < 81; ++cell) {
         const digit::Cell value = board[cell];
-        if (value < 1 || value > 9) {
-            search.board[cell] = digit::EmptyCell;
-            search.empty[search.emptyCount++] = static_cast<std::uint8_t>(cell);
-            continue;
+        if (value >= 1 && value <= 9) {
+            const auto bit = static_cast<DigitSet>(1U << value);
+            if ((search.candidates[cell] & bit) == 0 || !search.Decide(cell, bit) ||
+                !search.PropagateDecided()) {
+                return false;
+            }
         }
-        const auto bit = static_cast<DigitSet>(1U << value);
-        if ((search.Free(cell) & bit) == 0) {
-            return false;
-        }
-        search.Toggle(cell, bit);
     }
     return true;
 }
 
-// The digits that already stand in unit u (rows, then columns, then boxes).
-DigitSet Standing(const Search& search, int unit) {
-    return unit < 9    ? search.rows[unit]
-           : unit < 18 ? search.columns[unit - 9]
-                       : search.boxes[unit - 18];
+Board BoardOf(const Search& search) {
+    Board board{};
+    for (int cell = 0; cell < 81; ++cell) {
+        board[cell] = static_cast<digit::Cell>(DigitOf(search.candidates[cell]));
+    }
+    return board;
 }
 
-void Count(Search& search, int limit, int& found, digit::Board* solution) {
-    if (search.emptyCount == 0) {
+// Counts the solutions below search, up to limit. With random, the digits
+// of a branch are tried from a random one on.
+void Count(Search& search, int limit, int& found, Board* solution, Random* random) {
+    if (!search.Propagate()) {
+        return;
+    }
+    if (search.undecided == 0) {
         if (found == 0 && solution != nullptr) {
-            *solution = search.board;
+            *solution = BoardOf(search);
         }
         ++found;
         return;
     }
-    // Branch on the empty cell with the fewest free digits...
-    std::array<DigitSet, 81> free{};
-    int bestSlot = 0;
-    DigitSet bestFree = 0;
+    int best = -1;
     int fewest = 10;
-    for (int slot = 0; slot < search.emptyCount; ++slot) {
-        const int cell = search.empty[slot];
-        free[cell] = search.Free(cell);
-        const int count = DigitCounts[free[cell]];
-        if (count < fewest) {
-            if (count == 0) {
-                return;
-            }
+    for (int cell = 0; cell < 81; ++cell) {
+        const int count = std::popcount(static_cast<unsigned>(search.candidates[cell]));
+        if (count > 1 && count < fewest) {
+            best = cell;
             fewest = count;
-            bestSlot = slot;
-            bestFree = free[cell];
-            if (count == 1) {
+            if (count == 2) {
                 break;
             }
         }
     }
-    // ...unless a digit has one free cell left in some unit, which is then
-    // the only branch; a digit with no free cell left ends the branch.
-    if (fewest > 1) {
-        for (int unit = 0; unit < 27; ++unit) {
-            DigitSet once = 0;
-            DigitSet twice = 0;
-            for (const std::uint8_t cell : Cells.units[unit]) {
-                twice |= static_cast<DigitSet>(once & free[cell]);
-                once |= free[cell];
-            }
-            if (static_cast<DigitSet>(once | Standing(search, unit)) != digit::AllDigits) {
-                return;
-            }
-            const auto single = static_cast<DigitSet>(once & ~twice);
-            if (single == 0) {
-                continue;
-            }
-            const auto bit = static_cast<DigitSet>(single & -single);
-            for (const std::uint8_t cell : Cells.units[unit]) {
-                if ((free[cell] & bit) != 0) {
-                    for (int slot = 0; slot < search.emptyCount; ++slot) {
-                        if (search.empty[slot] == cell) {
-                            bestSlot = slot;
+    // The branches: the digits of that cell, or, when a digit has fewer
+    // places left in some unit than the cell has digits, those places.
+    std::array<CellDigit, 9> branches{};
+    int count = 0;
+    for (DigitSet rest = search.candidates[best]; rest != 0;
+         rest &= static_cast<DigitSet>(rest - 1)) {
+        branches[count++] = {best, static_cast<DigitSet>(rest & -rest)};
+    }
+    if (fewest > 2) {
+        for (const auto& unit : Cells.units) {
+            for (int value = 1; value <= 9 && fewest > 2; ++value) {
+                const auto bit = static_cast<DigitSet>(1U << value);
+                int places = 0;
+                bool decided = false;
+                for (const std::uint8_t cell : unit) {
+                    if ((search.candidates[cell] & bit) != 0) {
+                        decided = decided || IsSingle(search.candidates[cell]);
+                        ++places;
+                    }
+                }
+                if (!decided && places < fewest) {
+                    fewest = places;
+                    count = 0;
+                    for (const std::uint8_t cell : unit) {
+                        if ((search.candidates[cell] & bit) != 0) {
+                            branches[count++] = {cell, bit};
                         }
                     }
-                    break;
                 }
             }
-            bestFree = bit;
-            break;
         }
     }
-    const int last = search.emptyCount - 1;
-    const std::uint8_t cell = search.empty[bestSlot];
-    search.empty[bestSlot] = search.empty[last];
-    search.empty[last] = cell;
-    search.emptyCount = last;
-    for (DigitSet rest = bestFree; rest != 0 && found < limit; rest &= rest - 1) {
-        const auto bit = static_cast<DigitSet>(rest & -rest);
-        search.Toggle(cell, bit);
-        search.board[cell] = static_cast<digit::Cell>(std::countr_zero(static_cast<unsigned>(bit)));
-        Count(search, limit, found, solution);
-        search.board[cell] = digit::EmptyCell;
-        search.Toggle(cell, bit);
+    const int start =
+        random != nullptr ? static_cast<int>(random->Below(static_cast<std::uint32_t>(count))) : 0;
+    for (int k = 0; k < count && found < limit; ++k) {
+        const CellDigit branch = branches[(start + k) % count];
+        Search next = search;
+        if (next.Decide(branch.cell, branch.bit)) {
+            Count(next, limit, found, solution, random);
+        }
     }
-    search.emptyCount = last + 1;
-    search.empty[last] = search.empty[bestSlot];
-    search.empty[bestSlot] = cell;
 }
 
-}  // namespace
-
-int CountSolutions(const digit::Board& board, int limit, digit::Board* solution) {
+int Solve(const Board& board, int limit, Board* solution, int forbiddenCell,
+          digit::Cell forbiddenValue) {
     Search search;
     if (!Start(board, search)) {
         return 0;
     }
+    if (forbiddenCell >= 0 &&
+        !search.Remove(forbiddenCell, static_cast<DigitSet>(1U << forbiddenValue))) {
+        return 0;
+    }
     int found = 0;
-    Count(search, limit, found, solution);
+    Count(search, limit, found, solution, nullptr);
     return found;
 }
 
-bool HasSolutionWithout(const digit::Board& board, int cell, digit::Cell value) {
-    Search search;
-    if (!Start(board, search)) {
-        return false;
-    }
-    search.forbiddenCell = cell;
-    search.forbiddenDigit = static_cast<DigitSet>(1U << value);
-    int found = 0;
-    Count(search, 1, found, nullptr);
-    return found > 0;
+}  // namespace
+
+int CountSolutions(const Board& board, int limit, Board* solution) {
+    return Solve(board, limit, solution, -1, 0);
 }
 
-bool SolvedBySingles(const digit::Board& board, bool hiddenSingles) {
+bool HasSolutionWithout(const Board& board, int cell, digit::Cell value) {
+    return Solve(board, 1, nullptr, cell, value) > 0;
+}
+
+bool SolvedBySingles(const Board& board, bool hiddenSingles) {
     Search search;
-    if (!Start(board, search)) {
-        return false;
-    }
-    auto place = [&search](int cell, DigitSet bit) {
-        search.Toggle(cell, bit);
-        search.board[cell] = static_cast<digit::Cell>(std::countr_zero(static_cast<unsigned>(bit)));
-    };
-    bool placed = true;
-    while (placed && search.emptyCount > 0) {
-        placed = false;
-        // Naked singles: a cell with one free digit.
-        for (int slot = 0; slot < search.emptyCount;) {
-            const int cell = search.empty[slot];
-            const DigitSet free = search.Free(cell);
-            if (free == 0) {
-                return false;
-            }
-            if ((free & (free - 1)) == 0) {
-                place(cell, free);
-                search.empty[slot] = search.empty[--search.emptyCount];
-                placed = true;
-            } else {
-                ++slot;
-            }
-        }
-        if (placed || !hiddenSingles) {
-            continue;
-        }
-        // Hidden singles: a digit free in exactly one cell of a unit. Every
-        // unit is swept once; what one placement changes, the units after
-        // it already see.
-        for (const auto& unit : Cells.units) {
-            DigitSet once = 0;
-            DigitSet twice = 0;
-            for (const std::uint8_t cell : unit) {
-                if (digit::IsEmpty(search.board[cell])) {
-                    const DigitSet free = search.Free(cell);
-                    twice |= static_cast<DigitSet>(once & free);
-                    once |= free;
-                }
-            }
-            for (auto single = static_cast<DigitSet>(once & ~twice); single != 0;
-                 single &= static_cast<DigitSet>(single - 1)) {
-                const auto bit = static_cast<DigitSet>(single & -single);
-                for (const std::uint8_t cell : unit) {
-                    if (digit::IsEmpty(search.board[cell]) && (search.Free(cell) & bit) != 0) {
-                        place(cell, bit);
-                        placed = true;
-                        break;
-                    }
-                }
-            }
-        }
-        int kept = 0;
-        for (int slot = 0; slot < search.emptyCount; ++slot) {
-            if (digit::IsEmpty(search.board[search.empty[slot]])) {
-                search.empty[kept++] = search.empty[slot];
-            }
-        }
-        search.emptyCount = kept;
-    }
-    return search.emptyCount == 0;
+    search.hiddenSingles = hiddenSingles;
+    search.lockedCandidates = false;
+    return Start(board, search) && search.Propagate() && search.undecided == 0;
+}
+
+Board RandomSolvedGrid(Random& random) {
+    Search search;
+    search.candidates.fill(digit::AllDigits);
+    Board grid{};
+    int found = 0;
+    Count(search, 1, found, &grid, &random);
+    return grid;
 }
 
 }  // namespace digitgen

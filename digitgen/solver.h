@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// A solver of the puzzle maker's own, on the core's digit sets: depth-first
-// search that always branches on the empty cell with the fewest candidates.
-// It counts solutions only as far as a caller needs to tell "none", "one"
-// and "more than one" apart.
+// A solver of the puzzle maker's own: depth-first search over the candidates
+// of every cell. Before each branch it places what is forced (naked and
+// hidden singles) and takes away the candidates that a box and a line lock
+// (pointing and claiming), so that a dead branch is usually seen at once; it
+// branches on the cell with the fewest candidates. It counts solutions only
+// as far as a caller needs to tell "none", "one" and "more than one" apart.
 #pragma once
 
 #include "game_state.h"
+#include "random.h"
 
 namespace digitgen {
 
@@ -25,8 +28,11 @@ bool HasSolutionWithout(const digit::Board& board, int cell, digit::Cell value);
 // digit that has one free cell left in a row, column or box. Both kinds of
 // placement are forced, so the order in which they are found does not change
 // the answer for a board that has a solution; a completed board proves that
-// solution unique. This is the generator's fast test; the grade it reports
-// comes from the game's own FillSingles (see grading.h).
+// solution unique. This is the generator's fast test.
 bool SolvedBySingles(const digit::Board& board, bool hiddenSingles);
+
+// A solved grid drawn at random: the same search on the empty board, with
+// the digits of each branch tried from a random one on.
+digit::Board RandomSolvedGrid(Random& random);
 
 }  // namespace digitgen
