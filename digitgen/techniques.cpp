@@ -1,0 +1,611 @@
+// SPDX-License-Identifier: MIT
+#include "techniques.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "candidates.h"
+#include "cell_tables.h"
+
+namespace digitgen {
+
+namespace {
+
+using digit::DigitSet;
+using Candidates = std::array<DigitSet, 81>;
+
+struct Rung {
+    Technique technique;
+    const char* name;
+    const char* option;
+};
+
+constexpr std::array<Rung, TechniqueCount> Rungs = {{
+    {Technique::Singles, "singles", "singles"},
+    {Technique::HiddenSingle, "hidden single", "hidden-single"},
+    {Technique::LockedCandidates, "locked candidates", "locked-candidates"},
+    {Technique::NakedPair, "naked pair", "naked-pair"},
+    {Technique::NakedTriple, "naked triple", "naked-triple"},
+    {Technique::HiddenPair, "hidden pair", "hidden-pair"},
+    {Technique::HiddenTriple, "hidden triple", "hidden-triple"},
+    {Technique::XWing, "X-wing", "x-wing"},
+    {Technique::Swordfish, "swordfish", "swordfish"},
+    {Technique::XYWing, "XY-wing", "xy-wing"},
+    {Technique::TrialAndError, "trial and error", "trial-and-error"},
+}};
+
+DigitSet Bit(int digit) {
+    return static_cast<DigitSet>(1U << digit);
+}
+
+int Count(unsigned set) {
+    return std::popcount(set);
+}
+
+std::string UnitName(int unit) {
+    if (unit < 9) {
+        return "row " + std::to_string(unit + 1);
+    }
+    if (unit < 18) {
+        return "column " + std::to_string(unit - 8);
+    }
+    return "box " + std::to_string(unit - 17);
+}
+
+// "3", "3 and 8", "1, 3 and 8".
+std::string DigitList(DigitSet digits) {
+    std::string text;
+    const int total = Count(digits);
+    int k = 0;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if ((digits & Bit(digit)) != 0) {
+            text += (k == 0 ? "" : k + 1 == total ? " and " : ", ") + std::to_string(digit);
+            ++k;
+        }
+    }
+    return text;
+}
+
+// "a 7", "an 8".
+std::string ADigit(int digit) {
+    return (digit == 8 ? "an " : "a ") + std::to_string(digit);
+}
+
+// "3 or 8".
+std::string Either(DigitSet digits) {
+    const int low = std::countr_zero(static_cast<unsigned>(digits));
+    const int high = 31 - std::countl_zero(static_cast<unsigned>(digits));
+    return std::to_string(low) + " or " + std::to_string(high);
+}
+
+std::string CellList(const std::vector<int>& cells) {
+    std::string text;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        text += (k == 0 ? "" : k + 1 == cells.size() ? " and " : ", ") + CellName(cells[k]);
+    }
+    return text;
+}
+
+// "(4, 1) and (4, 2)", or "(4, 1) loses 3 and 5" when the digits differ.
+std::string RemovalList(const std::vector<CellDigit>& removals, bool sameDigit) {
+    std::vector<int> cells;
+    std::string text;
+    for (std::size_t k = 0; k < removals.size();) {
+        const int cell = removals[k].cell;
+        DigitSet digits = 0;
+        for (; k < removals.size() && removals[k].cell == cell; ++k) {
+            digits |= Bit(removals[k].digit);
+        }
+        cells.push_back(cell);
+        if (!sameDigit) {
+            text += (text.empty() ? "" : "; ") + CellName(cell) + " loses " + DigitList(digits);
+        }
+    }
+    return sameDigit ? CellList(cells) : text;
+}
+
+bool Sees(int a, int b) {
+    return a != b && (Cells.row[a] == Cells.row[b] || Cells.column[a] == Cells.column[b] ||
+                      Cells.box[a] == Cells.box[b]);
+}
+
+// The game's state and the student's pencil marks.
+struct Marks {
+    digit::GameState game;
+    std::array<DigitSet, 81> ruledOut{};
+
+    Candidates Compute() const {
+        Candidates candidates{};
+        for (int cell = 0; cell < 81; ++cell) {
+            if (digit::IsEmpty(game.board[cell])) {
+                candidates[cell] = static_cast<DigitSet>(
+                    digit::FreeDigits(digit::UsedDigits(game.rowSets, game.columnSets,
+                                                        game.boxSets, Cells.row[cell] + 1,
+                                                        Cells.column[cell] + 1)) &
+                    ~ruledOut[cell]);
+            }
+        }
+        return candidates;
+    }
+};
+
+// The digits standing in a unit.
+DigitSet Standing(const digit::Board& board, int unit) {
+    DigitSet digits = 0;
+    for (const std::uint8_t cell : Cells.units[unit]) {
+        if (!digit::IsEmpty(board[cell])) {
+            digits |= Bit(board[cell]);
+        }
+    }
+    return digits;
+}
+
+// Units in the order a student scans them: boxes, rows, columns.
+constexpr std::array<int, UnitCount> ScanOrder = {18, 19, 20, 21, 22, 23, 24, 25, 26,
+                                                  0,  1,  2,  3,  4,  5,  6,  7,  8,
+                                                  9,  10, 11, 12, 13, 14, 15, 16, 17};
+
+// The cells of unit whose candidates hold digit, as positions 0..8 in a set.
+unsigned Places(const Candidates& candidates, int unit, int digit) {
+    unsigned places = 0;
+    for (int k = 0; k < 9; ++k) {
+        if ((candidates[Cells.units[unit][k]] & Bit(digit)) != 0) {
+            places |= 1U << k;
+        }
+    }
+    return places;
+}
+
+bool NakedSingle(const Candidates& candidates, Step& step) {
+    for (int cell = 0; cell < 81; ++cell) {
+        const DigitSet set = candidates[cell];
+        if (set != 0 && (set & (set - 1)) == 0) {
+            const int digit = std::countr_zero(static_cast<unsigned>(set));
+            step.placements.push_back({cell, digit});
+            step.why = CellName(cell) + " has one candidate left: " + std::to_string(digit);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HiddenSingle(const Marks& marks, const Candidates& candidates, Step& step) {
+    for (const int unit : ScanOrder) {
+        const DigitSet standing = Standing(marks.game.board, unit);
+        for (int digit = 1; digit <= 9; ++digit) {
+            if ((standing & Bit(digit)) != 0) {
+                continue;
+            }
+            const unsigned places = Places(candidates, unit, digit);
+            if (Count(places) == 1) {
+                const int cell = Cells.units[unit][std::countr_zero(places)];
+                step.placements.push_back({cell, digit});
+                step.why = UnitName(unit) + " has only one place for " + ADigit(digit) + ": " + CellName(cell);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Rules digit out of the cells of unit that are not in `keep` (positions).
+void RemoveFromUnit(const Candidates& candidates, int unit, DigitSet digits,
+                    const std::vector<int>& keep, std::vector<CellDigit>& removals) {
+    for (const std::uint8_t cell : Cells.units[unit]) {
+        bool kept = false;
+        for (const int other : keep) {
+            kept = kept || other == cell;
+        }
+        if (kept) {
+            continue;
+        }
+        for (int digit = 1; digit <= 9; ++digit) {
+            if ((digits & candidates[cell] & Bit(digit)) != 0) {
+                removals.push_back({cell, digit});
+            }
+        }
+    }
+}
+
+std::vector<int> CellsOf(int unit, unsigned places) {
+    std::vector<int> cells;
+    for (int k = 0; k < 9; ++k) {
+        if ((places >> k & 1U) != 0) {
+            cells.push_back(Cells.units[unit][k]);
+        }
+    }
+    return cells;
+}
+
+bool LockedCandidates(const Candidates& candidates, Step& step) {
+    // Pointing: a box's places for a digit all in one line. Claiming: a
+    // line's places for a digit all in one box.
+    for (const bool pointing : {true, false}) {
+        for (const int unit : ScanOrder) {
+            const bool isBox = unit >= 18;
+            if (isBox != pointing) {
+                continue;
+            }
+            for (int digit = 1; digit <= 9; ++digit) {
+                const unsigned places = Places(candidates, unit, digit);
+                if (Count(places) < 2) {
+                    continue;
+                }
+                const std::vector<int> cells = CellsOf(unit, places);
+                for (int kind = 0; kind < 3; ++kind) {  // the row, column or box they share
+                    const int shared = Cells.unitsOf[cells.front()][kind];
+                    bool all = shared != unit;
+                    for (const int cell : cells) {
+                        all = all && Cells.unitsOf[cell][kind] == shared;
+                    }
+                    if (!all || (pointing ? kind == 2 : kind != 2)) {
+                        continue;
+                    }
+                    RemoveFromUnit(candidates, shared, Bit(digit), cells, step.removals);
+                    if (step.removals.empty()) {
+                        continue;
+                    }
+                    step.why = "in " + UnitName(unit) + " the " + std::to_string(digit) +
+                               " must go in " + UnitName(shared) + ", so the rest of " +
+                               UnitName(shared) + " loses its " + std::to_string(digit) +
+                               "s: " + RemovalList(step.removals, true);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Every choice of `size` elements of items, in order, until visit is true.
+template <typename Visit>
+bool Choose(const std::vector<int>& items, int size, Visit visit) {
+    std::vector<int> chosen;
+    auto recurse = [&](auto& self, std::size_t from) -> bool {
+        if (static_cast<int>(chosen.size()) == size) {
+            return visit(chosen);
+        }
+        for (std::size_t k = from; k < items.size(); ++k) {
+            chosen.push_back(items[k]);
+            if (self(self, k + 1)) {
+                return true;
+            }
+            chosen.pop_back();
+        }
+        return false;
+    };
+    return recurse(recurse, 0);
+}
+
+bool NakedSubset(const Candidates& candidates, int size, Step& step) {
+    for (const int unit : ScanOrder) {
+        std::vector<int> cells;
+        for (const std::uint8_t cell : Cells.units[unit]) {
+            const int count = Count(candidates[cell]);
+            if (count >= 2 && count <= size) {
+                cells.push_back(cell);
+            }
+        }
+        const bool found = Choose(cells, size, [&](const std::vector<int>& chosen) {
+            DigitSet digits = 0;
+            for (const int cell : chosen) {
+                digits |= candidates[cell];
+            }
+            if (Count(digits) != size) {
+                return false;
+            }
+            RemoveFromUnit(candidates, unit, digits, chosen, step.removals);
+            if (step.removals.empty()) {
+                return false;
+            }
+            step.why = CellList(chosen) + " hold only " + DigitList(digits) +
+                       (size == 2 ? "" : " between them") + ", so the rest of " + UnitName(unit) +
+                       " loses " + (size == 2 ? "both" : "them") + ": " +
+                       RemovalList(step.removals, false);
+            return true;
+        });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HiddenSubset(const Marks& marks, const Candidates& candidates, int size, Step& step) {
+    for (const int unit : ScanOrder) {
+        const DigitSet standing = Standing(marks.game.board, unit);
+        std::vector<int> digits;
+        for (int digit = 1; digit <= 9; ++digit) {
+            const int count = Count(Places(candidates, unit, digit));
+            if ((standing & Bit(digit)) == 0 && count >= 2 && count <= size) {
+                digits.push_back(digit);
+            }
+        }
+        const bool found = Choose(digits, size, [&](const std::vector<int>& chosen) {
+            unsigned places = 0;
+            DigitSet set = 0;
+            for (const int digit : chosen) {
+                places |= Places(candidates, unit, digit);
+                set |= Bit(digit);
+            }
+            if (Count(places) != size) {
+                return false;
+            }
+            const std::vector<int> cells = CellsOf(unit, places);
+            for (const int cell : cells) {
+                for (int digit = 1; digit <= 9; ++digit) {
+                    if ((candidates[cell] & ~set & Bit(digit)) != 0) {
+                        step.removals.push_back({cell, digit});
+                    }
+                }
+            }
+            if (step.removals.empty()) {
+                return false;
+            }
+            step.why = "in " + UnitName(unit) + " the " + DigitList(set) + " fit only " +
+                       CellList(cells) + ", so " + (size == 2 ? "both" : "these") +
+                       " lose their other candidates: " + RemovalList(step.removals, false);
+            return true;
+        });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Fish(const Marks& marks, const Candidates& candidates, int size, Step& step) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        for (const int base : {0, 9}) {  // rows as the base lines, then columns
+            const int cover = 9 - base;
+            std::vector<int> lines;
+            for (int line = base; line < base + 9; ++line) {
+                const int count = Count(Places(candidates, line, digit));
+                if ((Standing(marks.game.board, line) & Bit(digit)) == 0 && count >= 2 &&
+                    count <= size) {
+                    lines.push_back(line);
+                }
+            }
+            const bool found = Choose(lines, size, [&](const std::vector<int>& chosen) {
+                unsigned places = 0;  // positions along the base lines: the cover lines
+                for (const int line : chosen) {
+                    places |= Places(candidates, line, digit);
+                }
+                if (Count(places) != size) {
+                    return false;
+                }
+                std::vector<int> covers;
+                for (int k = 0; k < 9; ++k) {
+                    if ((places >> k & 1U) != 0) {
+                        covers.push_back(cover + k);
+                    }
+                }
+                for (const int line : covers) {
+                    for (int k = 0; k < 9; ++k) {
+                        const int cell = Cells.units[line][k];
+                        bool inBase = false;
+                        for (const int baseLine : chosen) {
+                            inBase = inBase || Cells.unitsOf[cell][base == 0 ? 0 : 1] == baseLine;
+                        }
+                        if (!inBase && (candidates[cell] & Bit(digit)) != 0) {
+                            step.removals.push_back({cell, digit});
+                        }
+                    }
+                }
+                if (step.removals.empty()) {
+                    return false;
+                }
+                std::string baseNames;
+                std::string coverNames;
+                for (std::size_t k = 0; k < chosen.size(); ++k) {
+                    const char* joint = k == 0 ? "" : k + 1 == chosen.size() ? " and " : ", ";
+                    baseNames += joint + std::to_string(chosen[k] - base + 1);
+                    coverNames += joint + std::to_string(covers[k] - cover + 1);
+                }
+                const std::string lineWord = base == 0 ? "rows " : "columns ";
+                const std::string coverWord = base == 0 ? "columns " : "rows ";
+                step.why = "the " + std::to_string(digit) + "s of " + lineWord + baseNames +
+                           " lie in " + coverWord + coverNames + " only, so " + coverWord +
+                           coverNames + " lose their other " + std::to_string(digit) +
+                           "s: " + RemovalList(step.removals, true);
+                return true;
+            });
+            if (found) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool XYWing(const Candidates& candidates, Step& step) {
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        const DigitSet xy = candidates[pivot];
+        if (Count(xy) != 2) {
+            continue;
+        }
+        for (const std::uint8_t a : Cells.peers[pivot]) {
+            const DigitSet xz = candidates[a];
+            if (Count(xz) != 2 || Count(static_cast<unsigned>(xz & xy)) != 1) {
+                continue;
+            }
+            const auto z = static_cast<DigitSet>(xz & ~xy);
+            const auto y = static_cast<DigitSet>(xy & ~xz);
+            for (const std::uint8_t b : Cells.peers[pivot]) {
+                if (b <= a || candidates[b] != static_cast<DigitSet>(y | z)) {
+                    continue;
+                }
+                for (int cell = 0; cell < 81; ++cell) {
+                    if (cell != pivot && Sees(cell, a) && Sees(cell, b) &&
+                        (candidates[cell] & z) != 0) {
+                        step.removals.push_back({cell, std::countr_zero(static_cast<unsigned>(z))});
+                    }
+                }
+                if (step.removals.empty()) {
+                    continue;
+                }
+                const std::string digitZ = std::to_string(std::countr_zero(static_cast<unsigned>(z)));
+                step.why = CellName(pivot) + " is " + Either(xy) + ", " + CellName(a) + " is " +
+                           Either(xz) + " and " + CellName(b) + " is " +
+                           Either(static_cast<DigitSet>(y | z)) + ": either way " +
+                           CellName(a) + " or " + CellName(b) + " is " + digitZ +
+                           ", so the cells that see both lose " + digitZ + ": " +
+                           RemovalList(step.removals, true);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TrialAndError(const Candidates& candidates, const digit::Board& solution, Step& step) {
+    int best = -1;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (Count(candidates[cell]) >= 2 &&
+            (best < 0 || Count(candidates[cell]) < Count(candidates[best]))) {
+            best = cell;
+        }
+    }
+    if (best < 0 || (candidates[best] & Bit(solution[best])) == 0) {
+        return false;
+    }
+    step.placements.push_back({best, solution[best]});
+    step.why = "no technique of the ladder finds anything: of the candidates " +
+               DigitList(candidates[best]) + " of " + CellName(best) + ", only " +
+               std::to_string(solution[best]) + " leads to a solution";
+    return true;
+}
+
+// The step of the lowest technique up to highest that finds something.
+bool NextStep(const Marks& marks, Technique highest, const digit::Board* solution, Step& step) {
+    const Candidates candidates = marks.Compute();
+    for (int cell = 0; cell < 81; ++cell) {
+        if (digit::IsEmpty(marks.game.board[cell]) && candidates[cell] == 0) {
+            return false;  // a dead end: no solution on this path
+        }
+    }
+    auto attempt = [&](Technique technique, auto find) {
+        if (technique > highest) {
+            return false;
+        }
+        step = Step{};
+        step.technique = technique;
+        return static_cast<bool>(find());
+    };
+    return attempt(Technique::Singles, [&] { return NakedSingle(candidates, step); }) ||
+           attempt(Technique::HiddenSingle,
+                   [&] { return HiddenSingle(marks, candidates, step); }) ||
+           attempt(Technique::LockedCandidates,
+                   [&] { return LockedCandidates(candidates, step); }) ||
+           attempt(Technique::NakedPair, [&] { return NakedSubset(candidates, 2, step); }) ||
+           attempt(Technique::NakedTriple, [&] { return NakedSubset(candidates, 3, step); }) ||
+           attempt(Technique::HiddenPair,
+                   [&] { return HiddenSubset(marks, candidates, 2, step); }) ||
+           attempt(Technique::HiddenTriple,
+                   [&] { return HiddenSubset(marks, candidates, 3, step); }) ||
+           attempt(Technique::XWing, [&] { return Fish(marks, candidates, 2, step); }) ||
+           attempt(Technique::Swordfish, [&] { return Fish(marks, candidates, 3, step); }) ||
+           attempt(Technique::XYWing, [&] { return XYWing(candidates, step); }) ||
+           (solution != nullptr && attempt(Technique::TrialAndError, [&] {
+                return TrialAndError(candidates, *solution, step);
+            }));
+}
+
+// The auto-fill, as a step of its own when it placed anything.
+void AutoFill(Marks& marks, SolvePath& path) {
+    const digit::Board before = marks.game.board;
+    digit::FillSingles(marks.game);
+    Step step;
+    step.autoFill = true;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (marks.game.board[cell] != before[cell]) {
+            step.placements.push_back({cell, marks.game.board[cell]});
+        }
+    }
+    if (!step.placements.empty()) {
+        const std::size_t count = step.placements.size();
+        step.why = "the auto-fill places " + std::to_string(count) +
+                   (count == 1 ? " digit" : " digits") + " of single candidates";
+        path.steps.push_back(std::move(step));
+    }
+}
+
+}  // namespace
+
+const char* TechniqueName(Technique technique) {
+    return Rungs[static_cast<std::size_t>(technique)].name;
+}
+
+std::string TechniqueOption(Technique technique) {
+    return Rungs[static_cast<std::size_t>(technique)].option;
+}
+
+std::optional<Technique> TechniqueFromOption(const std::string& option) {
+    for (const Rung& rung : Rungs) {
+        if (option == rung.option) {
+            return rung.technique;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CellName(int cell) {
+    return "(" + std::to_string(cell / 9 + 1) + ", " + std::to_string(cell % 9 + 1) + ")";
+}
+
+namespace {
+
+// The path, or with firstMove only as far as its first move.
+SolvePath Walk(const digit::Board& board, Technique highest, const digit::Board* solution,
+               bool firstMove) {
+    SolvePath path;
+    Marks marks;
+    marks.game.board = board;
+    for (const digit::Cell cell : board) {
+        marks.game.emptyCount =
+            static_cast<digit::EmptyCount>(marks.game.emptyCount + (digit::IsEmpty(cell) ? 1 : 0));
+    }
+    digit::BuildDigitSets(marks.game);
+    for (;;) {
+        AutoFill(marks, path);
+        if (marks.game.emptyCount == 0) {
+            path.solved = true;
+            return path;
+        }
+        Step step;
+        if (!NextStep(marks, highest, solution, step)) {
+            return path;
+        }
+        for (const CellDigit& placed : step.placements) {
+            digit::PlaceDigit(marks.game, placed.cell / 9 + 1, placed.cell % 9 + 1, placed.digit);
+        }
+        for (const CellDigit& removed : step.removals) {
+            marks.ruledOut[removed.cell] |= Bit(removed.digit);
+        }
+        ++path.stepsOf[static_cast<std::size_t>(step.technique)];
+        path.hardest = std::max(path.hardest, step.technique);
+        const bool moved = !step.placements.empty();
+        path.steps.push_back(std::move(step));
+        if (firstMove && moved) {
+            return path;
+        }
+    }
+}
+
+}  // namespace
+
+SolvePath FindSolvePath(const digit::Board& board, Technique highest,
+                        const digit::Board* solution) {
+    return Walk(board, highest, solution, false);
+}
+
+std::optional<CellDigit> FirstMove(const digit::Board& board, Technique highest,
+                                   const digit::Board* solution) {
+    const SolvePath path = Walk(board, highest, solution, true);
+    if (path.steps.empty() || path.steps.back().autoFill || path.steps.back().placements.empty()) {
+        return std::nullopt;
+    }
+    return path.steps.back().placements.front();
+}
+
+}  // namespace digitgen

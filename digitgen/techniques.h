@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The ladder of solving techniques a student climbs, and the path a student
+// takes through a puzzle with it, as the games play: the game's auto-fill of
+// single candidates runs first and after every step, and each step uses the
+// lowest technique of the ladder that finds something.
+//
+// The student keeps pencil marks: the candidates of an empty cell are the
+// digits free in its row, column and box, less those a technique has
+// already ruled out. Placements are the player's moves; the auto-fill's own
+// placements are no moves. A step that only rules candidates out is the
+// student's work on paper, and a move follows when a cell or a digit is
+// down to one place.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game_state.h"
+
+namespace digitgen {
+
+// The rungs, from the lowest. Singles is the auto-fill, and a cell whose
+// pencil marks are down to one digit.
+enum class Technique {
+    Singles,
+    HiddenSingle,
+    LockedCandidates,
+    NakedPair,
+    NakedTriple,
+    HiddenPair,
+    HiddenTriple,
+    XWing,
+    Swordfish,
+    XYWing,
+    TrialAndError,  // none of the others finds anything
+};
+inline constexpr int TechniqueCount = 11;
+
+// "singles", "hidden single", "locked candidates", ..., "trial and error".
+const char* TechniqueName(Technique technique);
+// The name on the command line: "hidden-single", "x-wing", ...
+std::string TechniqueOption(Technique technique);
+std::optional<Technique> TechniqueFromOption(const std::string& option);
+
+struct CellDigit {
+    int cell = 0;   // 0..80
+    int digit = 0;  // 1..9
+};
+
+struct Step {
+    Technique technique = Technique::Singles;
+    bool autoFill = false;              // the game's auto-fill, no move of the player
+    std::vector<CellDigit> placements;  // digits placed
+    std::vector<CellDigit> removals;    // pencil marks ruled out
+    std::string why;                    // one English sentence
+};
+
+struct SolvePath {
+    std::vector<Step> steps;
+    bool solved = false;  // the board is full at the end
+    Technique hardest = Technique::Singles;
+    std::array<int, TechniqueCount> stepsOf{};  // steps of each technique, auto-fill runs not counted
+};
+
+// The student's path through board (digits 1..9 and EmptyCell) with the
+// techniques up to `highest`. Trial and error needs the solution, to know
+// which candidate to try: without one, or with highest below it, the path
+// ends unsolved where the ladder finds nothing.
+SolvePath FindSolvePath(const digit::Board& board, Technique highest,
+                        const digit::Board* solution = nullptr);
+
+// The first move of that path: its first placement that the auto-fill does
+// not make; none when the path ends before one.
+std::optional<CellDigit> FirstMove(const digit::Board& board, Technique highest,
+                                   const digit::Board* solution = nullptr);
+
+// "(4, 2)": row and column of a cell, 1-based.
+std::string CellName(int cell);
+
+}  // namespace digitgen
