@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+#include "fewest_moves.h"
+
+#include <bit>
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "candidates.h"
+#include "cell_tables.h"
+
+namespace digitgen {
+
+namespace {
+
+using digit::DigitSet;
+using digit::GameState;
+
+struct Move {
+    int cell = 0;
+    int digit = 0;
+};
+
+// Every hidden single of the board, one a cell, in the order of the cells.
+std::vector<Move> HiddenSingles(const GameState& game) {
+    std::array<DigitSet, 81> free{};
+    for (int cell = 0; cell < 81; ++cell) {
+        if (digit::IsEmpty(game.board[cell])) {
+            free[cell] = digit::FreeDigits(digit::UsedDigits(game.rowSets, game.columnSets,
+                                                             game.boxSets, Cells.row[cell] + 1,
+                                                             Cells.column[cell] + 1));
+        }
+    }
+    std::array<int, 81> digitOf{};
+    for (const auto& unit : Cells.units) {
+        DigitSet once = 0;
+        DigitSet twice = 0;
+        for (const std::uint8_t cell : unit) {
+            twice |= static_cast<DigitSet>(once & free[cell]);
+            once |= free[cell];
+        }
+        for (auto single = static_cast<DigitSet>(once & ~twice); single != 0;
+             single &= static_cast<DigitSet>(single - 1)) {
+            const auto bit = static_cast<DigitSet>(single & -single);
+            for (const std::uint8_t cell : unit) {
+                if ((free[cell] & bit) != 0) {
+                    digitOf[cell] = std::countr_zero(static_cast<unsigned>(bit));
+                }
+            }
+        }
+    }
+    std::vector<Move> moves;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (digitOf[cell] != 0) {
+            moves.push_back({cell, digitOf[cell]});
+        }
+    }
+    return moves;
+}
+
+class Search {
+  public:
+    Search(const digit::Board& solution, Technique highest, long bound)
+        : solution_(solution), highest_(highest), bound_(bound) {}
+
+    // The moves open on a board the auto-fill has run on: its hidden
+    // singles, or else the next move of the ladder. open tells whether they
+    // are hidden singles, which stay open until filled.
+    std::vector<Move> Moves(const GameState& game, bool& open) const {
+        std::vector<Move> moves = HiddenSingles(game);
+        open = !moves.empty();
+        if (moves.empty() && highest_ > Technique::HiddenSingle) {
+            if (const auto move = FirstMove(game.board, highest_, &solution_)) {
+                moves.push_back({move->cell, move->digit});
+            }
+        }
+        return moves;
+    }
+
+    static GameState Play(const GameState& game, const Move& move) {
+        GameState next = game;
+        digit::PlaceDigit(next, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
+        digit::FillSingles(next);
+        return next;
+    }
+
+    // The moves of the greedy player, who takes the move after which the
+    // auto-fill fills the most: an upper bound to start from.
+    int Greedy(GameState game) const {
+        int made = 0;
+        while (game.emptyCount > 0) {
+            bool open = false;
+            const std::vector<Move> moves = Moves(game, open);
+            if (moves.empty()) {
+                return -1;
+            }
+            GameState best = Play(game, moves.front());
+            for (std::size_t k = 1; k < moves.size(); ++k) {
+                const GameState trial = Play(game, moves[k]);
+                if (trial.emptyCount < best.emptyCount) {
+                    best = trial;
+                }
+            }
+            game = best;
+            ++made;
+        }
+        return made;
+    }
+
+    // Whether the board can be completed in at most `left` moves. A board
+    // already found not to be completed in as many moves is not searched
+    // again, whatever the order of the moves that led to it.
+    bool Within(const GameState& game, int left) {
+        if (game.emptyCount == 0) {
+            return true;
+        }
+        if (left == 0 || ++visited_ > bound_) {
+            return false;
+        }
+        const Key key = KeyOf(game);
+        if (const auto known = failed_.find(key); known != failed_.end() && known->second >= left) {
+            return false;
+        }
+        bool open = false;
+        std::vector<Move> moves = Moves(game, open);
+        std::vector<GameState> next;
+        next.reserve(moves.size());
+        for (const Move& move : moves) {
+            next.push_back(Play(game, move));
+        }
+        // The moves after which the auto-fill fills the most, first.
+        std::vector<std::size_t> order(next.size());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            order[k] = k;
+        }
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return next[a].emptyCount < next[b].emptyCount;
+        });
+        for (const std::size_t k : order) {
+            if (Within(next[k], left - 1)) {
+                return true;
+            }
+        }
+        if (!BoundHit()) {
+            failed_[key] = left;
+        }
+        return false;
+    }
+
+    bool BoundHit() const { return visited_ > bound_; }
+
+  private:
+    const digit::Board& solution_;
+    Technique highest_;
+    long bound_;
+    long visited_ = 0;
+
+    // The filled cells of a board: with one solution, they tell the board.
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15ULL ^ key.second);
+        }
+    };
+    static Key KeyOf(const GameState& game) {
+        Key key{0, 0};
+        for (int cell = 0; cell < 81; ++cell) {
+            if (!digit::IsEmpty(game.board[cell])) {
+                (cell < 64 ? key.first : key.second) |= std::uint64_t{1} << (cell % 64);
+            }
+        }
+        return key;
+    }
+    std::unordered_map<Key, int, KeyHash> failed_;  // the most moves a board was searched with
+};
+
+}  // namespace
+
+FewestMoves CountFewestMoves(const digit::Board& board, const digit::Board& solution,
+                             Technique highest, long bound, int enough) {
+    GameState game;
+    game.board = board;
+    for (const digit::Cell cell : board) {
+        game.emptyCount =
+            static_cast<digit::EmptyCount>(game.emptyCount + (digit::IsEmpty(cell) ? 1 : 0));
+    }
+    digit::BuildDigitSets(game);
+    digit::FillSingles(game);
+    if (game.emptyCount == 0) {
+        return {0, 0, true};
+    }
+    Search search(solution, highest, bound);
+    const int greedy = search.Greedy(game);
+    if (greedy < 0) {
+        return {0, 0, false};
+    }
+    for (int depth = 1; depth < greedy; ++depth) {
+        if (enough > 0 && depth >= enough) {
+            return {greedy, depth, false};
+        }
+        if (search.Within(game, depth)) {
+            return {depth, depth, true};
+        }
+        if (search.BoundHit()) {
+            return {greedy, depth, false};
+        }
+    }
+    return {greedy, greedy, true};
+}
+
+}  // namespace digitgen

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The player's work in the games: the fewest moves (placements) that the
+// player must find for the auto-fill to complete the board. After every
+// move the game's auto-fill runs, so a move that unlocks much of the board
+// saves many others. A move is a digit the player can find: a hidden single
+// on the board; where there is none, the next placement of the student's
+// path with the ladder (techniques.h).
+//
+// Hidden singles stay hidden singles until they are filled, and the board
+// the auto-fill leaves does not depend on the order of the moves, so only
+// the set of moves counts: the search tries each set once (in the order of
+// its cells, as far as a move was already open), deepening one move at a
+// time from the fewest possible. It visits a bounded number of boards; when
+// the bound is hit it gives the fewest it has found, as "at most".
+#pragma once
+
+#include "game_state.h"
+#include "techniques.h"
+
+namespace digitgen {
+
+struct FewestMoves {
+    int moves = 0;      // moves that complete the board
+    int lowest = 0;     // no fewer moves complete it
+    bool exact = true;  // lowest == moves; false when the search stopped at its bound
+};
+
+inline constexpr long DefaultMoveSearchBound = 2000000;  // boards visited
+
+// board has exactly one solution, given in solution; highest is the highest
+// technique whose placements count as moves. With enough above 0 the search
+// stops once it knows that no fewer than enough moves do.
+FewestMoves CountFewestMoves(const digit::Board& board, const digit::Board& solution,
+                             Technique highest, long bound = DefaultMoveSearchBound,
+                             int enough = 0);
+
+}  // namespace digitgen

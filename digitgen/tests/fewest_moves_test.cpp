@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// The fewest moves of the player: the search's answer against an exhaustive
+// breadth-first search over every board that hidden-single moves (each with
+// the game's auto-fill after it) can reach, on puzzles small enough for it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "candidates.h"
+#include "fewest_moves.h"
+#include "solver.h"
+
+#include "boards.h"
+
+namespace digitgen {
+namespace {
+
+using digit::Board;
+using digit::GameState;
+
+GameState StateOf(const Board& board) {
+    GameState game;
+    game.board = board;
+    for (const digit::Cell cell : board) {
+        game.emptyCount = static_cast<digit::EmptyCount>(game.emptyCount + digit::IsEmpty(cell));
+    }
+    digit::BuildDigitSets(game);
+    digit::FillSingles(game);
+    return game;
+}
+
+// Every (cell, digit) where digit has one free cell left in a row, column
+// or box, found by trying each digit in each cell with the game's own rule.
+std::vector<std::pair<int, int>> HiddenSinglesByRule(const GameState& game) {
+    std::set<std::pair<int, int>> found;
+    for (int unit = 0; unit < 27; ++unit) {
+        for (int value = 1; value <= 9; ++value) {
+            std::vector<int> places;
+            for (int k = 0; k < 9; ++k) {
+                const int row = unit < 9 ? unit : unit < 18 ? k : (unit - 18) / 3 * 3 + k / 3;
+                const int column = unit < 9 ? k : unit < 18 ? unit - 9 : (unit - 18) % 3 * 3 + k % 3;
+                if (digit::MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets,
+                                       row + 1, column + 1, value)) {
+                    places.push_back(row * 9 + column);
+                }
+            }
+            if (places.size() == 1) {
+                found.insert({places.front(), value});
+            }
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+// The fewest moves, by visiting every board reachable in k moves for
+// k = 0, 1, 2, ... ; -1 when more than maxMoves are needed.
+int FewestByBreadth(const Board& puzzle, int maxMoves) {
+    std::set<Board> level = {StateOf(puzzle).board};
+    for (int moves = 0; moves <= maxMoves; ++moves) {
+        std::set<Board> next;
+        for (const Board& board : level) {
+            const GameState game = StateOf(board);
+            if (game.emptyCount == 0) {
+                return moves;
+            }
+            for (const auto& [cell, value] : HiddenSinglesByRule(game)) {
+                GameState played = game;
+                digit::PlaceDigit(played, cell / 9 + 1, cell % 9 + 1, value);
+                digit::FillSingles(played);
+                next.insert(played.board);
+            }
+        }
+        level = std::move(next);
+    }
+    return -1;
+}
+
+TEST(FewestMoves, AgreeWithTheExhaustiveSearch) {
+    const char* const puzzles[] = {
+        // Bundled medium puzzles: 3, 5, 4 and 3 moves, and the sample puzzle.
+        ".7...4...1....7..99...3.8.2....15..64......85...69....7.1.....8...371.2........3.",
+        "25...8..9.....23..7.8......8..43.5..37.2.......5.6.2......4....56....4.....17.93.",
+        "..4....81.8....93..96...4.....9.8.....5.37........5.4212.3...5895.......4..7.....",
+        "...4...1...31..2...4.2......5..1.743......1....8....5.7..95......4...3.8.2....67.",
+        "..1.485....9....4...6..5..29....1.3.1.7...4.9.4.7....12..3..9...1....2....856.1..",
+        // Greedy play takes more moves than needed here.
+        ".719...8.....76.5.3....5...15......4...6.1...8......96...2....5.8.51.....3...726.",
+        ".25...7.1...16...28.9....3..9.2..3....28.9.......41..71...5....9....7.....34.....",
+        // Easy: no move at all.
+        ".9.31.485...9....2...75..6.3.....12....14....1.6...5.9.5.4.3...6....7.5...2....93",
+    };
+    for (const char* const line : puzzles) {
+        const Board puzzle = FromLine(line);
+        Board solution{};
+        ASSERT_EQ(CountSolutions(puzzle, 2, &solution), 1) << line;
+        const FewestMoves fewest = CountFewestMoves(puzzle, solution, Technique::HiddenSingle);
+        EXPECT_TRUE(fewest.exact) << line;
+        EXPECT_EQ(fewest.lowest, fewest.moves) << line;
+        EXPECT_EQ(fewest.moves, FewestByBreadth(puzzle, 14)) << line;
+    }
+}
+
+// With too small a bound the search says so, and gives a count that does
+// complete the board, not a guess below the truth.
+TEST(FewestMoves, SaysWhenItsBoundStoppedIt) {
+    const Board puzzle = Load(std::filesystem::path(DIGIT_SOURCE_DIR) /
+                              "digitgen/tests/fixtures/medium-long.txt");
+    Board solution{};
+    ASSERT_EQ(CountSolutions(puzzle, 2, &solution), 1);
+    const FewestMoves bounded = CountFewestMoves(puzzle, solution, Technique::HiddenSingle, 50);
+    EXPECT_FALSE(bounded.exact);
+    const FewestMoves full = CountFewestMoves(puzzle, solution, Technique::HiddenSingle);
+    ASSERT_TRUE(full.exact);
+    EXPECT_GE(bounded.moves, full.moves);
+    EXPECT_LE(bounded.lowest, full.moves);
+    // Asked only whether fewer than 5 moves do, it stops there.
+    const FewestMoves enough =
+        CountFewestMoves(puzzle, solution, Technique::HiddenSingle, DefaultMoveSearchBound, 5);
+    EXPECT_EQ(enough.lowest, 5);
+}
+
+}  // namespace
+}  // namespace digitgen
