@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
-// Grades of a puzzle, by the techniques the game itself teaches:
-//   easy    the game's auto-fill (FillSingles, pass after pass) solves it alone;
-//   medium  the auto-fill stalls, and moves that a player finds as hidden
-//           singles (a digit with one free cell left in a row, column or
-//           box), each followed by the auto-fill, complete the board;
-//   hard    even that stalls: the puzzle needs a step beyond hidden singles.
+// Grades of a puzzle, by the techniques of the ladder (techniques.h) that a
+// student needs, as the games play it with their auto-fill:
+//   easy    the game's auto-fill of single candidates solves it alone, so
+//           the games win it by themselves: a puzzle for paper;
+//   medium  it needs hidden singles (a digit with one free cell left in a
+//           row, column or box), the auto-fill run after each;
+//   hard    it needs a technique beyond hidden singles: locked candidates,
+//           naked or hidden pairs and triples, X-wing, swordfish or XY-wing,
+//           or trial and error where none of them finds anything.
 // Only a puzzle with exactly one solution has a grade.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "fewest_moves.h"
 #include "game_state.h"
+#include "techniques.h"
 
 namespace digitgen {
 
@@ -20,24 +25,27 @@ enum class Grade { Easy, Medium, Hard };
 const char* GradeName(Grade grade);  // "easy", "medium", "hard"
 std::optional<Grade> GradeFromName(const std::string& name);
 
+// The one grade rule: the grade of the hardest technique a puzzle needs.
+Grade GradeOf(Technique hardest);
+
 struct Assessment {
     int emptyCells = 0;
     int solutions = 0;           // 0, 1, or 2 for "two or more"
     std::optional<Grade> grade;  // only with exactly one solution
-    int moves = 0;               // hidden-single moves of a medium puzzle
+    SolvePath path;              // the student's path, with exactly one solution
+    FewestMoves moves;           // the player's moves beyond the auto-fill
     int deadEndRow = 0;          // 1..9: the first empty cell with no candidate
     int deadEndColumn = 0;       // at the start, in reading order; 0 when none
     digit::Board solution{};     // valid when solutions >= 1
 };
 
 // Grades a board as loaded by the game's reader (digits 1..9 and EmptyCell).
-// The moves of a medium puzzle are counted as a player would make them: each
-// time, the hidden single after which the auto-fill fills the most cells
-// (the first such in reading order when several tie).
 Assessment Assess(const digit::Board& board);
 
-// "easy", "medium (3 moves)", "hard", or "none" for a puzzle without exactly
-// one solution.
+// "medium, needs hidden single (hidden single 4), moves 3"; "none" for a
+// puzzle without exactly one solution. The steps of each technique the path
+// used are named in brackets; the moves are "at most N" when the search for
+// the fewest stopped at its bound.
 std::string GradeText(const Assessment& assessment);
 
 }  // namespace digitgen

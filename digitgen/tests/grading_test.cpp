@@ -71,16 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
         // The console game's examples: the example game has many solutions.
         KnownPuzzle{"console/tests/e2e/fixtures/example40.txt", 2, "none", 0, 0},
         KnownPuzzle{"digitgen/tests/fixtures/example28.txt", 2, "none", 0, 0},
-        KnownPuzzle{"console/tests/e2e/fixtures/first-fill-wins.txt", 1, "easy", 0, 0},
-        KnownPuzzle{"console/tests/e2e/fixtures/full81.txt", 1, "easy", 0, 0},
+        KnownPuzzle{"console/tests/e2e/fixtures/first-fill-wins.txt", 1,
+                    "easy, needs singles, moves 0", 0, 0},
+        KnownPuzzle{"console/tests/e2e/fixtures/full81.txt", 1, "easy, needs singles, moves 0", 0,
+                    0},
         KnownPuzzle{"console/tests/e2e/fixtures/empty.txt", 2, "none", 0, 0},
         KnownPuzzle{"console/tests/e2e/fixtures/deadend-start.txt", 0, "none", 1, 1},
         KnownPuzzle{"console/tests/e2e/fixtures/two-deadends.txt", 0, "none", 1, 1},
         // The bundled puzzles kept from before.
-        KnownPuzzle{"puzzles/cydokyp1.txt", 1, "medium (3 moves)", 0, 0},
+        KnownPuzzle{"puzzles/cydokyp1.txt", 1,
+                    "medium, needs hidden single (hidden single 5), moves 3", 0, 0},
         KnownPuzzle{"puzzles/deadend-01.txt", 0, "none", 2, 6},
-        KnownPuzzle{"digitgen/tests/fixtures/hard-stuck.txt", 1, "hard", 0, 0},
-        KnownPuzzle{"digitgen/tests/fixtures/medium-long.txt", 1, "medium (25 moves)", 0, 0}),
+        KnownPuzzle{"digitgen/tests/fixtures/hard-stuck.txt", 1,
+                    "hard, needs naked pair (hidden single 18, locked candidates 5, naked pair 1), "
+                    "moves 18",
+                    0, 0},
+        KnownPuzzle{"digitgen/tests/fixtures/medium-long.txt", 1,
+                    "medium, needs hidden single (hidden single 26), moves 13", 0, 0}),
     KnownName);
 
 // Every bundled puzzle has the grade its name says.
