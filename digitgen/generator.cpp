@@ -53,64 +53,94 @@ std::vector<int> Reduce(Board& board, const std::vector<int>& order, bool symmet
     return refused;
 }
 
-// One attempt; a board of the wrong grade when it fails.
-Board Attempt(const MakeRequest& request, Random& random) {
-    const Board grid = RandomSolvedGrid(random);
-    Board board = grid;
-    const std::vector<int> order = RemovalOrder(request.symmetric, random);
+// The range of hardest techniques a request asks for.
+struct Range {
+    Technique lowest;
+    Technique highest;
+};
+
+Range RangeOf(const MakeRequest& request) {
+    if (request.needs) {
+        return {*request.needs, *request.needs};
+    }
     switch (request.grade) {
         case Grade::Easy:
-            Reduce(board, order, request.symmetric,
-                   [](const Board& trial, int) { return SolvedBySingles(trial, false); });
-            break;
+            return {Technique::Singles, Technique::Singles};
         case Grade::Medium:
-            Reduce(board, order, request.symmetric,
-                   [](const Board& trial, int) { return SolvedBySingles(trial, true); });
+            return {Technique::HiddenSingle, Technique::HiddenSingle};
+        case Grade::Hard:
             break;
-        case Grade::Hard: {
-            // While the auto-fill still solves it the puzzle is unique for
-            // free; only the givens that this pass kept need the solver.
-            // (Stopping this pass at hidden singles instead leaves fewer
-            // givens to the solver, but far more often none that it can
-            // take away, and the attempt is lost.)
-            const std::vector<int> rest =
-                Reduce(board, order, request.symmetric,
-                       [](const Board& trial, int) { return SolvedBySingles(trial, false); });
-            // The board stays unique while no emptied cell can take another
-            // digit than the solved grid's.
-            Reduce(board, rest, request.symmetric, [&](const Board& trial, int cell) {
-                return !HasSolutionWithout(trial, cell, grid[cell]) &&
-                       !(request.symmetric && cell != 80 - cell &&
-                         HasSolutionWithout(trial, 80 - cell, grid[80 - cell]));
-            });
-            break;
-        }
     }
+    return {Technique::LockedCandidates,
+            request.allowGuessing ? Technique::TrialAndError : Technique::XYWing};
+}
+
+// One attempt; a board that may be outside the range when it fails.
+Board Attempt(const MakeRequest& request, Technique highest, Random& random, Board& grid) {
+    grid = RandomSolvedGrid(random);
+    Board board = grid;
+    const std::vector<int> order = RemovalOrder(request.symmetric, random);
+    if (highest <= Technique::HiddenSingle) {
+        const bool hidden = highest == Technique::HiddenSingle;
+        Reduce(board, order, request.symmetric,
+               [hidden](const Board& trial, int) { return SolvedBySingles(trial, hidden); });
+        return board;
+    }
+    // While the auto-fill still solves it the puzzle is unique for free;
+    // only the givens that this pass kept need the slower test. (Stopping
+    // this pass at hidden singles instead leaves fewer givens to the second
+    // pass, but far more often none that it can take away.)
+    const std::vector<int> rest =
+        Reduce(board, order, request.symmetric,
+               [](const Board& trial, int) { return SolvedBySingles(trial, false); });
+    if (highest < Technique::TrialAndError) {
+        // Sound steps that complete the board also prove it unique.
+        Reduce(board, rest, request.symmetric,
+               [highest](const Board& trial, int) { return FindSolvePath(trial, highest).solved; });
+        return board;
+    }
+    // The board stays unique while no emptied cell can take another digit
+    // than the solved grid's.
+    Reduce(board, rest, request.symmetric, [&](const Board& trial, int cell) {
+        return !HasSolutionWithout(trial, cell, grid[cell]) &&
+               !(request.symmetric && cell != 80 - cell &&
+                 HasSolutionWithout(trial, 80 - cell, grid[80 - cell]));
+    });
     return board;
 }
 
-bool OfGrade(const Board& board, Grade grade) {
-    switch (grade) {
-        case Grade::Easy:
-            return SolvedBySingles(board, false);
-        case Grade::Medium:
-            return !SolvedBySingles(board, false) && SolvedBySingles(board, true);
-        case Grade::Hard:
-            return !SolvedBySingles(board, true) && CountSolutions(board, 2) == 1;
+bool Meets(const MakeRequest& request, const Range& range, const Board& board, const Board& grid) {
+    const SolvePath path = FindSolvePath(board, Technique::TrialAndError, &grid);
+    if (!path.solved || path.hardest < range.lowest || path.hardest > range.highest) {
+        return false;
     }
-    return false;
+    return request.minMoves == 0 || CountFewestMoves(board, grid, Technique::TrialAndError,
+                                                     DefaultMoveSearchBound, request.minMoves)
+                                            .lowest >= request.minMoves;
 }
 
 }  // namespace
 
-Board MakePuzzle(const MakeRequest& request, std::uint64_t index) {
-    Random random(request.seed, index);
-    for (;;) {
-        const Board board = Attempt(request, random);
-        if (OfGrade(board, request.grade)) {
+std::uint64_t MakeRequest::SetKey() const {
+    // Each field in bits of its own; none is zero, so that no request has
+    // the key of the plain stream.
+    return 1U | static_cast<std::uint64_t>(grade) << 1 | (symmetric ? 1U : 0U) << 3 |
+           (allowGuessing ? 1U : 0U) << 4 |
+           static_cast<std::uint64_t>(needs ? static_cast<int>(*needs) + 1 : 0) << 5 |
+           static_cast<std::uint64_t>(minMoves) << 10;
+}
+
+std::optional<Board> MakePuzzle(const MakeRequest& request, std::uint64_t index) {
+    Random random(request.seed, request.SetKey(), index);
+    const Range range = RangeOf(request);
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        Board grid{};
+        const Board board = Attempt(request, range.highest, random, grid);
+        if (Meets(request, range, board, grid)) {
             return board;
         }
     }
+    return std::nullopt;
 }
 
 }  // namespace digitgen

@@ -1,24 +1,38 @@
 // SPDX-License-Identifier: MIT
 // Making puzzles of a grade: a random solved grid, then givens taken away
 // one by one in random order for as long as the puzzle keeps one solution
-// and stays within its grade.
+// and the techniques it needs stay within those asked for.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game_state.h"
 #include "grading.h"
+#include "techniques.h"
 
 namespace digitgen {
 
 struct MakeRequest {
     Grade grade = Grade::Medium;
-    bool symmetric = false;  // givens in pairs that a half turn maps onto each other
+    std::optional<Technique> needs;  // exactly this hardest technique, whatever the grade
+    bool allowGuessing = false;      // hard may need trial and error
+    int minMoves = 0;                // at least this many moves in the games
+    bool symmetric = false;          // givens in pairs that a half turn maps onto each other
     std::uint64_t seed = 0;
+
+    // Everything but the seed that selects the set of puzzles: one seed
+    // makes unrelated sets for different requests.
+    std::uint64_t SetKey() const;
 };
 
-// Puzzle `index` of the run: exactly one solution and the requested grade.
-// The same request and index give the same puzzle everywhere.
-digit::Board MakePuzzle(const MakeRequest& request, std::uint64_t index);
+// Attempts of MakePuzzle before it gives up on a request that (nearly) no
+// puzzle meets, such as very many moves.
+inline constexpr int MaxAttempts = 20000;
+
+// Puzzle `index` of the run: exactly one solution, the grade (or technique)
+// and the moves asked for; none when MaxAttempts found none. The same
+// request and index give the same puzzle everywhere.
+std::optional<digit::Board> MakePuzzle(const MakeRequest& request, std::uint64_t index);
 
 }  // namespace digitgen

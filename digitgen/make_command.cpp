@@ -20,13 +20,24 @@ namespace digitgen {
 namespace {
 
 const char* const Help =
-    "Usage: digitgen make [--grade easy|medium|hard] [--count N] [--seed S]\n"
+    "Usage: digitgen make [--grade easy|medium|hard | --needs TECHNIQUE]\n"
+    "                     [--allow-guessing] [--min-moves N] [--count N] [--seed S]\n"
     "                     [--symmetric] [--out DIR [--force]]\n"
     "Make N puzzles (default 1) of the grade (default medium), each with exactly\n"
     "one solution, in the game's file format: nine lines of nine numbers, 0 for\n"
     "an empty cell, lines ending in CR LF.\n"
     "\n"
-    "  --grade G     easy, medium or hard\n"
+    "  --grade G     easy: the games' auto-fill solves it alone (for paper);\n"
+    "                medium: it needs hidden singles; hard: it needs a technique\n"
+    "                beyond them, from locked candidates to XY-wing, and never\n"
+    "                trial and error unless --allow-guessing\n"
+    "  --needs T     puzzles whose hardest technique is T, the one to teach:\n"
+    "                singles, hidden-single, locked-candidates, naked-pair,\n"
+    "                naked-triple, hidden-pair, hidden-triple, x-wing, swordfish,\n"
+    "                xy-wing or trial-and-error\n"
+    "  --allow-guessing  hard puzzles may also need trial and error\n"
+    "  --min-moves N puzzles that need at least N moves of the player in the\n"
+    "                games, beyond their auto-fill (0 to 40)\n"
     "  --count N     how many puzzles, 1 to 100000\n"
     "  --seed S      a number 0 to 18446744073709551615; the same seed gives the\n"
     "                same puzzles on every platform (default: a random seed)\n"
@@ -35,7 +46,10 @@ const char* const Help =
     "  --out DIR     write GRADE-01.txt, GRADE-02.txt, ... into DIR (made when\n"
     "                missing) instead of writing the puzzles to standard output,\n"
     "                where a blank line separates them\n"
-    "  --force       replace files that already exist in DIR\n";
+    "  --force       replace files that already exist in DIR\n"
+    "\n"
+    "Every set of puzzles that a seed makes is its own: another grade, technique,\n"
+    "number of moves or symmetry with the same seed makes unrelated puzzles.\n";
 
 std::uint64_t RandomSeed() {
     std::random_device device;
@@ -45,8 +59,9 @@ std::uint64_t RandomSeed() {
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
-    if (auto problem = options.Parse(arguments, {"--grade", "--count", "--seed", "--out"},
-                                     {"--symmetric", "--force"})) {
+    if (auto problem = options.Parse(
+            arguments, {"--grade", "--needs", "--min-moves", "--count", "--seed", "--out"},
+            {"--symmetric", "--allow-guessing", "--force"})) {
         return UsageError("make: " + *problem);
     }
     if (options.Help()) {
@@ -62,6 +77,31 @@ int Run(const std::vector<std::string>& arguments) {
             return UsageError("make: unknown grade '" + *name + "' (easy, medium or hard)");
         }
         request.grade = *grade;
+    }
+    if (auto name = options.Value("--needs")) {
+        const std::optional<Technique> technique = TechniqueFromOption(*name);
+        if (!technique) {
+            return UsageError("make: unknown technique '" + *name +
+                              "' (see 'digitgen make --help')");
+        }
+        if (options.Has("--grade") && GradeOf(*technique) != request.grade) {
+            return UsageError("make: --needs " + *name + " makes " +
+                              GradeName(GradeOf(*technique)) + " puzzles, not " +
+                              GradeName(request.grade));
+        }
+        request.needs = technique;
+        request.grade = GradeOf(*technique);
+    }
+    request.allowGuessing = options.Has("--allow-guessing");
+    if (request.allowGuessing && (request.grade != Grade::Hard || request.needs)) {
+        return UsageError("make: --allow-guessing only goes with --grade hard");
+    }
+    if (auto text = options.Value("--min-moves")) {
+        const std::optional<std::uint64_t> value = ParseNumber(*text, 40);
+        if (!value) {
+            return UsageError("make: --min-moves needs a number 0 to 40, not '" + *text + "'");
+        }
+        request.minMoves = static_cast<int>(*value);
     }
     std::uint64_t count = 1;
     if (auto text = options.Value("--count")) {
@@ -89,7 +129,9 @@ int Run(const std::vector<std::string>& arguments) {
 
     std::optional<NumberedFiles> files;
     if (folder) {
-        files.emplace(*folder, GradeName(request.grade), count, options.Has("--force"));
+        files.emplace(*folder,
+                      request.needs ? TechniqueOption(*request.needs) : GradeName(request.grade),
+                      count, options.Has("--force"));
         if (!files->Prepare()) {
             return ExitFailure;
         }
@@ -99,7 +141,13 @@ int Run(const std::vector<std::string>& arguments) {
                          static_cast<long long>(count),
                          files || !digit::sys::StandardOutputIsConsole());
     for (std::uint64_t index = 0; index < count; ++index) {
-        const std::string text = PuzzleFileText(MakePuzzle(request, index));
+        const std::optional<digit::Board> board = MakePuzzle(request, index);
+        if (!board) {
+            Error("make: no puzzle met the request in " + std::to_string(MaxAttempts) +
+                  " attempts");
+            return ExitFailure;
+        }
+        const std::string text = PuzzleFileText(*board);
         if (files) {
             if (!files->Write(index + 1, text)) {
                 return ExitFailure;

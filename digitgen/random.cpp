@@ -19,8 +19,9 @@ constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
 
 }  // namespace
 
-Random::Random(std::uint64_t seed, std::uint64_t index) {
+Random::Random(std::uint64_t seed, std::uint64_t set, std::uint64_t index) {
     std::uint64_t mix = seed;
+    mix = SplitMix64(mix) ^ set;
     mix = SplitMix64(mix) ^ index;
     for (std::uint64_t& word : state_) {
         word = SplitMix64(mix);

@@ -13,9 +13,10 @@ namespace digitgen {
 
 class Random {
   public:
-    // The stream of numbers for one puzzle: puzzle `index` of the run with
-    // `seed`, so that a puzzle does not depend on how many came before it.
-    Random(std::uint64_t seed, std::uint64_t index);
+    // The stream of numbers for one puzzle: puzzle `index` of the set `set`
+    // made with `seed`, so that a puzzle does not depend on how many came
+    // before it, and the sets of one seed are unrelated.
+    Random(std::uint64_t seed, std::uint64_t set, std::uint64_t index);
 
     std::uint64_t Next();
 

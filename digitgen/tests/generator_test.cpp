@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Making puzzles: unique, of the grade asked for, the same for a seed on
-// every platform; and the random numbers the maker draws.
+// Making puzzles: unique, of the grade or technique asked for, the same for a
+// seed on every platform, unrelated between the sets of one seed; and the
+// random numbers the maker draws.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 
 #include "generator.h"
 #include "grading.h"
 #include "random.h"
+#include "solver.h"
 
 #include "boards.h"
 
@@ -18,32 +21,107 @@ namespace {
 
 using digit::Board;
 
+MakeRequest Request(Grade grade, bool symmetric, std::uint64_t seed) {
+    MakeRequest request;
+    request.grade = grade;
+    request.symmetric = symmetric;
+    request.seed = seed;
+    return request;
+}
+
+Board Made(const MakeRequest& request, std::uint64_t index) {
+    const std::optional<Board> board = MakePuzzle(request, index);
+    EXPECT_TRUE(board.has_value());
+    return board.value_or(Board{});
+}
+
+std::string Where(const MakeRequest& request, std::uint64_t index) {
+    return std::string(GradeName(request.grade)) + (request.symmetric ? " symmetric #" : " #") +
+           std::to_string(index);
+}
+
 // Made puzzles have exactly one solution and the grade asked for, also with
-// symmetry; a board with two solutions never comes out.
+// symmetry; hard ones never need trial and error unless it is allowed.
 TEST(Generator, MakesUniquePuzzlesOfTheGradeAskedFor) {
     for (const Grade grade : {Grade::Easy, Grade::Medium, Grade::Hard}) {
         for (const bool symmetric : {false, true}) {
-            const MakeRequest request{grade, symmetric, 20261222};
+            const MakeRequest request = Request(grade, symmetric, 20261222);
             std::set<std::string> distinct;
             for (std::uint64_t index = 0; index < 12; ++index) {
-                const Board board = MakePuzzle(request, index);
+                const Board board = Made(request, index);
                 const Assessment assessment = Assess(board);
-                const std::string where = std::string(GradeName(grade)) +
-                                          (symmetric ? " symmetric #" : " #") +
-                                          std::to_string(index);
-                ASSERT_EQ(assessment.solutions, 1) << where;
-                ASSERT_TRUE(assessment.grade) << where;
-                EXPECT_EQ(*assessment.grade, grade) << where;
-                EXPECT_EQ(assessment.deadEndRow, 0) << where;
+                ASSERT_EQ(assessment.solutions, 1) << Where(request, index);
+                ASSERT_TRUE(assessment.grade) << Where(request, index);
+                EXPECT_EQ(*assessment.grade, grade) << Where(request, index);
+                EXPECT_NE(assessment.path.hardest, Technique::TrialAndError)
+                    << Where(request, index);
+                EXPECT_EQ(assessment.deadEndRow, 0) << Where(request, index);
                 if (symmetric) {
                     for (int cell = 0; cell < 81; ++cell) {
                         EXPECT_EQ(digit::IsEmpty(board[cell]), digit::IsEmpty(board[80 - cell]))
-                            << where << " cell " << cell;
+                            << Where(request, index) << " cell " << cell;
                     }
                 }
                 distinct.insert(OneLineText(board));
             }
             EXPECT_EQ(distinct.size(), 12U);
+        }
+    }
+}
+
+TEST(Generator, MakesPuzzlesThatNeedTheTechniqueAskedFor) {
+    for (const Technique technique : {Technique::LockedCandidates, Technique::NakedPair,
+                                      Technique::XYWing, Technique::TrialAndError}) {
+        MakeRequest request;
+        request.needs = technique;
+        request.seed = 5;
+        for (std::uint64_t index = 0; index < 2; ++index) {
+            const Board board = Made(request, index);
+            Board solution{};
+            ASSERT_EQ(CountSolutions(board, 2, &solution), 1) << TechniqueName(technique);
+            EXPECT_EQ(FindSolvePath(board, Technique::TrialAndError, &solution).hardest, technique);
+        }
+    }
+    MakeRequest guessing = Request(Grade::Hard, false, 5);
+    guessing.allowGuessing = true;
+    for (std::uint64_t index = 0; index < 4; ++index) {
+        EXPECT_EQ(*Assess(Made(guessing, index)).grade, Grade::Hard);
+    }
+}
+
+TEST(Generator, MakesPuzzlesOfAtLeastTheMovesAskedFor) {
+    MakeRequest request = Request(Grade::Medium, false, 3);
+    request.minMoves = 8;
+    for (std::uint64_t index = 0; index < 3; ++index) {
+        const Assessment assessment = Assess(Made(request, index));
+        EXPECT_GE(assessment.moves.lowest, 8) << index;
+    }
+}
+
+// No two sets made from one seed share a solution grid: the stream of each
+// puzzle depends on everything that selects its set.
+TEST(Generator, SetsOfOneSeedShareNoGrid) {
+    std::vector<MakeRequest> sets;
+    for (const Grade grade : {Grade::Easy, Grade::Medium, Grade::Hard}) {
+        for (const bool symmetric : {false, true}) {
+            sets.push_back(Request(grade, symmetric, 1));
+        }
+    }
+    MakeRequest moves = Request(Grade::Medium, false, 1);
+    moves.minMoves = 3;
+    sets.push_back(moves);
+    MakeRequest needs = Request(Grade::Hard, false, 1);
+    needs.needs = Technique::LockedCandidates;
+    sets.push_back(needs);
+    std::map<std::string, std::string> setOfGrid;  // solution grid -> set that made it
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        const std::uint64_t count = sets[set].grade == Grade::Easy ? 60 : 30;
+        for (std::uint64_t index = 0; index < count; ++index) {
+            Board solution{};
+            ASSERT_EQ(CountSolutions(Made(sets[set], index), 2, &solution), 1);
+            const std::string name = Where(sets[set], index) + " of set " + std::to_string(set);
+            const auto [where, added] = setOfGrid.emplace(OneLineText(solution), name);
+            EXPECT_TRUE(added) << name << " has the grid of " << where->second;
         }
     }
 }
@@ -58,28 +136,28 @@ TEST(Generator, SameSeedGivesTheRecordedPuzzles) {
         const char* line;
     } recorded[] = {
         {Grade::Easy, false, 0,
-         ".3.8.........9.8.6.75.61.9.967.1.4......3.2..4....7.8....1.9.....2....58..8......"},
+         "......6.....149...487......2....57......61.4..94..73..5...342.9......58....6....7"},
         {Grade::Medium, false, 0,
-         ".3.8.........9.8.6.75..1.9.96..1.4........2..4....7......1.9.....2.4..58..8......"},
+         "3....25.9........1.9.4...8.......2.4..1.......6..8..9.4.3..9.6....25.....2....3.."},
         {Grade::Hard, false, 0,
-         "2....6.5.........4......2...93..2...7......42.4.159.......6...8...4..13...12.7..9"},
+         "564....7.....7..........8.3.....94.2.9......18.2..1....8..57..6..6.4......72....5"},
         {Grade::Hard, true, 3,
-         ".8.3....63.....18.16.5......9..5.4..7.8...5.9..3.9..6......9.15.36.....84....2.3."},
+         "..6.4...24.....3..5.8623...1.793.................658.3...4816.7..1.....89...7.2.."},
     };
     for (const auto& r : recorded) {
-        const Board board = MakePuzzle({r.grade, r.symmetric, 1}, r.index);
-        EXPECT_EQ(OneLineText(board), r.line)
-            << GradeName(r.grade) << (r.symmetric ? " symmetric" : "");
-        EXPECT_EQ(OneLineText(MakePuzzle({r.grade, r.symmetric, 1}, r.index)), OneLineText(board));
+        const MakeRequest request = Request(r.grade, r.symmetric, 1);
+        const Board board = Made(request, r.index);
+        EXPECT_EQ(OneLineText(board), r.line) << Where(request, r.index);
+        EXPECT_EQ(OneLineText(Made(request, r.index)), OneLineText(board));
     }
-    EXPECT_NE(OneLineText(MakePuzzle({Grade::Easy, false, 1}, 0)),
-              OneLineText(MakePuzzle({Grade::Easy, false, 2}, 0)));
+    EXPECT_NE(OneLineText(Made(Request(Grade::Easy, false, 1), 0)),
+              OneLineText(Made(Request(Grade::Easy, false, 2), 0)));
 }
 
 TEST(Random, IsTheRecordedStreamAndStaysInBounds) {
-    Random random(1, 0);
-    const std::uint64_t first[] = {17154914556750032435ULL, 15481925071032317162ULL,
-                                   3049712571244418729ULL};
+    Random random(1, 0, 0);
+    const std::uint64_t first[] = {6954377618861975509ULL, 16838045124790788659ULL,
+                                   432047684551321273ULL};
     for (const std::uint64_t value : first) {
         EXPECT_EQ(random.Next(), value);
     }
@@ -92,6 +170,7 @@ TEST(Random, IsTheRecordedStreamAndStaysInBounds) {
     for (const int count : seen) {
         EXPECT_GT(count, 800);
     }
+    EXPECT_NE(Random(1, 1, 0).Next(), Random(1, 2, 0).Next());
 }
 
 }  // namespace
