@@ -332,7 +332,7 @@ TEST_F(Cli, GradeReadsEveryPuzzleAndSaysWhatToFix) {
         compact += c == ' ' ? std::string() : std::string(1, c);
     }
     WriteFile(work_ / "compact.txt", compact);
-    std::string repeats = easy;  // 5 at (1, 1), (1, 9) and (2, 1), beside the given (3, 3)
+    std::string repeats = easy;  // 5 at (1, 1), (1, 9) and (2, 1), beside the given (7, 1)
     repeats[0] = repeats[16] = repeats[19] = '5';
     WriteFile(work_ / "repeats.txt", repeats);
     const Result lines =
@@ -340,9 +340,11 @@ TEST_F(Cli, GradeReadsEveryPuzzleAndSaysWhatToFix) {
     ASSERT_EQ(lines.exitCode, 0) << lines.err;
     WriteFile(work_ / "lines.txt", lines.out);
 
-    const std::string easyGrade = "empty 55, solutions 1, grade easy, dead end none\n";
+    const std::string easyGrade =
+        "empty 55, solutions 1, grade easy, needs singles, moves 0, dead end none\n";
     const std::string mediumGrade =
-        "empty 58, solutions 1, grade medium (12 moves), dead end none\n";
+        "empty 59, solutions 1, grade medium, needs hidden single "
+        "(hidden single 19), moves 13, dead end none\n";
     const struct {
         const char* command;
         int exitCode;
@@ -368,8 +370,8 @@ TEST_F(Cli, GradeReadsEveryPuzzleAndSaysWhatToFix) {
          "repeats.txt: empty 52, solutions 0, grade none, dead end none\n",
          "digitgen: repeats.txt:1: givens (1, 1) and (1, 9) are both 5, in row 1\n"
          "digitgen: repeats.txt:2: givens (1, 1) and (2, 1) are both 5, in column 1\n"
-         "digitgen: repeats.txt:3: givens (1, 1) and (3, 3) are both 5, in box 1\n"  // easy-01's 5
-         "digitgen: repeats.txt:3: givens (2, 1) and (3, 3) are both 5, in box 1\n"},
+         "digitgen: repeats.txt:7: givens (1, 1) and (7, 1) are both 5, in column 1\n"  // easy-01's
+         "digitgen: repeats.txt:7: givens (2, 1) and (7, 1) are both 5, in column 1\n"},
     };
     for (const auto& c : cases) {
         const Result result = Run(c.command);
