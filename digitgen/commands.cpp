@@ -7,10 +7,7 @@ namespace digitgen {
 
 std::span<const Command> Commands() {
     static const std::array table = {
-        MakeCommand(),
-        GradeCommand(),
-        ConvertCommand(),
-        SheetCommand(),
+        MakeCommand(), GradeCommand(), ExplainCommand(), ConvertCommand(), SheetCommand(),
     };
     return table;
 }

@@ -21,6 +21,7 @@ struct Command {
 // The rows, each from its command's own file.
 Command MakeCommand();
 Command GradeCommand();
+Command ExplainCommand();
 Command ConvertCommand();
 Command SheetCommand();
 
