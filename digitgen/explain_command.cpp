@@ -28,7 +28,7 @@ int Run(const std::vector<std::string>& arguments) {
         return UsageError("explain: " + *problem);
     }
     if (options.Help()) {
-        return WriteOut(Help) ? ExitSuccess : ExitFailure;
+        return WriteAll(Help);
     }
     if (options.Operands().empty()) {
         return UsageError("explain: no puzzle file given");
@@ -53,8 +53,8 @@ int Run(const std::vector<std::string>& arguments) {
             text += line + "\n";
         }
         first = false;
-        if (!WriteOut(text)) {
-            return ExitFailure;
+        if (!WriteOut(text, status)) {
+            return status;
         }
     }
     return status;
