@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "fewest_moves.h"
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -28,9 +28,9 @@ std::vector<Move> HiddenSingles(const GameState& game) {
     std::array<DigitSet, 81> free{};
     for (int cell = 0; cell < 81; ++cell) {
         if (digit::IsEmpty(game.board[cell])) {
-            free[cell] = digit::FreeDigits(digit::UsedDigits(game.rowSets, game.columnSets,
-                                                             game.boxSets, Cells.row[cell] + 1,
-                                                             Cells.column[cell] + 1));
+            free[cell] =
+                digit::FreeDigits(digit::UsedDigits(game.rowSets, game.columnSets, game.boxSets,
+                                                    Cells.row[cell] + 1, Cells.column[cell] + 1));
         }
     }
     std::array<int, 81> digitOf{};

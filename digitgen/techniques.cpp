@@ -118,11 +118,11 @@ struct Marks {
         Candidates candidates{};
         for (int cell = 0; cell < 81; ++cell) {
             if (digit::IsEmpty(game.board[cell])) {
-                candidates[cell] = static_cast<DigitSet>(
-                    digit::FreeDigits(digit::UsedDigits(game.rowSets, game.columnSets,
-                                                        game.boxSets, Cells.row[cell] + 1,
-                                                        Cells.column[cell] + 1)) &
-                    ~ruledOut[cell]);
+                candidates[cell] =
+                    static_cast<DigitSet>(digit::FreeDigits(digit::UsedDigits(
+                                              game.rowSets, game.columnSets, game.boxSets,
+                                              Cells.row[cell] + 1, Cells.column[cell] + 1)) &
+                                          ~ruledOut[cell]);
             }
         }
         return candidates;
@@ -180,7 +180,8 @@ bool HiddenSingle(const Marks& marks, const Candidates& candidates, Step& step) 
             if (Count(places) == 1) {
                 const int cell = Cells.units[unit][std::countr_zero(places)];
                 step.placements.push_back({cell, digit});
-                step.why = UnitName(unit) + " has only one place for " + ADigit(digit) + ": " + CellName(cell);
+                step.why = UnitName(unit) + " has only one place for " + ADigit(digit) + ": " +
+                           CellName(cell);
                 return true;
             }
         }
@@ -444,11 +445,12 @@ bool XYWing(const Candidates& candidates, Step& step) {
                 if (step.removals.empty()) {
                     continue;
                 }
-                const std::string digitZ = std::to_string(std::countr_zero(static_cast<unsigned>(z)));
+                const std::string digitZ =
+                    std::to_string(std::countr_zero(static_cast<unsigned>(z)));
                 step.why = CellName(pivot) + " is " + Either(xy) + ", " + CellName(a) + " is " +
                            Either(xz) + " and " + CellName(b) + " is " +
-                           Either(static_cast<DigitSet>(y | z)) + ": either way " +
-                           CellName(a) + " or " + CellName(b) + " is " + digitZ +
+                           Either(static_cast<DigitSet>(y | z)) + ": either way " + CellName(a) +
+                           " or " + CellName(b) + " is " + digitZ +
                            ", so the cells that see both lose " + digitZ + ": " +
                            RemovalList(step.removals, true);
                 return true;

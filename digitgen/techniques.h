@@ -61,7 +61,8 @@ struct SolvePath {
     std::vector<Step> steps;
     bool solved = false;  // the board is full at the end
     Technique hardest = Technique::Singles;
-    std::array<int, TechniqueCount> stepsOf{};  // steps of each technique, auto-fill runs not counted
+    std::array<int, TechniqueCount>
+        stepsOf{};  // steps of each technique, auto-fill runs not counted
 };
 
 // The student's path through board (digits 1..9 and EmptyCell) with the

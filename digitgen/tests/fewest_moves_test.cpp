@@ -40,7 +40,9 @@ std::vector<std::pair<int, int>> HiddenSinglesByRule(const GameState& game) {
             std::vector<int> places;
             for (int k = 0; k < 9; ++k) {
                 const int row = unit < 9 ? unit : unit < 18 ? k : (unit - 18) / 3 * 3 + k / 3;
-                const int column = unit < 9 ? k : unit < 18 ? unit - 9 : (unit - 18) % 3 * 3 + k % 3;
+                const int column = unit < 9    ? k
+                                   : unit < 18 ? unit - 9
+                                               : (unit - 18) % 3 * 3 + k % 3;
                 if (digit::MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets,
                                        row + 1, column + 1, value)) {
                     places.push_back(row * 9 + column);
@@ -105,8 +107,8 @@ TEST(FewestMoves, AgreeWithTheExhaustiveSearch) {
 // With too small a bound the search says so, and gives a count that does
 // complete the board, not a guess below the truth.
 TEST(FewestMoves, SaysWhenItsBoundStoppedIt) {
-    const Board puzzle = Load(std::filesystem::path(DIGIT_SOURCE_DIR) /
-                              "digitgen/tests/fixtures/medium-long.txt");
+    const Board puzzle =
+        Load(std::filesystem::path(DIGIT_SOURCE_DIR) / "digitgen/tests/fixtures/medium-long.txt");
     Board solution{};
     ASSERT_EQ(CountSolutions(puzzle, 2, &solution), 1);
     const FewestMoves bounded = CountFewestMoves(puzzle, solution, Technique::HiddenSingle, 50);
