@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "announcer.h"
 #include "app_fonts.h"
+#include "grid_accessible.h"
 #include "up_down.h"
 
 namespace digitwin {
@@ -20,6 +22,8 @@ void SetUpApplication() {
         QCoreApplication::installTranslator(translator);
     }
     InstallUpDownAccessibility();
+    InstallGridAccessibility();
+    InstallAnnouncerAccessibility();
     SetUpFonts();
 }
 

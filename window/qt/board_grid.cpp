@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "board_grid.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +11,8 @@
 #include <array>
 
 #include "cell_delegate.h"
+#include "grid_accessible.h"
+#include "spoken.h"
 
 namespace digitwin {
 
@@ -32,27 +35,6 @@ std::array<QRect, 4> SeparatorRects() {
     return {vertical(BoardGrid::ColumnPitch * 4), vertical(BoardGrid::ColumnPitch * 7),
             horizontal(BoardGrid::RowPitch * 4), horizontal(BoardGrid::RowPitch * 7)};
 }
-
-// A cell that also answers a screen reader's question for its name.
-class GridItem : public QTableWidgetItem {
-  public:
-    GridItem(int row, int column) : row_(row), column_(column) {}
-
-    QVariant data(int role) const override {
-        if (role != Qt::AccessibleTextRole || row_ == 0 || column_ == 0) {
-            return QTableWidgetItem::data(role);
-        }
-        const QString shown = text().trimmed();
-        return QStringLiteral("строка %1, столбец %2: %3")
-            .arg(row_)
-            .arg(column_)
-            .arg(shown.isEmpty() ? QStringLiteral("пусто") : shown);
-    }
-
-  private:
-    int row_;
-    int column_;
-};
 
 }  // namespace
 
@@ -86,7 +68,7 @@ BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(parent) {
 
     for (int row = 0; row < CellCount; ++row) {
         for (int column = 0; column < CellCount; ++column) {
-            auto* item = new GridItem(row, column);
+            auto* item = new QTableWidgetItem();
             // Header cells take no flags: they can be neither selected nor
             // reached with the cursor. Board cells are selectable, never editable.
             const bool fixed = row == 0 || column == 0;
@@ -110,7 +92,63 @@ QString BoardGrid::CellText(int column, int row) const {
 }
 
 void BoardGrid::SetCellText(int column, int row, const QString& text) {
-    item(row, column)->setText(text);
+    const bool board = row > 0 && column > 0;
+    SetCellText(
+        column, row, text,
+        board ? QString::fromStdString(CellName(row, column, text.toStdString())) : QString());
+}
+
+void BoardGrid::SetCellText(int column, int row, const QString& text, const QString& spokenName) {
+    QTableWidgetItem* cell = item(row, column);
+    cell->setText(text);
+    cell->setData(Qt::AccessibleTextRole, spokenName);
+}
+
+QString BoardGrid::SpokenName(int column, int row) const {
+    return item(row, column)->data(Qt::AccessibleTextRole).toString();
+}
+
+int BoardGrid::CurrentRow() const {
+    return currentRow();
+}
+
+int BoardGrid::CurrentColumn() const {
+    return currentColumn();
+}
+
+void BoardGrid::FocusCurrentCell() {
+    if (hasFocus()) {
+        TellCurrentCell();
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void BoardGrid::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    // After the grid's own focus event, which the application sends once
+    // this returns: the cell is what the screen reader says last.
+    QMetaObject::invokeMethod(this, &BoardGrid::TellCurrentCell, Qt::QueuedConnection);
+}
+
+void BoardGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The table view would name the cell by its place in the 10 x 10 grid
+    // with the headers; the screen reader's table is the 9 x 9 board.
+    QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
+    if (hasFocus()) {
+        TellCurrentCell();
+    }
+}
+
+void BoardGrid::TellCurrentCell() {
+    const int row = currentRow();
+    const int column = currentColumn();
+    if (row < 1 || column < 1) {
+        return;
+    }
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(BoardChildIndex(row, column));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void BoardGrid::DrawSeparators() {

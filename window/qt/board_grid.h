@@ -7,9 +7,9 @@
 // for, they are part of the grid's own painting, so no repaint removes them.
 //
 // The grid shows text only: typing does not search it, so the current cell
-// moves by the arrow keys and the mouse alone. For a screen reader the
-// (hidden) headers are named by the digits the header cells show, and each
-// board cell by its place and text, e.g. "строка 3, столбец 7: 5".
+// moves by the arrow keys and the mouse alone. A screen reader sees the
+// board alone, 9 x 9 cells, each named by its place and what it shows in
+// words (see grid_accessible.h).
 #pragma once
 
 #include <QString>
@@ -32,7 +32,19 @@ class BoardGrid : public QTableWidget {
 
     // The text of cell (column, row), 0..9 each; empty when never written.
     QString CellText(int column, int row) const;
+    // Writes a cell; a board cell takes the name a screen reader says for it,
+    // by default the one its text gives.
     void SetCellText(int column, int row, const QString& text);
+    void SetCellText(int column, int row, const QString& text, const QString& spokenName);
+    // The name a screen reader says for board cell (column, row), 1..9 each.
+    QString SpokenName(int column, int row) const;
+
+    // Takes the focus and tells a screen reader the current cell, also when
+    // the grid had the focus already.
+    void FocusCurrentCell();
+    // The current cell's row and column, 1..9 each.
+    int CurrentRow() const;
+    int CurrentColumn() const;
 
     // Draws the separator lines now and from then on with every paint.
     void DrawSeparators();
@@ -41,10 +53,15 @@ class BoardGrid : public QTableWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // A screen reader hears the current cell when the grid gets the focus
+    // and whenever the current cell moves.
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     // The 1 px grid lines within region, in the style's grid colour.
     void PaintGridLines(QPainter& painter, const QRegion& region) const;
+    void TellCurrentCell();
 
     bool separatorsDrawn_ = false;
 };

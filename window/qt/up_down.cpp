@@ -19,10 +19,22 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
     return button;
 }
 
+// An up-down, or the edit that shows its position, as a spin box. The edit
+// may be asked for before its up-down is attached; until then it has no
+// value and no range.
 class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
   public:
     explicit UpDownAccessible(UpDown* upDown)
         : QAccessibleWidget(upDown, QAccessible::SpinBox), upDown_(upDown) {}
+    explicit UpDownAccessible(UpDownEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::SpinBox), edit_(edit) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return currentValue().toString();
+        }
+        return QAccessibleWidget::text(t);
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) {
@@ -31,22 +43,41 @@ class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterf
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return upDown_->Position(); }
-    void setCurrentValue(const QVariant& value) override {
-        upDown_->Step(value.toInt() - upDown_->Position());
+    QVariant currentValue() const override {
+        const UpDown* upDown = Control();
+        return upDown != nullptr ? QVariant(upDown->Position()) : QVariant();
     }
-    QVariant maximumValue() const override { return upDown_->Maximum(); }
-    QVariant minimumValue() const override { return upDown_->Minimum(); }
+    void setCurrentValue(const QVariant& value) override {
+        if (UpDown* upDown = Control()) {
+            upDown->Step(value.toInt() - upDown->Position());
+        }
+    }
+    QVariant maximumValue() const override {
+        const UpDown* upDown = Control();
+        return upDown != nullptr ? QVariant(upDown->Maximum()) : QVariant();
+    }
+    QVariant minimumValue() const override {
+        const UpDown* upDown = Control();
+        return upDown != nullptr ? QVariant(upDown->Minimum()) : QVariant();
+    }
     QVariant minimumStepSize() const override { return 1; }
 
   private:
-    UpDown* upDown_;
+    UpDown* Control() const { return edit_ != nullptr ? edit_->Control() : upDown_; }
+
+    UpDown* upDown_ = nullptr;
+    UpDownEdit* edit_ = nullptr;
 };
 
 QAccessibleInterface* MakeUpDownAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String(UpDown::staticMetaObject.className())) {
         if (auto* upDown = qobject_cast<UpDown*>(object)) {
             return new UpDownAccessible(upDown);
+        }
+    }
+    if (className == QLatin1String(UpDownEdit::staticMetaObject.className())) {
+        if (auto* edit = qobject_cast<UpDownEdit*>(object)) {
+            return new UpDownAccessible(edit);
         }
     }
     return nullptr;
@@ -72,6 +103,9 @@ UpDown::UpDown(int minimum, int maximum, int position, QWidget* parent)
 
 void UpDown::Associate(QLineEdit* edit) {
     edit_ = edit;
+    if (auto* own = qobject_cast<UpDownEdit*>(edit)) {
+        own->upDown_ = this;
+    }
     edit_->installEventFilter(this);
     ShowPosition();
 }
@@ -125,6 +159,10 @@ void UpDown::ShowPosition() {
     }
     QAccessibleValueChangeEvent change(this, position_);
     QAccessible::updateAccessibility(&change);
+    if (qobject_cast<UpDownEdit*>(edit_) != nullptr) {
+        QAccessibleValueChangeEvent shown(edit_, position_);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 }  // namespace digitwin

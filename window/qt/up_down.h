@@ -5,12 +5,31 @@
 // typing into the edit changes nothing. A screen reader sees a spin box.
 #pragma once
 
+#include <QLineEdit>
 #include <QWidget>
 
-class QLineEdit;
 class QToolButton;
 
 namespace digitwin {
+
+class UpDown;
+
+// The read-only edit that an up-down is attached to. A screen reader sees
+// it as a spin box too, whose value is the up-down's position, so each step
+// by the Up and Down keys in the edit is spoken.
+class UpDownEdit : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    using QLineEdit::QLineEdit;
+
+    // The up-down attached to the edit, or null before Associate.
+    UpDown* Control() const { return upDown_; }
+
+  private:
+    friend class UpDown;
+    UpDown* upDown_ = nullptr;
+};
 
 class UpDown : public QWidget {
     Q_OBJECT
@@ -51,8 +70,8 @@ class UpDown : public QWidget {
     QToolButton* down_;
 };
 
-// Lets a screen reader see every UpDown as a spin box with its value and
-// range. Call once after the application object exists.
+// Lets a screen reader see every UpDown and UpDownEdit as a spin box with
+// its value and range. Call once after the application object exists.
 void InstallUpDownAccessibility();
 
 }  // namespace digitwin

@@ -200,18 +200,18 @@ class WindowFirstUseTest : public QObject {
                      {controls.edtK, controls.udK, controls.Label4, QStringLiteral("Значение")}};
         for (const auto& move : moves) {
             QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(move.edit);
-            QCOMPARE(edit->text(QAccessible::Name), move.name);
-            QCOMPARE(edit->role(), QAccessible::EditableText);
             const auto labels = edit->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->object(), move.label);
-
+            // The edit and its up-down are the same spin box to a screen reader.
             QAccessibleInterface* upDown = QAccessible::queryAccessibleInterface(move.upDown);
-            QCOMPARE(upDown->text(QAccessible::Name), move.name);
-            QCOMPARE(upDown->role(), QAccessible::SpinBox);
-            QCOMPARE(upDown->valueInterface()->currentValue().toInt(), 5);
-            QCOMPARE(upDown->valueInterface()->minimumValue().toInt(), 1);
-            QCOMPARE(upDown->valueInterface()->maximumValue().toInt(), 9);
+            for (QAccessibleInterface* spinBox : {edit, upDown}) {
+                QCOMPARE(spinBox->text(QAccessible::Name), move.name);
+                QCOMPARE(spinBox->role(), QAccessible::SpinBox);
+                QCOMPARE(spinBox->valueInterface()->currentValue().toInt(), 5);
+                QCOMPARE(spinBox->valueInterface()->minimumValue().toInt(), 1);
+                QCOMPARE(spinBox->valueInterface()->maximumValue().toInt(), 9);
+            }
             QCOMPARE(AccessibleName(move.upDown->UpButton()), QStringLiteral("Увеличить"));
             QCOMPARE(AccessibleName(move.upDown->DownButton()), QStringLiteral("Уменьшить"));
         }
@@ -232,7 +232,7 @@ class WindowFirstUseTest : public QObject {
         }
     }
 
-    // Header cells by the digits they show, board cells by their place and text.
+    // Board cells by their place and, in words, what they show.
     void gridCellsHaveAccessibleNames() {
         MainWindow form;
         ModalAnswerer answerer;
@@ -245,14 +245,9 @@ class WindowFirstUseTest : public QObject {
         auto name = [&](int row, int column) {
             return table->cellAt(row, column)->text(QAccessible::Name);
         };
-        QCOMPARE(name(0, 1), QStringLiteral("1"));
-        QCOMPARE(name(4, 0), QStringLiteral("4"));
-        QCOMPARE(name(1, 3), QStringLiteral("строка 1, столбец 3: 7"));
-        QCOMPARE(name(1, 2), QStringLiteral("строка 1, столбец 2: <2>"));
-        QCOMPARE(name(1, 1), QStringLiteral("строка 1, столбец 1: <28>"));
-        // The hidden headers, which a screen reader reads with each cell.
-        QCOMPARE(table->columnDescription(7), QStringLiteral("7"));
-        QCOMPARE(table->rowDescription(3), QStringLiteral("3"));
+        QCOMPARE(name(0, 2), QStringLiteral("строка 1, столбец 3: 7"));
+        QCOMPARE(name(0, 1), QStringLiteral("строка 1, столбец 2: один вариант, 2"));
+        QCOMPARE(name(0, 0), QStringLiteral("строка 1, столбец 1: варианты 2 и 8"));
     }
 
   private:
