@@ -18,10 +18,12 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "announcer.h"
 #include "app_fonts.h"
 #include "board_grid.h"
 #include "button_pictures.h"
 #include "completion_closer.h"
+#include "keyboard_access.h"
 #include "message_box.h"
 #include "puzzle_folder.h"
 #include "up_down.h"
@@ -48,7 +50,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 }
 
 QLineEdit* MakeReadOnlyEdit(QWidget* parent, const char* name, QRect geometry) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new UpDownEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(true);
     edit->setGeometry(geometry);
@@ -106,6 +108,7 @@ MainWindow::MainWindow(QWidget* parent)
     setFont(ControlFont());
     CreateControls();
     CreateMenu();
+    InstallMenuKeys(*this);
     CreateComponents();
     // The client area is fixed; the window takes the menu bar's height on top.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -162,6 +165,10 @@ void MainWindow::CreateControls() {
     autoMoveButton_ = MakeSpeedButton(client, "sbAuto", QStringLiteral("Автоход"),
                                       TwoImageIcon(ComputerPicture()), {558, 350, 115, 41});
     connect(autoMoveButton_, &QToolButton::clicked, this, [this] { form_.sbAutoClick(); });
+    // The two take no focus; a key each presses them from the keyboard.
+    GiveButtonKey(*hintButton_, QKeySequence(Qt::Key_F2));
+    GiveButtonKey(*autoMoveButton_, QKeySequence(Qt::Key_F3));
+    announcer_ = new Announcer(client);
 
     QWidget* const tabOrder[] = {grid_,      rowEdit_,     rowUpDown_,  columnEdit_, columnUpDown_,
                                  valueEdit_, valueUpDown_, moveButton_, cancelButton};

@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace digitwin {
 
+class Announcer;
 class BoardGrid;
 class UpDown;
 
@@ -78,6 +79,7 @@ class MainWindow : public QMainWindow, public FrmView {
     QPushButton* moveButton_ = nullptr;
     QToolButton* hintButton_ = nullptr;
     QToolButton* autoMoveButton_ = nullptr;
+    Announcer* announcer_ = nullptr;  // says each command's result to a screen reader
 
     // ---- Components without a place on the screen ----
     QFileDialog* openDialog_ = nullptr;
