@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: MIT
+// The window for a student who cannot see it or has no mouse: the board as
+// a screen reader's 9 x 9 table, the current cell spoken, the edits' values
+// spoken, the keys of the flat buttons and of the menu.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "accessibility_log.h"
+#include "board_grid.h"
+#include "form_controls.h"
+#include "main_window.h"
+#include "modal_answerer.h"
+#include "play_helpers.h"
+#include "puzzle_files.h"
+#include "up_down.h"
+
+using digitwin::MainWindow;
+using namespace digitwin::test;
+
+namespace {
+
+QAccessibleTableInterface* TableOf(const MainWindow& form) {
+    return QAccessible::queryAccessibleInterface(Controls(form).StGr1)->tableInterface();
+}
+
+QString NameOf(QAccessibleInterface* accessible) {
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+// The form shown and active, as keys need it. The offscreen platform may
+// leave a closed dialog the active window, so the form is made so directly.
+void ShowActive(MainWindow& form) {
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QApplication::setActiveWindow(&form);
+}
+
+}  // namespace
+
+class WindowAccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        SetUpApplication();
+        QVERIFY(dir_.isValid());
+        example_ = WritePuzzle(dir_, "example.txt", Example40);
+        // Events are sent only while the bridge to a screen reader's bus is
+        // on, which it turns once the bus has answered.
+        bridged_ = QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+        if (!bridged_ && qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+            QFAIL("the bridge to the AT-SPI bus did not switch on");
+        }
+    }
+
+    // Row 1 of the example after a hint: 7 in column 3, " <28> " in column 1,
+    // " <2> " in column 2.
+    void boardIsANineByNineTableWithNamedHeaders() {
+        MainWindow form;
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, example_);
+        Controls(form).sbHelp->click();
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Controls(form).StGr1);
+        QAccessibleTableInterface* table = TableOf(form);
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 9);
+        QCOMPARE(table->columnCount(), 9);
+        QCOMPARE(grid->childCount(), 81);
+
+        struct Expected {
+            int row, column;  // of the board, 1..9
+            QString name;
+        };
+        for (const Expected& cell :
+             {Expected{1, 1, QStringLiteral("строка 1, столбец 1: варианты 2 и 8")},
+              Expected{1, 2, QStringLiteral("строка 1, столбец 2: один вариант, 2")},
+              Expected{1, 3, QStringLiteral("строка 1, столбец 3: 7")},
+              Expected{9, 9, QStringLiteral("строка 9, столбец 9: варианты 2 и 8")}}) {
+            QAccessibleInterface* accessible = table->cellAt(cell.row - 1, cell.column - 1);
+            QCOMPARE(NameOf(accessible), cell.name);
+            QCOMPARE(accessible->role(), QAccessible::Cell);
+            QAccessibleTableCellInterface* place = accessible->tableCellInterface();
+            QCOMPARE(place->rowIndex(), cell.row - 1);
+            QCOMPARE(place->columnIndex(), cell.column - 1);
+            QCOMPARE(NameOf(place->rowHeaderCells().value(0)),
+                     QStringLiteral("строка %1").arg(cell.row));
+            QCOMPARE(NameOf(place->columnHeaderCells().value(0)),
+                     QStringLiteral("столбец %1").arg(cell.column));
+            // The same cell by its child index, by its place on the screen,
+            // and as the table of its own.
+            const int index = grid->indexOfChild(accessible);
+            QCOMPARE(index, (cell.row - 1) * 9 + cell.column - 1);
+            QCOMPARE(grid->child(index), accessible);
+            QCOMPARE(
+                grid->childAt(accessible->rect().center().x(), accessible->rect().center().y()),
+                accessible);
+            QCOMPARE(place->table(), grid);
+        }
+        QCOMPARE(table->rowDescription(3), QStringLiteral("строка 4"));
+        QCOMPARE(table->columnDescription(7), QStringLiteral("столбец 8"));
+        QVERIFY(table->cellAt(9, 0) == nullptr);
+        QVERIFY(table->cellAt(0, -1) == nullptr);
+    }
+
+    // Entering the grid, moving in it and each load say the current cell.
+    void theCurrentCellIsSpoken() {
+        if (SkipWithoutBridge()) {
+            QSKIP("no accessibility events");
+        }
+        MainWindow form;
+        ShowActive(form);
+        const FormControls controls = Controls(form);
+        controls.edtI->setFocus();
+        AccessibilityLog log;
+        controls.StGr1->setFocus();
+        QTRY_COMPARE(log.FocusNames().value(log.FocusNames().size() - 1),
+                     QStringLiteral("строка 1, столбец 1: пусто"));
+        QTest::keyClick(controls.StGr1, Qt::Key_Right);
+        QTest::keyClick(controls.StGr1, Qt::Key_Right);
+        QCOMPARE(log.FocusNames().last(), QStringLiteral("строка 1, столбец 3: пусто"));
+        log.records.clear();
+        controls.StGr1->FocusCurrentCell();  // already focused: said again
+        QCOMPARE(log.FocusNames(), QStringList{QStringLiteral("строка 1, столбец 3: пусто")});
+    }
+
+    // Up and Down in an edit are heard as the value of a spin box.
+    void theEditsSpeakTheirValue() {
+        if (SkipWithoutBridge()) {
+            QSKIP("no accessibility events");
+        }
+        MainWindow form;
+        ShowActive(form);
+        const FormControls controls = Controls(form);
+        for (QLineEdit* edit : {controls.edtI, controls.edtJ, controls.edtK}) {
+            edit->setFocus();
+            AccessibilityLog log;
+            QTest::keyClick(edit, Qt::Key_Up);
+            QTest::keyClick(edit, Qt::Key_Up);
+            QTest::keyClick(edit, Qt::Key_Down);
+            QList<int> values;
+            for (const AccessibilityRecord& record : log.records) {
+                if (record.type == QAccessible::ValueChanged && record.object == edit) {
+                    QCOMPARE(record.role, QAccessible::SpinBox);
+                    values.append(record.value.toInt());
+                }
+            }
+            QCOMPARE(values, (QList<int>{6, 7, 6}));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+            QCOMPARE(accessible->valueInterface()->currentValue().toInt(), 6);
+            QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("6"));
+        }
+    }
+
+    // F2 presses sbHelp and F3 sbAuto, which say so; neither does anything
+    // while the buttons are disabled.
+    void functionKeysPressTheFlatButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("F2: Подсказка") << QStringLiteral("sbHelp") << int(Qt::Key_F2);
+        QTest::newRow("F3: Автоход") << QStringLiteral("sbAuto") << int(Qt::Key_F3);
+    }
+
+    void functionKeysPressTheFlatButtons() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        MainWindow form;
+        ShowActive(form);
+        auto* pressed = form.findChild<QToolButton*>(button);
+        const QString keyName = QKeySequence(key).toString();
+        QCOMPARE(pressed->shortcut(), QKeySequence(key));
+        QCOMPARE(pressed->toolTip(), QStringLiteral("%1 (%2)").arg(pressed->text(), keyName));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(pressed);
+        QCOMPARE(accessible->text(QAccessible::Description),
+                 QStringLiteral("клавиша %1").arg(keyName));
+        QCOMPARE(accessible->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 QStringList{keyName});
+
+        QSignalSpy clicks(pressed, &QToolButton::clicked);
+        QTest::keyClick(Controls(form).StGr1, Qt::Key(key));
+        QTest::qWait(300);
+        QCOMPARE(clicks.size(), 0);  // disabled before a load
+
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, example_);
+        ShowActive(form);
+        Controls(form).edtK->setFocus();
+        QTest::keyClick(Controls(form).edtK, Qt::Key(key));
+        QTRY_COMPARE(clicks.size(), 1);
+        QCOMPARE(answerer.boxes.size(), 0);
+    }
+
+    // F10 opens the first menu; an Alt letter typed in the Latin layout
+    // opens the menu on that key, and a letter in an open menu its item.
+    void theMenuOpensFromTheKeyboardInEitherLayout() {
+        MainWindow form;
+        ShowActive(form);
+        const FormControls controls = Controls(form);
+        QTest::keyClick(controls.StGr1, Qt::Key_F10);
+        QTRY_VERIFY(controls.N1->isVisible());
+        QTest::keyClick(controls.N1, Qt::Key_Escape);
+        QTest::keyClick(controls.MainMenu1, Qt::Key_Escape);
+        QTRY_VERIFY(!controls.N1->isVisible());
+
+        QTest::keyClick(controls.StGr1, Qt::Key_G, Qt::AltModifier);  // П: "&Помощь"
+        QTRY_VERIFY(controls.N5->isVisible());
+        ModalAnswerer answerer;
+        QTest::keyClick(controls.N5, Qt::Key_J);  // О: "&О программе..."
+        QTRY_COMPARE(answerer.boxes.size(), 1);
+        QVERIFY(answerer.boxes.first().text.startsWith(QStringLiteral("Специально")));
+        QTRY_VERIFY(!controls.N5->isVisible());
+
+        // The Cyrillic letters, as the Russian layout types them, still work.
+        ShowActive(form);
+        const auto ef = static_cast<Qt::Key>(QChar(u'Ф').unicode());
+        QTest::sendKeyEvent(QTest::Press, controls.StGr1, ef, QStringLiteral("ф"), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, controls.StGr1, ef, QStringLiteral("ф"),
+                            Qt::AltModifier);
+        QTRY_VERIFY(controls.N1->isVisible());
+        answerer.QueueDialogAnswer(example_);
+        QTest::keyClick(controls.N1, Qt::Key_P);  // З: "&Загрузить из файла..."
+        QTRY_COMPARE(form.Form().Game().emptyCount, 40);
+    }
+
+  private:
+    // The tests of events need the bridge; the others run without it.
+    bool SkipWithoutBridge() const {
+        if (!bridged_) {
+            qInfo("no AT-SPI bus: run under with-accessibility-bus.sh");
+        }
+        return !bridged_;
+    }
+
+    QTemporaryDir dir_;
+    QString example_;
+    bool bridged_ = false;
+};
+
+QTEST_MAIN(WindowAccessibilityTest)
+#include "window_accessibility_test.moc"
