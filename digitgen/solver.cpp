@@ -36,7 +36,6 @@ struct Search {
     int pendingCount = 0;
     int undecided = 81;
     bool hiddenSingles = true;
-    bool lockedCandidates = true;
 
     // Takes digits away from a cell; false when none is left. A cell left
     // with one digit is decided and queued.
@@ -115,55 +114,6 @@ struct Search {
         return true;
     }
 
-    // Pointing and claiming: a digit that a box holds only in one of its
-    // rows (or columns) leaves the rest of that line, and a digit that a line
-    // holds only within one box leaves the rest of that box. Gives in changed
-    // whether a candidate went.
-    bool RemoveLocked(bool& changed) {
-        for (int across = 0; across < 2; ++across) {
-            // segment[line][third]: the candidates where line meets a box.
-            std::array<std::array<DigitSet, 3>, 9> segment{};
-            for (int line = 0; line < 9; ++line) {
-                for (int k = 0; k < 9; ++k) {
-                    const int cell = across == 0 ? line * 9 + k : k * 9 + line;
-                    segment[line][k / 3] |= candidates[cell];
-                }
-            }
-            for (int line = 0; line < 9; ++line) {
-                const int first = line / 3 * 3;
-                for (int third = 0; third < 3; ++third) {
-                    const DigitSet here = segment[line][third];
-                    const auto lineRest = static_cast<DigitSet>(segment[line][(third + 1) % 3] |
-                                                                segment[line][(third + 2) % 3]);
-                    const auto boxRest =
-                        static_cast<DigitSet>(segment[first + (line - first + 1) % 3][third] |
-                                              segment[first + (line - first + 2) % 3][third]);
-                    const auto pointing = static_cast<DigitSet>(here & ~boxRest & lineRest);
-                    const auto claiming = static_cast<DigitSet>(here & ~lineRest & boxRest);
-                    if ((pointing | claiming) == 0) {
-                        continue;
-                    }
-                    changed = true;
-                    for (int k = 0; k < 9; ++k) {
-                        const int along = across == 0 ? line * 9 + k : k * 9 + line;
-                        if (k / 3 != third && !Remove(along, pointing)) {
-                            return false;
-                        }
-                        const int other = first + k / 3;
-                        const int inBox = across == 0 ? other * 9 + third * 3 + k % 3
-                                                      : (third * 3 + k % 3) * 9 + other;
-                        if (other != line && !Remove(inBox, claiming)) {
-                            return false;
-                        }
-                    }
-                    // The segments are stale now; the caller sweeps again.
-                    return PropagateDecided();
-                }
-            }
-        }
-        return true;
-    }
-
     // Everything forced, until nothing more is; false at a contradiction.
     bool Propagate() {
         if (!PropagateDecided()) {
@@ -172,9 +122,6 @@ struct Search {
         for (bool changed = true; changed && undecided > 0;) {
             changed = false;
             if (hiddenSingles && !PlaceHiddenSingles(changed)) {
-                return false;
-            }
-            if (!changed && lockedCandidates && !RemoveLocked(changed)) {
                 return false;
             }
         }
@@ -206,22 +153,40 @@ Board BoardOf(const Search& search) {
     return board;
 }
 
-// Counts the solutions below search, up to limit. With random, the digits
-// of a branch are tried from a random one on.
-void Count(Search& search, int limit, int& found, Board* solution, Random* random) {
+// One run of the search: what it counts, and how far it may go.
+struct Run {
+    int limit = 2;
+    int found = 0;
+    Board* solution = nullptr;
+    Random* random = nullptr;  // draws the first digit of each branch
+    long budget = -1;          // branches left before the run gives up; -1: no end
+    int variant = 0;           // which order of cells and branches the run tries
+    bool gaveUp = false;
+};
+
+// Counts the solutions below search, up to the run's limit.
+void Count(Search& search, Run& run) {
+    if (run.budget >= 0 && run.budget-- == 0) {
+        run.gaveUp = true;
+        return;
+    }
     if (!search.Propagate()) {
         return;
     }
     if (search.undecided == 0) {
-        if (found == 0 && solution != nullptr) {
-            *solution = BoardOf(search);
+        if (run.found == 0 && run.solution != nullptr) {
+            *run.solution = BoardOf(search);
         }
-        ++found;
+        ++run.found;
         return;
     }
+    // The cell with the fewest candidates; runs after the first look from
+    // another cell on, so that they break ties otherwise.
+    const int offset = run.variant * 29 % 81;
     int best = -1;
     int fewest = 10;
-    for (int cell = 0; cell < 81; ++cell) {
+    for (int k = 0; k < 81; ++k) {
+        const int cell = (k + offset) % 81;
         const int count = std::popcount(static_cast<unsigned>(search.candidates[cell]));
         if (count > 1 && count < fewest) {
             best = cell;
@@ -263,13 +228,35 @@ void Count(Search& search, int limit, int& found, Board* solution, Random* rando
             }
         }
     }
-    const int start =
-        random != nullptr ? static_cast<int>(random->Below(static_cast<std::uint32_t>(count))) : 0;
-    for (int k = 0; k < count && found < limit; ++k) {
+    const int start = run.random != nullptr
+                          ? static_cast<int>(run.random->Below(static_cast<std::uint32_t>(count)))
+                          : run.variant % count;
+    for (int k = 0; k < count && run.found < run.limit && !run.gaveUp; ++k) {
         const CellDigit branch = branches[(start + k) % count];
         Search next = search;
         if (next.Decide(branch.cell, branch.bit)) {
-            Count(next, limit, found, solution, random);
+            Count(next, run);
+        }
+    }
+}
+
+// Counts with restarts: a search that strays into a large dead part of the
+// tree (some boards with few givens lead it there) gives up after a number
+// of branches and starts again in another order, with twice the branches;
+// the last run has no end, so the count is always complete. The cost is
+// at most about twice that of the last run.
+int CountWithRestarts(const Search& start, int limit, Board* solution) {
+    constexpr int BoundedRuns = 16;
+    for (int variant = 0;; ++variant) {
+        Run run;
+        run.limit = limit;
+        run.solution = solution;
+        run.variant = variant;
+        run.budget = variant < BoundedRuns ? 256L << variant : -1;
+        Search search = start;
+        Count(search, run);
+        if (!run.gaveUp) {
+            return run.found;
         }
     }
 }
@@ -284,9 +271,7 @@ int Solve(const Board& board, int limit, Board* solution, int forbiddenCell,
         !search.Remove(forbiddenCell, static_cast<DigitSet>(1U << forbiddenValue))) {
         return 0;
     }
-    int found = 0;
-    Count(search, limit, found, solution, nullptr);
-    return found;
+    return CountWithRestarts(search, limit, solution);
 }
 
 }  // namespace
@@ -302,7 +287,6 @@ bool HasSolutionWithout(const Board& board, int cell, digit::Cell value) {
 bool SolvedBySingles(const Board& board, bool hiddenSingles) {
     Search search;
     search.hiddenSingles = hiddenSingles;
-    search.lockedCandidates = false;
     return Start(board, search) && search.Propagate() && search.undecided == 0;
 }
 
@@ -310,8 +294,11 @@ Board RandomSolvedGrid(Random& random) {
     Search search;
     search.candidates.fill(digit::AllDigits);
     Board grid{};
-    int found = 0;
-    Count(search, 1, found, &grid, &random);
+    Run run;
+    run.limit = 1;
+    run.solution = &grid;
+    run.random = &random;
+    Count(search, run);
     return grid;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A solver of the puzzle maker's own: depth-first search over the candidates
 // of every cell. Before each branch it places what is forced (naked and
-// hidden singles) and takes away the candidates that a box and a line lock
-// (pointing and claiming), so that a dead branch is usually seen at once; it
-// branches on the cell with the fewest candidates. It counts solutions only
-// as far as a caller needs to tell "none", "one" and "more than one" apart.
+// hidden singles), so that a dead branch is usually seen at once; it
+// branches on the cell with the fewest candidates, or on the places of a
+// digit in a unit when they are fewer. A search that strays into a large
+// dead part of the tree starts again in another order (see solver.cpp), so
+// that no board with few givens takes long. It counts solutions only as far
+// as a caller needs to tell "none", "one" and "more than one" apart.
 #pragma once
 
 #include "game_state.h"

@@ -341,10 +341,10 @@ TEST_F(Cli, GradeReadsEveryPuzzleAndSaysWhatToFix) {
     WriteFile(work_ / "lines.txt", lines.out);
 
     const std::string easyGrade =
-        "empty 55, solutions 1, grade easy, needs singles, moves 0, dead end none\n";
+        "empty 57, solutions 1, grade easy, needs singles, moves 0, dead end none\n";
     const std::string mediumGrade =
-        "empty 59, solutions 1, grade medium, needs hidden single "
-        "(hidden single 19), moves 13, dead end none\n";
+        "empty 57, solutions 1, grade medium, needs hidden single "
+        "(hidden single 23), moves 11, dead end none\n";
     const struct {
         const char* command;
         int exitCode;
@@ -367,7 +367,7 @@ TEST_F(Cli, GradeReadsEveryPuzzleAndSaysWhatToFix) {
              "as " +
              easy.substr(0, 17) + "\n"},
         {"digitgen grade repeats.txt", 1,
-         "repeats.txt: empty 52, solutions 0, grade none, dead end none\n",
+         "repeats.txt: empty 54, solutions 0, grade none, dead end none\n",
          "digitgen: repeats.txt:1: givens (1, 1) and (1, 9) are both 5, in row 1\n"
          "digitgen: repeats.txt:2: givens (1, 1) and (2, 1) are both 5, in column 1\n"
          "digitgen: repeats.txt:7: givens (1, 1) and (7, 1) are both 5, in column 1\n"  // easy-01's
