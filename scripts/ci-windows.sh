@@ -56,10 +56,10 @@ rm -rf "$unpacked" && mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
 folder="$unpacked/$(basename "$zip" .zip)"
 
-# Exactly the games, the two texts and every bundled puzzle.
+# Exactly the three programs, the two texts and every bundled puzzle.
 window_exe=$(find build/windows/window -name digitwin.exe 2>/dev/null | head -n 1)
 expected=$(
-    printf '%s\n' digitcon.exe README.txt LICENSE.txt
+    printf '%s\n' digitcon.exe digitgen.exe README.txt LICENSE.txt
     [ -z "$window_exe" ] || echo digitwin.exe
     for puzzle in puzzles/*.txt; do echo "$puzzle"; done
 )
