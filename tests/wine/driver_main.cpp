@@ -1,0 +1,484 @@
+// SPDX-License-Identifier: MIT
+// digitwin_driver FOLDER [SHOT-FILE]: plays digitwin.exe from outside, as a
+// user would, through the Win32 API alone. FOLDER is the unpacked download
+// (digitwin.exe with puzzles\ beside it); the program is started there.
+// With SHOT-FILE, once the window is up the driver writes into it the screen
+// position and size of the client area, "x y width height", and waits until
+// SHOT-FILE.done exists, so that a screenshot can be taken meanwhile.
+//
+// Each check prints one line, "ok ..." or "FAILED ..."; the exit code is 0
+// when every check passed.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "expected_board.h"
+#include "remote_window.h"
+
+namespace digitwin_driver {
+namespace {
+
+constexpr DWORD WindowLimitMs = 30000;
+constexpr DWORD ChangeLimitMs = 10000;
+// How long nothing may appear after a command that shows no box.
+constexpr DWORD QuietMs = 500;
+
+constexpr std::wstring_view Caption = L"Судоку";
+constexpr std::wstring_view DialogTitle = L"Открыть файл с матрицей игры";
+
+enum Id : int {
+    Label5 = 1001,
+    StGr1 = 1002,
+    Label1 = 1003,
+    Label2 = 1004,
+    EdtI = 1005,
+    UdI = 1006,
+    Label3 = 1007,
+    EdtJ = 1008,
+    UdJ = 1009,
+    Label4 = 1010,
+    EdtK = 1011,
+    UdK = 1012,
+    BbMakeChoice = 1013,
+    BbCancel = 1014,
+    SbHelp = 1015,
+    SbAuto = 1016,
+    N2 = 2002,
+    N4 = 2004,
+    N6 = 2006,
+};
+
+// The controls at 96 dpi, in the main window's client coordinates.
+struct Placed {
+    Id id;
+    const char* name;
+    const wchar_t* windowClass;
+    int left, top, width, height;
+    const wchar_t* text;  // nullptr: not checked
+};
+constexpr Placed Layout[] = {
+    {Label5, "Label5", L"Static", 8, 8, 88, 16, L"Матрица игры:"},
+    {StGr1, "StGr1", L"TStringGrid", 8, 30, 665, 265, nullptr},
+    {Label1, "Label1", L"Static", 8, 312, 53, 16, L"Ваш ход:"},
+    {Label2, "Label2", L"Static", 82, 312, 41, 16, L"Строка"},
+    {EdtI, "edtI", L"Edit", 144, 309, 81, 24, L"5"},
+    {UdI, "udI", UPDOWN_CLASSW, 225, 309, 16, 24, nullptr},
+    {Label3, "Label3", L"Static", 82, 342, 49, 16, L"Столбец"},
+    {EdtJ, "edtJ", L"Edit", 144, 339, 81, 24, L"5"},
+    {UdJ, "udJ", UPDOWN_CLASSW, 225, 339, 16, 24, nullptr},
+    {Label4, "Label4", L"Static", 82, 372, 56, 16, L"Значение"},
+    {EdtK, "edtK", L"Edit", 144, 369, 81, 24, L"5"},
+    {UdK, "udK", UPDOWN_CLASSW, 225, 369, 16, 24, nullptr},
+    {BbMakeChoice, "bbMakeChoice", L"Button", 256, 310, 145, 81, L"Сделать ход"},
+    {BbCancel, "bbCancel", L"Button", 407, 310, 145, 81, L"Отменить ход"},
+    {SbHelp, "sbHelp", L"Button", 558, 310, 115, 41, L"Подсказка"},
+    {SbAuto, "sbAuto", L"Button", 558, 350, 115, 41, L"Автоход"},
+};
+
+constexpr std::wstring_view Refused = L"It's impossible! Try again...";
+constexpr std::wstring_view Won = L"Вы выиграли!";
+constexpr std::wstring_view DeadEnd =
+    L"Вы в тупике!\r\nНет вариантов для некоторых клеток (см < >)";
+constexpr std::wstring_view About =
+    L"Специально для лекции по ПЯВУ\r\nРасставьте цифры от 1 до 9 так, чтобы они не "
+    L"повторялись\r\nв строке, столбце, квадрате...";
+constexpr std::wstring_view NotFound = L"Input file open error! \r\nEInOutError: File not found";
+
+class Driver {
+  public:
+    Driver(RemoteProgram& program, std::wstring folder)
+        : program_(program), folder_(std::move(folder)) {}
+
+    int Failures() const { return failures_; }
+
+    void Check(bool passed, const std::string& what) {
+        std::printf("%s %s\n", passed ? "ok" : "FAILED", what.c_str());
+        std::fflush(stdout);
+        failures_ += passed ? 0 : 1;
+    }
+    void CheckText(std::wstring_view actual, std::wstring_view expected, const std::string& what) {
+        Check(actual == expected,
+              what + ": \"" + Printable(actual) + "\"" +
+                  (actual == expected ? std::string()
+                                      : ", expected \"" + Printable(expected) + "\""));
+    }
+
+    bool FindWindows() {
+        main_ = WaitForWindow(WindowLimitMs,
+                              [&] { return FindTopLevel(program_.Id(), L"TfrmMain", L""); });
+        Check(main_ != nullptr, "the main window of class TfrmMain appears");
+        if (main_ == nullptr) {
+            return false;
+        }
+        grid_ = GetDlgItem(main_, StGr1);
+        return grid_ != nullptr;
+    }
+
+    HWND Control(Id id) const { return GetDlgItem(main_, id); }
+    HWND MainWindow() const { return main_; }
+
+    void CheckWindow() {
+        CheckText(TextOf(main_), Caption, "the caption");
+        RECT client{};
+        GetClientRect(main_, &client);
+        Check(client.right == 687 && client.bottom == 399,
+              "client area " + std::to_string(client.right) + " x " +
+                  std::to_string(client.bottom) + " (687 x 399)");
+        const LONG_PTR style = GetWindowLongPtrW(main_, GWL_STYLE);
+        Check((style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU) &&
+                  (style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
+              "a fixed border with the system menu and minimize, no maximize");
+        Check(GetMenu(main_) != nullptr, "a menu bar");
+    }
+
+    void CheckLayout() {
+        for (const Placed& placed : Layout) {
+            const std::string name = placed.name;
+            HWND control = Control(placed.id);
+            if (control == nullptr) {
+                Check(false, name + ": no child with ID " + std::to_string(placed.id));
+                continue;
+            }
+            const RECT rect = RectInClient(main_, control);
+            const bool same = rect.left == placed.left && rect.top == placed.top &&
+                              rect.right - rect.left == placed.width &&
+                              rect.bottom - rect.top == placed.height;
+            Check(same,
+                  name + " at " + std::to_string(rect.left) + ", " + std::to_string(rect.top) +
+                      ", " + std::to_string(rect.right - rect.left) + " x " +
+                      std::to_string(rect.bottom - rect.top) + " (" + std::to_string(placed.left) +
+                      ", " + std::to_string(placed.top) + ", " + std::to_string(placed.width) +
+                      " x " + std::to_string(placed.height) + ")");
+            Check(CompareStringOrdinal(ClassOf(control).c_str(), -1, placed.windowClass, -1,
+                                       TRUE) == CSTR_EQUAL,
+                  name + " of class " + Printable(ClassOf(control)));
+            if (placed.text != nullptr) {
+                CheckText(TextOf(control), placed.text, name + " text");
+            }
+        }
+        for (Id edit : {EdtI, EdtJ, EdtK}) {
+            Check((GetWindowLongPtrW(Control(edit), GWL_STYLE) & ES_READONLY) != 0,
+                  "edit " + std::to_string(edit) + " is read-only");
+        }
+    }
+
+    // The grid at start: the header digits, an empty corner and board.
+    void CheckStartGrid() {
+        bool headers = true;
+        bool empty = true;
+        std::wstring text;
+        for (int n = 1; n <= 9; ++n) {
+            const std::wstring digit(1, static_cast<wchar_t>(L'0' + n));
+            headers =
+                headers && Cell(n, 0, text) && text == digit && Cell(0, n, text) && text == digit;
+            for (int column = 1; column <= 9; ++column) {
+                empty = empty && Cell(column, n, text) && text.empty();
+            }
+        }
+        Check(headers, "the header row and column read 1 to 9");
+        Check(Cell(0, 0, text) && text.empty(), "the corner cell is empty");
+        Check(empty, "the 81 board cells are empty");
+    }
+
+    void CheckPlayButtons(bool enabled, const std::string& when) {
+        const bool state = IsWindowEnabled(Control(BbMakeChoice)) == (enabled ? TRUE : FALSE) &&
+                           IsWindowEnabled(Control(SbHelp)) == (enabled ? TRUE : FALSE) &&
+                           IsWindowEnabled(Control(SbAuto)) == (enabled ? TRUE : FALSE);
+        Check(state, std::string("the play buttons are ") + (enabled ? "enabled" : "disabled") +
+                         " " + when);
+        Check(!IsWindowEnabled(Control(BbCancel)), "bbCancel is disabled " + when);
+    }
+
+    // Waits until the grid shows `expected` (plain or hint texts) in all 81
+    // board cells; reports the first cell that differs when it does not.
+    void CheckBoard(const ExpectedBoard& expected, bool hints, const std::string& what) {
+        std::string differs;
+        const ULONGLONG end = GetTickCount64() + ChangeLimitMs;
+        do {
+            differs = FirstDifference(expected, hints);
+            if (differs.empty()) {
+                break;
+            }
+            Sleep(20);
+        } while (GetTickCount64() < end);
+        Check(differs.empty(), what + (differs.empty() ? "" : ": " + differs));
+    }
+
+    // A message box of the program: the main window takes no input while it
+    // is open, it has one OK button, and OK closes it. Returns after it has
+    // gone; `whileOpen` runs while it is open.
+    template <typename WhileOpen>
+    void ExpectBox(std::wstring_view text, const std::string& what, WhileOpen whileOpen) {
+        HWND box = WaitForWindow(ChangeLimitMs,
+                                 [&] { return FindTopLevel(program_.Id(), L"#32770", Caption); });
+        Check(box != nullptr, what + ": a message box titled \"Судоку\" appears");
+        if (box == nullptr) {
+            return;
+        }
+        CheckText(MessageBoxText(box), text, what + ": its text");
+        Check(!IsWindowEnabled(main_), what + ": the main window takes no input meanwhile");
+        int buttons = 0;
+        HWND ok = nullptr;
+        for (HWND child : ChildrenOf(box)) {
+            if (CompareStringOrdinal(ClassOf(child).c_str(), -1, L"Button", -1, TRUE) ==
+                    CSTR_EQUAL &&
+                IsWindowVisible(child)) {
+                ++buttons;
+                ok = child;
+            }
+        }
+        Check(buttons == 1 && ok == GetDlgItem(box, IDOK), what + ": one OK button");
+        whileOpen();
+        PostClick(GetDlgItem(box, IDOK));
+        const HWND gone =
+            WaitForWindow(ChangeLimitMs, [&] { return IsWindow(box) ? nullptr : main_; });
+        Check(gone != nullptr, what + ": OK closes the box");
+    }
+    void ExpectBox(std::wstring_view text, const std::string& what) {
+        ExpectBox(text, what, [] {});
+    }
+
+    void ExpectNoBox(const std::string& what) {
+        Sleep(QuietMs);
+        Check(FindTopLevel(program_.Id(), L"#32770", L"") == nullptr, what + ": no box appears");
+    }
+
+    // Opens the file dialog by the menu, checks the name it proposes, types
+    // `name` unless it is empty, and confirms.
+    void Load(const std::wstring& name, std::wstring_view proposed, const std::string& what) {
+        PostMenuCommand(main_, N2);
+        HWND dialog = WaitForWindow(
+            WindowLimitMs, [&] { return FindTopLevel(program_.Id(), L"#32770", DialogTitle); });
+        Check(dialog != nullptr, what + ": the file dialog opens");
+        if (dialog == nullptr) {
+            return;
+        }
+        HWND field = GetDlgItem(dialog, 1148);  // cmb13, the name's combo box
+        if (field == nullptr) {
+            field = GetDlgItem(dialog, 1152);  // edt1, the name's edit
+        }
+        Check(field != nullptr, what + ": the dialog has a file name field");
+        if (field == nullptr) {
+            return;
+        }
+        if (!proposed.empty()) {
+            CheckText(TextOf(field), proposed, what + ": the proposed name");
+        }
+        if (!name.empty()) {
+            DWORD_PTR unused = 0;
+            SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()),
+                                SMTO_BLOCK, 5000, &unused);
+        }
+        PostClick(GetDlgItem(dialog, IDOK));
+        const HWND gone =
+            WaitForWindow(WindowLimitMs, [&] { return IsWindow(dialog) ? nullptr : main_; });
+        Check(gone != nullptr, what + ": OK closes the dialog");
+    }
+
+    void SetMove(int row, int column, int value) {
+        const std::pair<Id, int> positions[] = {{UdI, row}, {UdJ, column}, {UdK, value}};
+        for (const auto& [upDown, position] : positions) {
+            DWORD_PTR unused = 0;
+            SendMessageTimeoutW(Control(upDown), UDM_SETPOS32, 0, position, SMTO_BLOCK, 5000,
+                                &unused);
+        }
+        const std::wstring expected[] = {std::to_wstring(row), std::to_wstring(column),
+                                         std::to_wstring(value)};
+        CheckText(
+            TextOf(Control(EdtI)) + L" " + TextOf(Control(EdtJ)) + L" " + TextOf(Control(EdtK)),
+            expected[0] + L" " + expected[1] + L" " + expected[2],
+            "the edits show the up-down positions");
+    }
+
+    std::wstring PuzzlePath(const wchar_t* name) const { return folder_ + L"\\puzzles\\" + name; }
+
+    bool Cell(int column, int row, std::wstring& text) const {
+        return GridCellText(program_, grid_, column, row, text);
+    }
+
+  private:
+    std::string FirstDifference(const ExpectedBoard& expected, bool hints) const {
+        std::wstring text;
+        for (int row = 1; row <= 9; ++row) {
+            for (int column = 1; column <= 9; ++column) {
+                const std::wstring want =
+                    hints ? expected.HintText(row, column) : expected.PlainText(row, column);
+                if (!Cell(column, row, text)) {
+                    return "cell (" + std::to_string(column) + ", " + std::to_string(row) +
+                           ") cannot be read";
+                }
+                if (text != want) {
+                    return "cell (" + std::to_string(column) + ", " + std::to_string(row) +
+                           ") shows \"" + Printable(text) + "\", expected \"" + Printable(want) +
+                           "\"";
+                }
+            }
+        }
+        return "";
+    }
+
+    RemoteProgram& program_;
+    std::wstring folder_;
+    HWND main_ = nullptr;
+    HWND grid_ = nullptr;
+    int failures_ = 0;
+};
+
+// Writes the client area's place on the screen and waits for the screenshot.
+void HoldForScreenshot(Driver& driver, const std::wstring& shotFile) {
+    // The separators come with the first timer tick, 800 ms after start.
+    Sleep(1500);
+    POINT origin{0, 0};
+    ClientToScreen(driver.MainWindow(), &origin);
+    RECT client{};
+    GetClientRect(driver.MainWindow(), &client);
+    if (FILE* file = _wfopen(shotFile.c_str(), L"w")) {
+        std::fprintf(file, "%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+        std::fclose(file);
+    }
+    const std::wstring done = shotFile + L".done";
+    const ULONGLONG end = GetTickCount64() + 60000;
+    while (GetFileAttributesW(done.c_str()) == INVALID_FILE_ATTRIBUTES && GetTickCount64() < end) {
+        Sleep(50);
+    }
+    driver.Check(GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES,
+                 "the screenshot was taken");
+}
+
+// The first empty cell with a single candidate: a move that is allowed and
+// keeps the puzzle solvable.
+bool SingleCandidateMove(const ExpectedBoard& board, int& row, int& column, int& value) {
+    for (row = 1; row <= 9; ++row) {
+        for (column = 1; column <= 9; ++column) {
+            const std::wstring free = board.Candidates(row, column);
+            if (board.Empty(row, column) && free.size() == 1) {
+                value = free[0] - L'0';
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int Play(const std::wstring& folder, const std::wstring& shotFile) {
+    RemoteProgram program(folder + L"\\digitwin.exe", folder);
+    Driver driver(program, folder);
+    driver.Check(program.Started(), "digitwin.exe starts");
+    if (!program.Started() || !driver.FindWindows()) {
+        return 1;
+    }
+    HDC screen = GetDC(nullptr);
+    driver.Check(GetDeviceCaps(screen, LOGPIXELSX) == 96, "the screen has 96 dpi");
+    ReleaseDC(nullptr, screen);
+
+    // ---- At start ----
+    driver.CheckWindow();
+    driver.CheckLayout();
+    driver.CheckStartGrid();
+    driver.CheckPlayButtons(false, "at start");
+    if (!shotFile.empty()) {
+        HoldForScreenshot(driver, shotFile);
+    }
+
+    // ---- The proposed puzzle, a hint, a refused and an allowed move ----
+    auto sample = ExpectedBoard::Read(driver.PuzzlePath(L"cydokyp1.txt"));
+    auto easy = ExpectedBoard::Read(driver.PuzzlePath(L"easy-01.txt"));
+    auto deadEnd = ExpectedBoard::Read(driver.PuzzlePath(L"deadend-01.txt"));
+    driver.Check(sample && easy && deadEnd, "the bundled puzzles can be read");
+    if (!sample || !easy || !deadEnd) {
+        return 1;
+    }
+    // Confirming the proposal loads the bundled sample: the dialog opened
+    // in the puzzles folder beside the program.
+    driver.Load(L"", L"cydokyp1.txt", "load the proposed cydokyp1.txt");
+    driver.CheckBoard(*sample, false, "the grid shows cydokyp1.txt");
+    driver.ExpectNoBox("a good load");
+    driver.CheckPlayButtons(true, "after a good load");
+
+    PostClick(driver.Control(SbHelp));
+    driver.CheckBoard(*sample, true, "the hint shows the candidates of cydokyp1.txt");
+    driver.ExpectNoBox("a hint without a dead end");
+    driver.CheckPlayButtons(true, "after a hint without a dead end");
+
+    int row = 1;
+    int column = 1;
+    while (sample->Empty(row, column)) {
+        ++column;
+    }
+    const int given = sample->Digit(row, column);
+    driver.SetMove(row, column, given == 9 ? 1 : given + 1);
+    PostClick(driver.Control(BbMakeChoice));
+    driver.ExpectBox(Refused, "a move into a given cell", [&] {
+        driver.CheckBoard(*sample, true, "the hints stay while the refusal is shown");
+    });
+    driver.CheckBoard(*sample, false, "after the refusal the plain board is shown again");
+    driver.CheckPlayButtons(true, "after a refused move");
+
+    int value = 0;
+    driver.Check(SingleCandidateMove(*sample, row, column, value), "cydokyp1.txt has a single");
+    driver.SetMove(row, column, value);
+    PostClick(driver.Control(BbMakeChoice));
+    sample->Place(row, column, value);
+    driver.CheckBoard(*sample, false, "an allowed move places its digit");
+    driver.ExpectNoBox("an allowed move");
+
+    // ---- The auto-move to a win ----
+    driver.Load(driver.PuzzlePath(L"easy-01.txt"), L"", "load easy-01.txt");
+    driver.CheckBoard(*easy, false, "the grid shows easy-01.txt");
+    driver.CheckPlayButtons(true, "after loading easy-01.txt");
+    easy->FillSingles();
+    driver.Check(easy->Full(), "easy-01.txt is solved by the auto-move alone");
+    PostClick(driver.Control(SbAuto));
+    driver.ExpectBox(Won, "the auto-move fills the board", [&] {
+        driver.CheckBoard(*easy, false, "the full board is shown before the win");
+        driver.CheckPlayButtons(true, "while the win is shown");
+    });
+    driver.CheckPlayButtons(false, "after the win");
+
+    // ---- A dead end found by the hint ----
+    driver.Load(driver.PuzzlePath(L"deadend-01.txt"), L"", "load deadend-01.txt");
+    driver.CheckPlayButtons(true, "after loading deadend-01.txt");
+    driver.Check(deadEnd->HasDeadEnd(), "deadend-01.txt has a dead end");
+    PostClick(driver.Control(SbHelp));
+    driver.ExpectBox(DeadEnd, "the hint on deadend-01.txt", [&] {
+        driver.CheckBoard(*deadEnd, true, "the hint display is shown before the dead end box");
+    });
+    driver.CheckPlayButtons(false, "after the dead end");
+    driver.CheckBoard(*deadEnd, true, "the hint display stays after the dead end");
+
+    // ---- A file that does not exist, the about box, the exit ----
+    driver.Load(driver.PuzzlePath(L"no-such-puzzle.txt"), L"", "load a missing file");
+    driver.ExpectBox(NotFound, "the missing file");
+    driver.CheckPlayButtons(false, "after the missing file");
+    driver.CheckBoard(*deadEnd, true, "the grid keeps its texts after a failed load");
+
+    PostMenuCommand(driver.MainWindow(), N6);
+    driver.ExpectBox(About, "the about box");
+
+    PostMenuCommand(driver.MainWindow(), N4);
+    DWORD exitCode = 1;
+    driver.Check(program.WaitForExit(WindowLimitMs, exitCode) && exitCode == 0,
+                 "the exit item ends the program with exit code 0");
+    std::printf("%d check(s) failed\n", driver.Failures());
+    return driver.Failures() == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace digitwin_driver
+
+int wmain(int argc, wchar_t* argv[]) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: digitwin_driver FOLDER [SHOT-FILE]\n");
+        return 2;
+    }
+    wchar_t folder[MAX_PATH];
+    if (GetFullPathNameW(argv[1], MAX_PATH, folder, nullptr) == 0) {
+        std::fprintf(stderr, "digitwin_driver: bad folder\n");
+        return 2;
+    }
+    return digitwin_driver::Play(folder, argc == 3 ? argv[2] : L"");
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// Reaching the windows of another process through the Win32 API, as a user
+// or an assistive tool would: the program started, its main window found by
+// class, its dialogs and message boxes found among the top-level windows,
+// texts read, clicks posted. Every wait polls with a time limit, so that a
+// window that never comes fails the run instead of hanging it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace digitwin_driver {
+
+// The program under test, started by StartProgram and ended by its
+// destructor if it is still running.
+class RemoteProgram {
+  public:
+    RemoteProgram(const std::wstring& program, const std::wstring& folder);
+    ~RemoteProgram();
+    RemoteProgram(const RemoteProgram&) = delete;
+    RemoteProgram& operator=(const RemoteProgram&) = delete;
+
+    bool Started() const { return process_ != nullptr; }
+    DWORD Id() const { return id_; }
+    HANDLE Process() const { return process_; }
+    // Waits for the program to end; its exit code, or nothing after the limit.
+    bool WaitForExit(DWORD limitMs, DWORD& exitCode) const;
+
+  private:
+    HANDLE process_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// Polls every 20 ms until found() gives a window or limitMs have passed.
+template <typename Find>
+HWND WaitForWindow(DWORD limitMs, Find found) {
+    const ULONGLONG end = GetTickCount64() + limitMs;
+    for (;;) {
+        if (HWND window = found()) {
+            return window;
+        }
+        if (GetTickCount64() >= end) {
+            return nullptr;
+        }
+        Sleep(20);
+    }
+}
+
+// The visible top-level window of process `id` with this class, and this
+// caption unless the caption is empty; nullptr when there is none.
+HWND FindTopLevel(DWORD id, std::wstring_view windowClass, std::wstring_view caption);
+// Every visible top-level window of process `id` of the dialog class #32770.
+std::vector<HWND> DialogsOf(DWORD id);
+std::vector<HWND> ChildrenOf(HWND parent);
+
+std::wstring ClassOf(HWND window);
+// The window's text through WM_GETTEXT, which Windows copies across processes.
+std::wstring TextOf(HWND window);
+// The text of a message box: its static control 0xFFFF, or else the first
+// static control with a text.
+std::wstring MessageBoxText(HWND box);
+// The rectangle of `child` in the client coordinates of `parent`.
+RECT RectInClient(HWND parent, HWND child);
+
+// The text of the grid's cell (column, row) through its private messages;
+// the buffer for the copy is allocated in the program's own memory, since a
+// pointer in an application message is not carried across processes.
+bool GridCellText(const RemoteProgram& program, HWND grid, int column, int row, std::wstring& text);
+
+// Posts a click on a button; the handler may run a modal box, so the click
+// must not wait for it.
+void PostClick(HWND button);
+// Posts the menu command `id` to the main window.
+void PostMenuCommand(HWND window, int id);
+
+// UTF-8 for the report, with line breaks written as \r and \n.
+std::string Printable(std::wstring_view text);
+
+}  // namespace digitwin_driver
