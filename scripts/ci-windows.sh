@@ -3,16 +3,21 @@
 # Continuous integration of the Windows build: cross-builds the core, digitcon,
 # digitgen (without its worksheet, which needs Qt) and the tests with
 # mingw-w64 (the windows preset), runs the core's and digitgen's tests and
-# digitcon's end-to-end cases under Wine, in a Wine prefix of the build's own,
-# then packs the download, digit-<version>-win64.zip, and plays bundled
-# puzzles with the digitcon.exe unpacked from it, whose output must match the
-# Linux digitcon's byte for byte. Installs the cross compiler and Wine from
-# Debian when missing.
+# digitcon's end-to-end cases and the window form's behaviour tests under
+# Wine, in a Wine prefix of the build's own, then packs the download,
+# digit-<version>-win64.zip, and plays bundled puzzles with the digitcon.exe
+# unpacked from it, whose output must match the Linux digitcon's byte for
+# byte. Then the unpacked digitwin.exe runs under Wine on a private X server
+# and tests/wine/digitwin_driver.exe plays it from outside through the Win32
+# API; a screenshot of its window is compared with one of the Linux window
+# (tests/wine/layout_compare.cpp). Installs the cross compiler, Wine and the
+# X server from Debian when missing.
 set -eu
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 
-scripts/install-deps.sh cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix wine64 util-linux
+scripts/install-deps.sh cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix wine64 util-linux \
+    xvfb x11-utils x11-apps
 
 fail() {
     echo "ci-windows.sh: FAILED: $*" >&2
@@ -90,3 +95,90 @@ play_both() { # puzzle, answers typed
 play_both easy-01.txt '\r\n'                # the auto-fill wins alone
 play_both cydokyp1.txt '5\r\n8\r\n2\r\n1\r\n1\r\n0\r\n\r\n'   # a move, then leave
 echo "ci-windows.sh: the ZIP's digitcon.exe plays as digitcon on Linux"
+
+# ---- The window, played from outside ----
+if [ -z "$window_exe" ]; then
+    echo "ci-windows.sh: this build makes no digitwin.exe; the window's checks are skipped"
+    exit 0
+fi
+[ -x build/dev/window/digitwin ] || cmake --build --preset dev --target digitwin >/dev/null
+work=build/windows/window-check
+rm -rf "$work" && mkdir -p "$work"
+
+# A private X server: -displayfd takes the first free display number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+qt_window=""
+# The window's own prefix, made with the display at hand (the tests' prefix
+# has none), with its own wineserver.
+window_prefix="$(pwd)/build/windows/wine-window-prefix"
+tests_prefix=$WINEPREFIX
+end_window_check() {
+    [ -z "$qt_window" ] || kill "$qt_window" 2>/dev/null || true
+    WINEPREFIX="$window_prefix" "$wineserver" -k 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    WINEPREFIX="$tests_prefix" "$wineserver" -k 2>/dev/null || true
+}
+trap end_window_check EXIT
+i=0
+while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+# The Linux window at start, as the layout's reference: Qt's window is the
+# only one on the display with digitwin's class; it centres itself, and its
+# client area lies below its menu bar, at the bottom of the window.
+runtime=$(mktemp -d)
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" build/dev/window/digitwin >"$work/qt.log" 2>&1 &
+qt_window=$!
+i=0
+qt_id=""
+while [ -z "$qt_id" ] && [ $i -lt 100 ]; do
+    sleep 0.1
+    i=$((i + 1))
+    qt_line=$(xwininfo -root -tree | grep '("digitwin" "digitwin")' | grep -v ' 1x1+' || true)
+    qt_id=$(echo "$qt_line" | awk '{ print $1 }')
+done
+[ -n "$qt_id" ] || { cat "$work/qt.log" >&2; fail "the Linux digitwin showed no window"; }
+sleep 1.5  # the separators come with the first timer tick
+xwd -id "$qt_id" -silent >"$work/linux.xwd"
+qt_height=$(echo "$qt_line" | sed 's/.* \([0-9]*\)x\([0-9]*\)+.*/\2/')
+{ kill "$qt_window" && wait "$qt_window"; } 2>/dev/null || true
+qt_window=""
+rm -rf "$runtime"
+
+# The driver plays the unpacked digitwin.exe; at start it holds still until
+# the screen has been dumped.
+WINEPREFIX="$window_prefix"
+export WINEPREFIX
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p || [ $? -eq 2 ]
+scripts/wine-run.sh --prepare
+scripts/wine-run.sh build/windows/tests/wine/digitwin_driver.exe "$folder" "$work/shot" \
+    >"$work/driver.log" 2>&1 &
+driver=$!
+i=0
+while [ ! -s "$work/shot" ] && kill -0 "$driver" 2>/dev/null && [ $i -lt 600 ]; do
+    sleep 0.1
+    i=$((i + 1))
+done
+shot_ok=false
+if [ -s "$work/shot" ]; then
+    xwd -root -silent >"$work/windows.xwd"
+    touch "$work/shot.done"
+    shot_ok=true
+fi
+driver_ok=true
+wait "$driver" || driver_ok=false
+cat "$work/driver.log"
+$driver_ok || fail "the driver found faults in digitwin.exe (see above)"
+$shot_ok || fail "the driver gave no place for the screenshot"
+
+c++ -std=c++20 -O2 -o "$work/layout_compare" tests/wine/layout_compare.cpp
+# shellcheck disable=SC2046 # x and y of the client area
+"$work/layout_compare" "$work/linux.xwd" 0 $((qt_height - 399)) \
+    "$work/windows.xwd" $(awk '{ print $1, $2 }' "$work/shot") ||
+    fail "the Windows window's layout differs from the Linux window's"
+echo "ci-windows.sh: digitwin.exe plays from outside and has the Linux window's layout"
