@@ -1,0 +1,140 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Times digitwin.exe under Wine from its exec to the first drawing into its
+# window, against a bare Win32 window of the same size with one label
+# (bench/bare_window_win32.c), both under the same Wine, in a prefix of
+# their own, on a private Xvfb: bench/first_drawing.c starts each program
+# and waits for the X server's DAMAGE extension to report the first drawing,
+# as bench/window_start.sh does for the Linux window. Then it takes each
+# program's peak resident set, VmHWM in /proc of the Wine process that runs
+# it, 2 s after its start (its window drawn and a timer tick past).
+#
+#   bench/window_start_wine.sh [RUNS]
+#
+# Standard output, two markdown table rows: the medians of RUNS runs of each
+# program (default 21), taken in turn after a few warm-up runs, their ratio,
+# the goal and whether it is met; then the peak resident sets (median of 5):
+#
+#   | digitwin.exe under Wine, exec to the first drawing into its window | 180.20 ms | bare Win32 window: 160.10 ms | 1.13 | ≤ 1.25 | met |
+#   | digitwin.exe under Wine, peak resident set of its Wine process | 30.1 MiB | bare Win32 window: 28.9 MiB | 1.04 | | |
+#
+# Progress and errors go to standard error. Builds digitwin.exe with the
+# windows preset, the bare window with mingw-w64, and installs Xvfb, Wine
+# and the X client headers when they are missing.
+set -eu
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+cd "$(dirname "$0")/.."
+
+goal=1.25
+work=build/bench-work
+probe=$work/first_drawing
+digitwin=build/windows/window/digitwin.exe
+bare=$work/bare_window_win32.exe
+wine=/usr/lib/wine/wine64
+command -v wine64 >/dev/null 2>&1 && wine=$(command -v wine64)
+wineserver=/usr/lib/wine/wineserver
+command -v wineserver >/dev/null 2>&1 && wineserver=$(command -v wineserver)
+WINEPREFIX="$(pwd)/$work/wine-prefix"
+export WINEPREFIX WINEDEBUG=-all LC_ALL=C.UTF-8
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Inside the private X server (see the end of the script).
+if [ "${1:-}" = --on-display ]; then
+    runs=$2
+    # The milliseconds of one run; a run that draws nothing ends the script.
+    ms_of() {
+        out=$("$probe" "$wine" "$@") || exit 1
+        echo "${out%% *}"
+    }
+    # VmHWM in KiB of the Wine process of one program, 2 s after its start;
+    # `wine64 program.exe` runs the program in its own process (the
+    # preloader it starts execs in place), so that process is the one.
+    peak_of() {
+        "$wine" "$@" >/dev/null 2>&1 &
+        pid=$!
+        sleep 2
+        kib=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        echo "$kib"
+    }
+
+    # The bare window takes digitwin.exe's size as its X window has it, the
+    # menu bar included.
+    out=$("$probe" "$wine" "$digitwin") || exit 1
+    size=${out#* }
+    case $size in
+        *[1-9]*x*[1-9]*) ;;
+        *) echo "window_start_wine.sh: digitwin.exe mapped no window" >&2; exit 1 ;;
+    esac
+    echo "window_start_wine.sh: both windows $size, $runs runs each" >&2
+    for _ in 1 2 3; do
+        ms_of "$digitwin" >/dev/null
+        ms_of "$bare" "$size" >/dev/null
+    done
+    : >"$work/wine-digitwin.ms"
+    : >"$work/wine-bare.ms"
+    i=0
+    while [ $i -lt "$runs" ]; do
+        ms_of "$digitwin" >>"$work/wine-digitwin.ms"
+        ms_of "$bare" "$size" >>"$work/wine-bare.ms"
+        i=$((i + 1))
+    done
+    a=$(median <"$work/wine-digitwin.ms")
+    b=$(median <"$work/wine-bare.ms")
+    awk -v a="$a" -v b="$b" -v g="$goal" 'BEGIN {
+        r = a / b
+        printf "| digitwin.exe under Wine, exec to the first drawing into its window | %.2f ms | bare Win32 window: %.2f ms | %.2f | ≤ %s | %s |\n",
+            a, b, r, g, (sprintf("%.2f", r) + 0 <= g + 0) ? "met" : "not met"
+    }'
+
+    : >"$work/wine-digitwin.kib"
+    : >"$work/wine-bare.kib"
+    for _ in 1 2 3 4 5; do
+        peak_of "$digitwin" >>"$work/wine-digitwin.kib"
+        peak_of "$bare" "$size" >>"$work/wine-bare.kib"
+    done
+    a=$(median <"$work/wine-digitwin.kib")
+    b=$(median <"$work/wine-bare.kib")
+    awk -v a="$a" -v b="$b" 'BEGIN {
+        printf "| digitwin.exe under Wine, peak resident set of its Wine process | %.1f MiB | bare Win32 window: %.1f MiB | %.2f | | |\n",
+            a / 1024, b / 1024, a / b
+    }'
+    exit 0
+fi
+
+runs=${1:-21}
+case $runs in
+    '' | *[!0-9]* | 0)
+        echo "usage: bench/window_start_wine.sh [RUNS]" >&2
+        exit 2
+        ;;
+esac
+
+# shellcheck disable=SC2086 # one word a package
+scripts/install-deps.sh cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+    wine64 xvfb gcc libx11-dev libxdamage-dev >&2
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target digitwin >&2
+mkdir -p "$work" "$WINEPREFIX"
+cc -std=c11 -O2 -Wall -Wextra -Wpedantic -o "$probe" bench/first_drawing.c -lXdamage -lX11
+x86_64-w64-mingw32-gcc-posix -std=c11 -O2 -Wall -Wextra -Wpedantic -municode -mwindows -static \
+    -o "$bare" bench/bare_window_win32.c
+
+# A private X server: -displayfd takes the first free display number. The
+# prefix gets one wineserver for the whole run, made or updated with the
+# display at hand, before anything is timed.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/wine-display" >"$work/wine-xvfb.log" 2>&1 &
+xvfb=$!
+trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
+i=0
+while [ ! -s "$work/wine-display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+[ -s "$work/wine-display" ] || { cat "$work/wine-xvfb.log" >&2; exit 1; }
+DISPLAY=":$(cat "$work/wine-display")"
+export DISPLAY
+"$wineserver" -p || [ $? -eq 2 ]
+scripts/wine-run.sh --prepare >&2
+"$self" --on-display "$runs"
