@@ -158,6 +158,27 @@ fi
 [ -z "$window_row" ] || rows="$rows$window_row
 "
 
+# ---- 6b. digitwin.exe under Wine: exec to its first drawing, and its memory ----
+# bench/window_start_wine.sh prints two rows: the times against a bare
+# Win32 window, then the peak resident sets (VmHWM of each Wine process).
+what_wine="\`digitwin.exe\` under Wine, exec to its first drawing, vs a bare Win32 window of the same size with one label (Xvfb, DAMAGE)"
+if [ -x bench/window_start_wine.sh ] && wine_out=$(bench/window_start_wine.sh 2>/dev/null | tail -n 2) &&
+    [ "$(echo "$wine_out" | grep -c '^|')" -eq 2 ]; then
+    wine_time=$(echo "$wine_out" | head -n 1)
+    wine_memory=$(echo "$wine_out" | tail -n 1)
+    wine_ratio=$(echo "$wine_time" | awk -F'|' '{ gsub(/ /, "", $5); print $5 }')
+    wine_times=$(echo "$wine_time" | awk -F'|' '{ gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); print $3 " vs " $4 }')
+    v=$(met "$wine_ratio" 1.25)
+    verdicts="$verdicts wine=$v"
+    add_row "$what_wine" "$wine_ratio ($wine_times)" "≤ 1.25" "$v" "bench/window_start_wine.sh, medians of interleaved runs"
+    add_row "\`digitwin.exe\` under Wine, peak resident set of its Wine process (VmHWM in /proc, 2 s after start)" \
+        "$(echo "$wine_memory" | awk -F'|' '{ gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); gsub(/ /, "", $5); print $3 " (" $4 ", " $5 ")" }')" \
+        "" "" "bench/window_start_wine.sh, median of 5"
+else
+    verdicts="$verdicts wine=unmeasured"
+    add_row "$what_wine" "not measured" "≤ 1.25" "not measured" "bench/window_start_wine.sh (no digitwin.exe)"
+fi
+
 # ---- 7. The console example game, against an empty static C program ----
 # A run is shorter than hyperfine can correct for a shell's start, so each
 # command is a loop of runs in one shell: the loop costs both alike.
@@ -212,7 +233,7 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "only copies the file from the page cache; the empty static program is the cost of"
     echo "starting any process; the bare Qt window is the cost of Qt itself."
     if not_met fill || not_met hints || not_met read || not_met blanks || not_met line ||
-        not_met game || not_met window; then
+        not_met game || not_met window || not_met wine; then
         echo
         echo "What limits the figures whose goal is not met:"
     fi
@@ -254,6 +275,12 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     }
     ! not_met window || {
         echo "- the window: see \`bench/window_start.sh\` and the start-up notes of \`digitwin\`."
+    }
+    ! not_met wine || {
+        echo "- \`digitwin.exe\` under Wine: its imports (common controls 6, the file dialog's"
+        echo "  comdlg32 and shell32, ole32, oleaut32 and oleacc for the screen readers) are"
+        echo "  all loaded before the window is made; the bare window loads user32 and gdi32."
+        echo "  The same bare window importing those DLLs takes about half of the difference."
     }
     echo
     echo "## The core in time (Google Benchmark)"
