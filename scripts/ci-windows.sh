@@ -62,10 +62,8 @@ rm -rf "$unpacked" && mkdir -p "$unpacked"
 folder="$unpacked/$(basename "$zip" .zip)"
 
 # Exactly the three programs, the two texts and every bundled puzzle.
-window_exe=$(find build/windows/window -name digitwin.exe 2>/dev/null | head -n 1)
 expected=$(
-    printf '%s\n' digitcon.exe digitgen.exe README.txt LICENSE.txt
-    [ -z "$window_exe" ] || echo digitwin.exe
+    printf '%s\n' digitwin.exe digitcon.exe digitgen.exe README.txt LICENSE.txt
     for puzzle in puzzles/*.txt; do echo "$puzzle"; done
 )
 actual=$(cd "$folder" && find . -type f | sed 's|^\./||')
@@ -97,10 +95,6 @@ play_both cydokyp1.txt '5\r\n8\r\n2\r\n1\r\n1\r\n0\r\n\r\n'   # a move, then lea
 echo "ci-windows.sh: the ZIP's digitcon.exe plays as digitcon on Linux"
 
 # ---- The window, played from outside ----
-if [ -z "$window_exe" ]; then
-    echo "ci-windows.sh: this build makes no digitwin.exe; the window's checks are skipped"
-    exit 0
-fi
 [ -x build/dev/window/digitwin ] || cmake --build --preset dev --target digitwin >/dev/null
 work=build/windows/window-check
 rm -rf "$work" && mkdir -p "$work"
