@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "sheet.h"
-
+// The worksheet drawn with Qt Gui's PDF writer, after the layout of
+// sheet_layout.cpp.
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -16,12 +16,12 @@
 #include <QPen>
 #include <QString>
 
+#include "sheet.h"
+
 namespace digitgen {
 
 namespace {
 
-constexpr double MarginMm = 15;
-constexpr double TitleHeightMm = 9;
 constexpr int Resolution = 600;  // dots per inch of the painter's device
 
 // The game's font: Tahoma, or the Tahoma-metric font of Wine's font package
@@ -37,111 +37,132 @@ QString GameFontFamily() {
     return family;
 }
 
-// Columns and rows of the slots of a page.
-void Slots(int perPage, int& columns, int& rows) {
-    columns = perPage == 2 ? 1 : perPage == 4 ? 2 : 3;
-    rows = perPage == 2 ? 2 : perPage == 4 ? 2 : 3;
-}
-
-PageRect SlotRect(int perPage, int slot) {
-    int columns = 0;
-    int rows = 0;
-    Slots(perPage, columns, rows);
-    const double width = (PageWidthMm - 2 * MarginMm) / columns;
-    const double height = (PageHeightMm - 2 * MarginMm) / rows;
-    const int column = slot % columns;
-    const int row = slot / columns;
-    return {MarginMm + column * width, MarginMm + row * height, width, height};
-}
-
-QFont FontOfHeight(const QString& family, double heightMm, bool bold) {
-    QFont font(family);
-    font.setPixelSize(std::max(1, static_cast<int>(heightMm * Resolution / 25.4)));
-    font.setBold(bold);
-    return font;
-}
-
-QRectF ToDevice(const PageRect& box) {
-    const double scale = Resolution / 25.4;
-    return {box.left * scale, box.top * scale, box.width * scale, box.height * scale};
-}
-
 double ToDevice(double mm) {
     return mm * Resolution / 25.4;
 }
 
-void DrawGrid(QPainter& painter, const PageRect& grid, const digit::Board& givens,
-              const digit::Board* answer, const QString& family) {
-    const QRectF area = ToDevice(grid);
-    const double cell = area.width() / 9;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawRect(area);
-    for (int pass = 0; pass < 2; ++pass) {  // thin lines first, so thick ones cover them
-        const bool thick = pass == 1;
-        QPen pen(Qt::black, ToDevice(thick ? ThickLineMm : ThinLineMm));
-        pen.setCapStyle(Qt::SquareCap);
-        painter.setPen(pen);
-        for (int k = 0; k <= 9; ++k) {
-            if ((k % 3 == 0) != thick) {
+QRectF ToDevice(const PageRect& rect) {
+    return {ToDevice(rect.left), ToDevice(rect.top), ToDevice(rect.width), ToDevice(rect.height)};
+}
+
+QFont FontOfHeight(const QString& family, double heightMm, bool bold) {
+    QFont font(family);
+    font.setPixelSize(std::max(1, static_cast<int>(ToDevice(heightMm))));
+    font.setBold(bold);
+    // No ligatures, which Latin text does not need: a file name such as
+    // five.txt is then found and copied from the PDF as it is written.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QString Text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A page of the PDF, drawn through one painter.
+class PageDrawer {
+  public:
+    PageDrawer(QPdfWriter& writer, QPainter& painter, QString family, int pages)
+        : writer_(writer), painter_(painter), family_(std::move(family)), pages_(pages) {}
+
+    // Starts the next page: a new sheet but for the first, with the title
+    // line at the top and the page number at the bottom.
+    void Begin(const PageKind& page, const std::string& title) {
+        if (++page_ > 1) {
+            writer_.newPage();
+        }
+        painter_.setPen(Qt::black);
+        painter_.setFont(FontOfHeight(family_, 6, true));
+        painter_.drawText(ToDevice(TitleRect(page)), Qt::AlignLeft | Qt::AlignVCenter, Text(title));
+        painter_.setFont(FontOfHeight(family_, 3.5, false));
+        painter_.drawText(ToDevice(PageNumberRect(page)), Qt::AlignHCenter | Qt::AlignVCenter,
+                          Text(PageNumberText(page_, pages_)));
+    }
+
+    void Line(const PageRect& where, const std::string& text, double heightMm,
+              int flags = Qt::AlignLeft | Qt::AlignVCenter) {
+        painter_.setPen(Qt::black);
+        painter_.setFont(FontOfHeight(family_, heightMm, false));
+        painter_.drawText(ToDevice(where), flags, Text(text));
+    }
+
+    // The steps of a solution path, one a line, in a font small enough for
+    // them to fit the place.
+    void Steps(const PageRect& where, const std::vector<std::string>& steps) {
+        std::string text;
+        for (const std::string& step : steps) {
+            text += step + "\n";
+        }
+        double height = 3.2;
+        const QRectF area = ToDevice(where);
+        for (; height > 1.2; height -= 0.2) {
+            painter_.setFont(FontOfHeight(family_, height, false));
+            const QRectF needed = painter_.boundingRect(
+                area, static_cast<int>(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap),
+                Text(text));
+            if (needed.height() <= area.height()) {
+                break;
+            }
+        }
+        painter_.setPen(Qt::black);
+        painter_.drawText(area, static_cast<int>(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap),
+                          Text(text));
+    }
+
+    // The grid with the givens in bold and, for an answer, the other digits
+    // of the solution in grey.
+    void Grid(const PageRect& grid, const digit::Board& givens, const digit::Board* answer) {
+        const QRectF area = ToDevice(grid);
+        const double cell = area.width() / 9;
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(Qt::white);
+        painter_.drawRect(area);
+        for (int pass = 0; pass < 2; ++pass) {  // thin lines first, so thick ones cover them
+            const bool thick = pass == 1;
+            QPen pen(Qt::black, ToDevice(thick ? ThickLineMm : ThinLineMm));
+            pen.setCapStyle(Qt::SquareCap);
+            painter_.setPen(pen);
+            for (int k = 0; k <= 9; ++k) {
+                if ((k % 3 == 0) != thick) {
+                    continue;
+                }
+                const double offset = k * cell;
+                painter_.drawLine(QPointF(area.left() + offset, area.top()),
+                                  QPointF(area.left() + offset, area.bottom()));
+                painter_.drawLine(QPointF(area.left(), area.top() + offset),
+                                  QPointF(area.right(), area.top() + offset));
+            }
+        }
+        const QFont given = FontOfHeight(family_, grid.width / 9 * 0.6, true);
+        const QFont solved = FontOfHeight(family_, grid.width / 9 * 0.6, false);
+        for (int index = 0; index < 81; ++index) {
+            const bool isGiven = !digit::IsEmpty(givens[index]);
+            const digit::Cell value = isGiven  ? givens[index]
+                                      : answer ? (*answer)[index]
+                                               : digit::Cell{0};
+            if (value < 1 || value > 9) {
                 continue;
             }
-            const double offset = k * cell;
-            painter.drawLine(QPointF(area.left() + offset, area.top()),
-                             QPointF(area.left() + offset, area.bottom()));
-            painter.drawLine(QPointF(area.left(), area.top() + offset),
-                             QPointF(area.right(), area.top() + offset));
+            painter_.setFont(isGiven ? given : solved);
+            painter_.setPen(isGiven ? Qt::black : Qt::darkGray);
+            const int row = index / 9;
+            const int column = index % 9;
+            const QRectF cellRect(area.left() + column * cell, area.top() + row * cell, cell, cell);
+            painter_.drawText(cellRect, Qt::AlignCenter, QString(QChar('0' + value)));
         }
     }
-    const QFont given = FontOfHeight(family, grid.width / 9 * 0.6, true);
-    const QFont solved = FontOfHeight(family, grid.width / 9 * 0.6, false);
-    for (int index = 0; index < 81; ++index) {
-        const bool isGiven = !digit::IsEmpty(givens[index]);
-        const digit::Cell value = isGiven  ? givens[index]
-                                  : answer ? (*answer)[index]
-                                           : digit::Cell{0};
-        if (value < 1 || value > 9) {
-            continue;
-        }
-        painter.setFont(isGiven ? given : solved);
-        painter.setPen(isGiven ? Qt::black : Qt::darkGray);
-        const int column = index % 9;
-        const int row = index / 9;
-        const QRectF cellRect(area.left() + column * cell, area.top() + row * cell, cell, cell);
-        painter.drawText(cellRect, Qt::AlignCenter, QString(QChar('0' + value)));
-    }
-}
 
-QString Title(const SheetPuzzle& puzzle, bool answer) {
-    QString grade;
-    if (puzzle.assessment.solutions == 1) {
-        grade = QString::fromStdString(GradeText(puzzle.assessment));
-    } else if (puzzle.assessment.solutions == 0) {
-        grade = QStringLiteral("no solution");
-    } else {
-        grade = QStringLiteral("more than one solution");
-    }
-    const QString name = QString::fromStdString(puzzle.name);
-    return answer ? QStringLiteral("Answer: ") + name : name + QStringLiteral(" \u2014 ") + grade;
-}
+  private:
+    QPdfWriter& writer_;
+    QPainter& painter_;
+    QString family_;
+    int pages_;
+    int page_ = 0;
+};
 
-void DrawPages(QPdfWriter& writer, QPainter& painter, const std::vector<SheetPuzzle>& puzzles,
-               int perPage, bool answers, bool& firstPage, const QString& family) {
-    for (std::size_t k = 0; k < puzzles.size(); ++k) {
-        const int slot = static_cast<int>(k % static_cast<std::size_t>(perPage));
-        if (slot == 0 && !firstPage) {
-            writer.newPage();
-        }
-        firstPage = false;
-        const SheetPuzzle& puzzle = puzzles[k];
-        painter.setPen(Qt::black);
-        painter.setFont(FontOfHeight(family, perPage == AnswersPerPage ? 3.2 : 4.2, false));
-        painter.drawText(ToDevice(TitleRect(perPage, slot)), Qt::AlignLeft | Qt::AlignVCenter,
-                         Title(puzzle, answers));
-        const bool solvable = puzzle.assessment.solutions >= 1;
-        DrawGrid(painter, GridRect(perPage, slot), puzzle.board,
-                 answers && solvable ? &puzzle.assessment.solution : nullptr, family);
-    }
+int PagesFor(std::size_t items, int perPage) {
+    return static_cast<int>((items + static_cast<std::size_t>(perPage) - 1) /
+                            static_cast<std::size_t>(perPage));
 }
 
 // Qt's own notes (a missing runtime folder, a font fallback) mean nothing to
@@ -153,18 +174,6 @@ void QuietQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const
 }
 
 }  // namespace
-
-PageRect GridRect(int perPage, int slot) {
-    const PageRect area = SlotRect(perPage, slot);
-    const double gap = perPage == AnswersPerPage ? 5 : 8;
-    const double side = std::min(area.width - gap, area.height - TitleHeightMm - gap);
-    return {area.left + (area.width - side) / 2, area.top + TitleHeightMm, side, side};
-}
-
-PageRect TitleRect(int perPage, int slot) {
-    const PageRect grid = GridRect(perPage, slot);
-    return {grid.left, grid.top - TitleHeightMm, grid.width, TitleHeightMm - 1};
-}
 
 bool MakeSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOptions& options,
                std::string& pdf, std::string& error) {
@@ -184,29 +193,62 @@ bool MakeSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOptions& opti
         static char* argv[] = {name, nullptr};
         application.emplace(argc, argv);
     }
+
+    const PageKind puzzlePage{options.paper, options.perPage, false, false};
+    const bool withSteps =
+        std::any_of(puzzles.begin(), puzzles.end(),
+                    [](const SheetPuzzle& puzzle) { return !puzzle.steps.empty(); });
+    const PageKind answerPage{options.paper, withSteps ? AnswersWithStepsPerPage : AnswersPerPage,
+                              true, withSteps};
+    const int pages = PagesFor(puzzles.size(), puzzlePage.perPage) +
+                      (options.answers ? PagesFor(puzzles.size(), answerPage.perPage) : 0);
+
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&bytes);
         writer.setCreator(QStringLiteral("digitgen"));
-        writer.setTitle(QStringLiteral("Sudoku worksheet"));
+        writer.setTitle(Text(options.title));
         writer.setResolution(Resolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(
+            QPageSize(options.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
+            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&writer)) {
             error = "cannot make the PDF";
             return false;
         }
         painter.setRenderHint(QPainter::Antialiasing);
-        const QString family = GameFontFamily();
-        bool firstPage = true;
-        DrawPages(writer, painter, puzzles, options.perPage, false, firstPage, family);
-        if (options.answers) {
-            // The answers start on a page of their own.
-            writer.newPage();
-            firstPage = true;
-            DrawPages(writer, painter, puzzles, AnswersPerPage, true, firstPage, family);
+        PageDrawer drawer(writer, painter, GameFontFamily(), pages);
+        for (std::size_t k = 0; k < puzzles.size(); ++k) {
+            const int slot = static_cast<int>(k % static_cast<std::size_t>(puzzlePage.perPage));
+            if (slot == 0) {
+                drawer.Begin(puzzlePage, options.title);
+                drawer.Line(NameDateRect(puzzlePage), NameDateText, 4.2);
+            }
+            const int number = static_cast<int>(k) + 1;
+            drawer.Line(LabelRect(puzzlePage, slot),
+                        PuzzleLabel(puzzles[k], number, options.showGrade), 4.2);
+            drawer.Grid(GridRect(puzzlePage, slot), puzzles[k].board, nullptr);
+        }
+        for (std::size_t k = 0; options.answers && k < puzzles.size(); ++k) {
+            const int slot = static_cast<int>(k % static_cast<std::size_t>(answerPage.perPage));
+            if (slot == 0) {
+                drawer.Begin(answerPage, "Answers \u2014 " + options.title);
+            }
+            const SheetPuzzle& puzzle = puzzles[k];
+            const int number = static_cast<int>(k) + 1;
+            drawer.Line(LabelRect(answerPage, slot), AnswerLabel(puzzle, number), 3.2);
+            const std::string noAnswer = NoAnswerText(puzzle, number);
+            if (!noAnswer.empty()) {
+                drawer.Line(GridRect(answerPage, slot), noAnswer, 3.2,
+                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+                continue;
+            }
+            drawer.Grid(GridRect(answerPage, slot), puzzle.board, &puzzle.assessment.solution);
+            if (!puzzle.steps.empty()) {
+                drawer.Steps(StepsRect(answerPage, slot), puzzle.steps);
+            }
         }
         if (!painter.end()) {
             error = "cannot make the PDF";

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The printable worksheet: puzzles laid out on A4 pages as a PDF, each with
-// its name and grade above it, and optionally a page of their answers.
+// The printable worksheet: a PDF of puzzle pages for the students, each with
+// the sheet's title, a line for the student's name and the date, numbered
+// puzzles laid out to fill the page and its page number; and, when asked,
+// answer pages at the end, with the solution path beside each answer where
+// one is given.
 #pragma once
 
 #include <string>
@@ -12,14 +15,22 @@
 namespace digitgen {
 
 struct SheetPuzzle {
-    std::string name;  // shown above the grid: the file name
+    std::string source;  // where it came from: "lesson.txt", "book.txt:12" or its name
     digit::Board board{};
     Assessment assessment;
+    // The steps of its solution path, printed beside its answer; empty for
+    // none. The explanation of the solving steps fills it when asked.
+    std::vector<std::string> steps;
 };
 
+enum class Paper { A4, Letter };
+
 struct SheetOptions {
-    int perPage = 4;  // 2 or 4
+    std::string title = "Sudoku";
+    int perPage = 4;  // puzzles on a page: 1, 2, 4 or 6
+    bool showGrade = true;
     bool answers = false;
+    Paper paper = Paper::A4;
 };
 
 // Where things stand on a page, in millimetres from its top-left corner.
@@ -30,14 +41,41 @@ struct PageRect {
     double height = 0;
 };
 
-inline constexpr double PageWidthMm = 210;
-inline constexpr double PageHeightMm = 297;
-inline constexpr int AnswersPerPage = 9;
+// Width and height of a sheet of the paper, in millimetres.
+PageRect PaperRect(Paper paper);
 
-// The grid and the title of the slot'th puzzle of a page that holds
-// perPage puzzles (2, 4, or AnswersPerPage on an answer page).
-PageRect GridRect(int perPage, int slot);
-PageRect TitleRect(int perPage, int slot);
+// Answer pages hold this many answers, or AnswersWithStepsPerPage when a
+// solution path stands beside each.
+inline constexpr int AnswersPerPage = 9;
+inline constexpr int AnswersWithStepsPerPage = 3;
+
+// The kind of a page, which decides its slots.
+struct PageKind {
+    Paper paper = Paper::A4;
+    int perPage = 4;       // slots on the page
+    bool answers = false;  // an answer page (no name line; steps beside)
+    bool steps = false;    // answers with their solution paths
+};
+
+// The parts of a page: the title line at the top; on a puzzle page the line
+// for the name and date below it; the page number at the bottom; and for
+// each slot (0 at the top left, row by row) the grid and the label above it.
+PageRect TitleRect(const PageKind& page);
+PageRect NameDateRect(const PageKind& page);
+PageRect PageNumberRect(const PageKind& page);
+PageRect GridRect(const PageKind& page, int slot);
+PageRect LabelRect(const PageKind& page, int slot);
+PageRect StepsRect(const PageKind& page, int slot);  // beside the grid, for steps
+
+// The texts that stand on the pages.
+std::string PuzzleLabel(const SheetPuzzle& puzzle, int number, bool showGrade);
+std::string AnswerLabel(const SheetPuzzle& puzzle, int number);
+std::string PageNumberText(int page, int pages);
+// What stands in the answer place of a puzzle without exactly one solution
+// ("Puzzle 3 has no solution, so it has no answer"); "" for the others.
+std::string NoAnswerText(const SheetPuzzle& puzzle, int number);
+inline constexpr const char* NameDateText =
+    "Name: ______________________________    Date: ________________";
 
 // Line widths of the grid: thick around the board and between the boxes.
 inline constexpr double ThinLineMm = 0.25;
@@ -45,8 +83,10 @@ inline constexpr double ThickLineMm = 1.0;
 
 // Makes the sheet's PDF in memory, making the Qt application object for the
 // time it takes when there is none (on the offscreen platform unless
-// QT_QPA_PLATFORM names another). On failure gives false and the reason in
-// error. The caller writes the bytes as one whole file.
+// QT_QPA_PLATFORM names another). Answers are given only for the puzzles
+// with exactly one solution; a line in a puzzle's answer place says why it
+// has none. On failure gives false and the reason in error. The caller
+// writes the bytes as one whole file.
 bool MakeSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOptions& options,
                std::string& pdf, std::string& error);
 

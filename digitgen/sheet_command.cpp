@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // digitgen sheet: puzzle files laid out on a printable PDF worksheet.
 #include <optional>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "command_line.h"
 #include "commands.h"
 #include "grading.h"
 #include "messages.h"
 #include "output_files.h"
-#include "puzzle_loading.h"
+#include "puzzle_sources.h"
 #include "sheet.h"
 
 namespace digitgen {
@@ -16,18 +19,39 @@ namespace digitgen {
 namespace {
 
 const char* const Help =
-    "Usage: digitgen sheet FILE... --out SHEET.pdf [--per-page 2|4] [--answers]\n"
-    "Lay the puzzle files out as a printable worksheet: A4 pages of two or four\n"
-    "puzzles (default four), each with its file name and grade, in the game's\n"
-    "font, with thick lines around the 3x3 boxes.\n"
+    "Usage: digitgen sheet FILE... --out SHEET.pdf [--title TEXT] [--per-page N]\n"
+    "                      [--no-grade] [--answers] [--paper a4|letter]\n"
+    "Lay every puzzle of the files, or of standard input (-), read as digitgen\n"
+    "convert reads them, out as a printable worksheet: pages with the title, a\n"
+    "line for the student's name and the date, the puzzles numbered, each with\n"
+    "its grade, in the game's font with thick lines around the 3x3 boxes, and\n"
+    "the page numbers. Nothing is written when a puzzle cannot be read.\n"
     "\n"
     "  --out FILE      the PDF to write (replaced when it exists)\n"
-    "  --per-page N    2 or 4 puzzles a page\n"
-    "  --answers       add pages with the solutions, nine a page\n";
+    "  --title TEXT    the title line of every page (default: Sudoku)\n"
+    "  --per-page N    1, 2, 4 or 6 puzzles a page, as large as the page allows\n"
+    "                  (default 4)\n"
+    "  --no-grade      leave the grades out, for the students\n"
+    "  --answers       add pages with the answers at the end, nine a page; a\n"
+    "                  puzzle without exactly one solution has none, and a line\n"
+    "                  and a warning say so\n"
+    "  --paper P       a4 (the default) or letter\n";
+
+// How a puzzle is named on the answer pages: the name that a one-line
+// puzzle carries, else its file, with its line when the file holds several.
+std::string SourceLabel(const std::string& operand, const CollectedPuzzle& puzzle, bool several) {
+    if (!puzzle.name.empty()) {
+        return puzzle.name;
+    }
+    const std::string file =
+        operand == "-" ? SourceName(operand) : Utf8Of(PathOf(operand).filename());
+    return several ? file + ":" + std::to_string(puzzle.line) : file;
+}
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
-    if (auto problem = options.Parse(arguments, {"--out", "--per-page"}, {"--answers"})) {
+    if (auto problem = options.Parse(arguments, {"--out", "--per-page", "--title", "--paper"},
+                                     {"--answers", "--no-grade"})) {
         return UsageError("sheet: " + *problem);
     }
     if (options.Help()) {
@@ -42,33 +66,65 @@ int Run(const std::vector<std::string>& arguments) {
     }
     SheetOptions sheet;
     if (auto perPage = options.Value("--per-page")) {
-        if (*perPage != "2" && *perPage != "4") {
-            return UsageError("sheet: --per-page is 2 or 4, not '" + *perPage + "'");
+        if (*perPage != "1" && *perPage != "2" && *perPage != "4" && *perPage != "6") {
+            return UsageError("sheet: --per-page is 1, 2, 4 or 6, not '" + *perPage + "'");
         }
-        sheet.perPage = *perPage == "2" ? 2 : 4;
+        sheet.perPage = std::stoi(*perPage);
+    }
+    if (auto paper = options.Value("--paper")) {
+        if (*paper != "a4" && *paper != "letter") {
+            return UsageError("sheet: --paper is a4 or letter, not '" + *paper + "'");
+        }
+        sheet.paper = *paper == "letter" ? Paper::Letter : Paper::A4;
+    }
+    if (auto title = options.Value("--title")) {
+        sheet.title = *title;
     }
     sheet.answers = options.Has("--answers");
+    sheet.showGrade = !options.Has("--no-grade");
 
     std::vector<SheetPuzzle> puzzles;
+    ProblemList problems;
     bool failed = false;
-    for (const std::string& path : options.Operands()) {
+    for (const std::string& operand : options.Operands()) {
         std::error_code error;
-        if (std::filesystem::equivalent(PathOf(path), PathOf(*out), error)) {
-            Error(*out + ": not written, since it is the puzzle file " + path);
+        if (operand != "-" && std::filesystem::equivalent(PathOf(operand), PathOf(*out), error)) {
+            Error(*out + ": not written, since it is the puzzle file " + operand);
             return ExitFailure;
         }
-        SheetPuzzle puzzle;
-        if (!LoadWithReport(path, puzzle.board)) {
+        std::vector<CollectedPuzzle> found;
+        if (!ReadPuzzles(
+                operand, [&](const CollectedPuzzle& puzzle) { found.push_back(puzzle); },
+                problems)) {
             failed = true;
             continue;
         }
-        puzzle.name = Utf8Of(PathOf(path).filename());
-        puzzle.assessment = Assess(puzzle.board);
-        puzzles.push_back(puzzle);
+        for (const CollectedPuzzle& puzzle : found) {
+            SheetPuzzle entry;
+            entry.source = SourceLabel(operand, puzzle, found.size() > 1);
+            entry.board = puzzle.board;
+            entry.assessment = Assess(puzzle.board);
+            // The solution path beside the answer goes into entry.steps here,
+            // once the explanation of the solving steps is asked for.
+            puzzles.push_back(std::move(entry));
+        }
     }
-    if (failed) {
+    problems.Finish();
+    if (failed || problems.Count() > 0) {
         Error(*out + ": not written, since a puzzle could not be read");
         return ExitFailure;
+    }
+    if (puzzles.empty()) {
+        Error(*out + ": not written, since there is no puzzle to print");
+        return ExitFailure;
+    }
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        const int solutions = puzzles[k].assessment.solutions;
+        if (solutions != 1) {
+            Error("warning: puzzle " + std::to_string(k + 1) + " (" + puzzles[k].source + ") has " +
+                  (solutions == 0 ? "no solution" : "more than one solution") +
+                  (sheet.answers ? ", so it gets no answer" : ""));
+        }
     }
     std::string pdf;
     std::string error;
@@ -82,7 +138,7 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 Command SheetCommand() {
-    return {"sheet", "lay puzzle files out on a printable PDF worksheet", Help, Run};
+    return {"sheet", "lay puzzles out on a printable PDF worksheet, with answers", Help, Run};
 }
 
 }  // namespace digitgen

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -96,7 +97,11 @@ TEST_F(Cli, UsageErrorsExitWithTwoAndSayWhy) {
         {"sheet x.txt", "digitgen: sheet: --out SHEET.pdf is needed\n"},
         {"sheet --out s.pdf", "digitgen: sheet: no puzzle file given\n"},
         {"sheet --per-page 3 --out s.pdf x.txt",
-         "digitgen: sheet: --per-page is 2 or 4, not '3'\n"},
+         "digitgen: sheet: --per-page is 1, 2, 4 or 6, not '3'\n"},
+        {"sheet --paper a5 --out s.pdf x.txt",
+         "digitgen: sheet: --paper is a4 or letter, not 'a5'\n"},
+        {"sheet --no-grade=1 --out s.pdf x.txt",
+         "digitgen: sheet: option '--no-grade' takes no value\n"},
     };
     for (const auto& c : cases) {
         const Result result = Run(std::string("digitgen ") + c.arguments);
@@ -513,17 +518,24 @@ TEST_F(Cli, SheetRendersGridsWithThickBoxLines) {
     const Result info = Run("pdfinfo sheet.pdf");
     EXPECT_NE(info.out.find("Pages:           3\n"), std::string::npos) << info.out;  // 2 + answers
     EXPECT_NE(info.out.find("595 x 842 pts (A4)"), std::string::npos) << info.out;
-    const Result text = Run("pdftotext sheet.pdf -");
-    EXPECT_NE(text.out.find("medium-01.txt"), std::string::npos);
-    EXPECT_NE(text.out.find("Answer: medium-03.txt"), std::string::npos);
 
     constexpr int Dpi = 100;
     ASSERT_EQ(Run("pdftoppm -gray -r 100 -f 1 -l 1 sheet.pdf page").exitCode, 0);
     const Page page = ReadPgm(work_ / "page-1.pgm");
     ASSERT_GT(page.width, 800);
     auto px = [](double mm) { return static_cast<int>(std::lround(mm * Dpi / 25.4)); };
+    auto darkIn = [&](const digitgen::PageRect& rect) {
+        int dark = 0;
+        for (int y = px(rect.top); y < px(rect.top + rect.height); ++y) {
+            for (int x = px(rect.left); x < px(rect.left + rect.width); ++x) {
+                dark += page.At(x, y) < 128;
+            }
+        }
+        return dark;
+    };
+    const digitgen::PageKind kind{digitgen::Paper::A4, 2};
     for (int slot = 0; slot < 2; ++slot) {
-        const digitgen::PageRect grid = digitgen::GridRect(2, slot);
+        const digitgen::PageRect grid = digitgen::GridRect(kind, slot);
         const double cell = grid.width / 9;
         // Darkness across a line, at the middle of the first cell's height.
         auto darkAcross = [&](double xMm) {
@@ -547,19 +559,212 @@ TEST_F(Cli, SheetRendersGridsWithThickBoxLines) {
                 EXPECT_LE(darkAcross(x), 2) << "thin line " << line << " of slot " << slot;
             }
         }
-        // Something is written above the grid, and nothing in the margin.
-        const digitgen::PageRect title = digitgen::TitleRect(2, slot);
-        int titleDark = 0;
-        for (int y = px(title.top); y < px(title.top + title.height); ++y) {
-            for (int x = px(title.left); x < px(title.left + title.width); ++x) {
-                titleDark += page.At(x, y) < 128;
-            }
-        }
-        EXPECT_GT(titleDark, 50) << "title of slot " << slot;
+        EXPECT_GT(darkIn(digitgen::LabelRect(kind, slot)), 50) << "label of slot " << slot;
     }
+    EXPECT_GT(darkIn(digitgen::TitleRect(kind)), 50);
+    EXPECT_GT(darkIn(digitgen::NameDateRect(kind)), 50);
+    EXPECT_GT(darkIn(digitgen::PageNumberRect(kind)), 20);
     for (int y = 0; y < page.height; y += 7) {
         ASSERT_GT(page.At(px(5), y), 200) << "the left margin is not white at " << y;
     }
+}
+
+// A word of a PDF page as pdftotext -bbox gives it, in millimetres from
+// the page's top-left corner.
+struct Word {
+    int page = 0;  // 1 for the first
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    std::string text;
+};
+
+std::vector<Word> WordsOf(const std::string& html) {
+    std::vector<Word> words;
+    int page = 0;
+    std::istringstream lines(html);
+    std::string line;
+    const double mm = 25.4 / 72;
+    auto number = [](const std::string& text, const std::string& name) {
+        const std::size_t at = text.find(name + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(text.substr(at + name.size() + 2));
+    };
+    while (std::getline(lines, line)) {
+        if (line.find("<page ") != std::string::npos) {
+            ++page;
+        }
+        const std::size_t open = line.find("<word ");
+        if (open == std::string::npos) {
+            continue;
+        }
+        const std::size_t textStart = line.find('>', open) + 1;
+        words.push_back({page, number(line, "xMin") * mm, number(line, "yMin") * mm,
+                         number(line, "xMax") * mm, number(line, "yMax") * mm,
+                         line.substr(textStart, line.find("</word>") - textStart)});
+    }
+    return words;
+}
+
+// The digits that stand in the cells of a grid on a page, as one-line text.
+std::string DigitsInGrid(const std::vector<Word>& words, int page, const digitgen::PageRect& grid) {
+    std::string cells(81, '.');
+    const double cell = grid.width / 9;
+    for (const Word& word : words) {
+        const double x = (word.left + word.right) / 2 - grid.left;
+        const double y = (word.top + word.bottom) / 2 - grid.top;
+        if (word.page != page || x < 0 || y < 0 || x >= grid.width || y >= grid.height) {
+            continue;
+        }
+        const auto index =
+            static_cast<std::size_t>(static_cast<int>(y / cell) * 9 + static_cast<int>(x / cell));
+        EXPECT_EQ(word.text.size(), 1U) << "'" << word.text << "' on page " << page;
+        EXPECT_EQ(cells[index], '.') << "two words in one cell on page " << page;
+        cells[index] = word.text[0];
+    }
+    return cells;
+}
+
+std::string TextOfPage(const std::vector<Word>& words, int page) {
+    std::string text;
+    for (const Word& word : words) {
+        if (word.page == page) {
+            text += word.text + " ";
+        }
+    }
+    return text;
+}
+
+// Every puzzle of a file and of standard input, numbered, with its digits in
+// their cells; the title, the name line and the page numbers on every page;
+// the answers at the end; and each way to lay the puzzles out.
+TEST_F(Cli, SheetPutsEveryPuzzleOnItsPageWithTheDigitsInTheirCells) {
+    if (!HasTool("pdftotext") || !HasTool("pdfinfo")) {
+        GTEST_SKIP() << "pdftotext or pdfinfo missing (Debian package poppler-utils)";
+    }
+    ASSERT_EQ(Run("digitgen make --grade medium --count 6 --seed 4 --out p").exitCode, 0);
+    std::string five;  // five puzzles in one file, as make writes them to standard output
+    for (int k = 1; k <= 5; ++k) {
+        five += (k == 1 ? "" : "\r\n") +
+                ReadFile(work_ / "p" / ("medium-0" + std::to_string(k) + ".txt"));
+    }
+    WriteFile(work_ / "five.txt", five);
+    const std::string sixth = ReadFile(work_ / "p" / "medium-06.txt");
+    const Result lines = Run("digitgen convert --to-line p/*.txt");
+    ASSERT_EQ(lines.exitCode, 0) << lines.err;
+    std::vector<std::string> puzzles;  // one-line, in the order of the sheet
+    std::istringstream split(lines.out);
+    for (std::string line; std::getline(split, line);) {
+        puzzles.push_back(line);
+    }
+    ASSERT_EQ(puzzles.size(), 6U);
+
+    for (const int perPage : {1, 2, 4, 6}) {
+        SCOPED_TRACE("--per-page " + std::to_string(perPage));
+        const Result sheet =
+            Run("digitgen sheet five.txt - --answers --title 'Lesson 3' "
+                "--per-page " +
+                    std::to_string(perPage) + " --out sheet.pdf",
+                sixth);
+        ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+        EXPECT_EQ(sheet.err, "");
+        const int puzzlePages = (6 + perPage - 1) / perPage;
+        const int pages = puzzlePages + 1;
+        EXPECT_NE(Run("pdfinfo sheet.pdf").out.find("Pages:           " + std::to_string(pages)),
+                  std::string::npos);
+        ASSERT_EQ(Run("pdftotext -bbox sheet.pdf words.html").exitCode, 0);
+        const std::vector<Word> words = WordsOf(ReadFile(work_ / "words.html"));
+        const digitgen::PageKind kind{digitgen::Paper::A4, perPage};
+        for (int page = 1; page <= pages; ++page) {
+            const std::string text = TextOfPage(words, page);
+            EXPECT_NE(text.find("Lesson 3"), std::string::npos) << page;
+            EXPECT_NE(text.find("Page " + std::to_string(page) + " of " + std::to_string(pages)),
+                      std::string::npos)
+                << text;
+            EXPECT_EQ(text.find("Name:") != std::string::npos, page <= puzzlePages) << page;
+        }
+        for (std::size_t k = 0; k < puzzles.size(); ++k) {
+            const int page = static_cast<int>(k) / perPage + 1;
+            const int slot = static_cast<int>(k) % perPage;
+            EXPECT_EQ(DigitsInGrid(words, page, digitgen::GridRect(kind, slot)), puzzles[k])
+                << "puzzle " << k + 1;
+            EXPECT_NE(
+                TextOfPage(words, page)
+                    .find("Puzzle " + std::to_string(k + 1) + " \u2014 medium, hidden single"),
+                std::string::npos)
+                << "puzzle " << k + 1;
+        }
+        // The answers: the givens and the solution, every cell filled.
+        const digitgen::PageKind answers{digitgen::Paper::A4, digitgen::AnswersPerPage, true};
+        for (std::size_t k = 0; k < puzzles.size(); ++k) {
+            const std::string answer =
+                DigitsInGrid(words, pages, digitgen::GridRect(answers, static_cast<int>(k)));
+            EXPECT_EQ(answer.find('.'), std::string::npos) << answer;
+            for (std::size_t cell = 0; cell < 81; ++cell) {
+                if (puzzles[k][cell] != '.') {
+                    EXPECT_EQ(answer[cell], puzzles[k][cell]);
+                }
+            }
+        }
+        const std::string answerText = TextOfPage(words, pages);
+        EXPECT_NE(answerText.find("Answer 1 \u2014 five.txt:1 "), std::string::npos) << answerText;
+        EXPECT_NE(answerText.find("Answer 6 \u2014 standard input "), std::string::npos)
+            << answerText;
+    }
+}
+
+TEST_F(Cli, SheetForTheStudentsAndOnLetterPaper) {
+    if (!HasTool("pdftotext") || !HasTool("pdfinfo")) {
+        GTEST_SKIP() << "pdftotext or pdfinfo missing (Debian package poppler-utils)";
+    }
+    ASSERT_EQ(Run("digitgen make --count 2 --seed 5 --out p").exitCode, 0);
+    const Result sheet =
+        Run("digitgen sheet p/*.txt --no-grade --paper letter --per-page 1 --out s.pdf");
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    EXPECT_NE(Run("pdfinfo s.pdf").out.find("612 x 792 pts (letter)"), std::string::npos);
+    const std::string text = Run("pdftotext s.pdf -").out;
+    EXPECT_NE(text.find("Puzzle 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Sudoku"), std::string::npos) << text;  // the title when none is given
+    EXPECT_EQ(text.find("medium"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Answer"), std::string::npos) << text;
+
+    ASSERT_EQ(Run("pdftotext -bbox s.pdf words.html").exitCode, 0);
+    const std::vector<Word> words = WordsOf(ReadFile(work_ / "words.html"));
+    const Result line = Run("digitgen convert --to-line p/medium-02.txt");
+    const digitgen::PageKind kind{digitgen::Paper::Letter, 1};
+    EXPECT_EQ(DigitsInGrid(words, 2, digitgen::GridRect(kind, 0)) + "\n", line.out);
+}
+
+// A puzzle without exactly one solution gets no answer: a line in its place
+// says why, and a warning on standard error.
+TEST_F(Cli, SheetGivesNoAnswerWithoutOneSolution) {
+    if (!HasTool("pdftotext")) {
+        GTEST_SKIP() << "pdftotext missing (Debian package poppler-utils)";
+    }
+    ASSERT_EQ(Run("digitgen make --count 1 --seed 5 --out p").exitCode, 0);
+    const std::string many = std::string(80, '.') + "1 open";
+    const std::string none = "11" + std::string(79, '.');
+    const Result sheet =
+        Run("digitgen sheet p/medium-01.txt - --answers --out s.pdf", many + "\n" + none + "\n");
+    EXPECT_EQ(sheet.exitCode, 0);
+    EXPECT_EQ(sheet.err,
+              "digitgen: warning: puzzle 2 (open) has more than one solution, so it gets no "
+              "answer\n"
+              "digitgen: warning: puzzle 3 (standard input:2) has no solution, so it gets no "
+              "answer\n");
+    std::string text;  // the words, one blank between
+    for (const char c : Run("pdftotext s.pdf -").out) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            text += c;
+        } else if (!text.empty() && text.back() != ' ') {
+            text += ' ';
+        }
+    }
+    EXPECT_NE(text.find("Puzzle 2 has more than one solution, so it has no answer"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Puzzle 3 has no solution, so it has no answer"), std::string::npos);
+    EXPECT_NE(text.find("Puzzle 2 \u2014 more than one solution"), std::string::npos);
 }
 
 TEST_F(Cli, SheetIsNotWrittenWhenAPuzzleCannotBeRead) {
@@ -567,7 +772,7 @@ TEST_F(Cli, SheetIsNotWrittenWhenAPuzzleCannotBeRead) {
     const Result result = Run("digitgen sheet p/medium-01.txt missing.txt --out s.pdf");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err,
-              "digitgen: missing.txt: Input file open error! EInOutError: File not found\n"
+              "digitgen: missing.txt: File not found\n"
               "digitgen: s.pdf: not written, since a puzzle could not be read\n");
     EXPECT_FALSE(fs::exists(work_ / "s.pdf"));
     const std::string puzzle = ReadFile(work_ / "p" / "medium-01.txt");
