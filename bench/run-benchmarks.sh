@@ -21,7 +21,7 @@ cmake --build --preset dev >/dev/null
 digitcon=build/dev/console/digitcon
 instructions=build/dev/bench/digit_core_instructions
 mkdir -p "$work"
-trap 'rm -f "$work/long-line.txt" "$work/blanks.txt"' EXIT
+trap 'rm -f "$work/one-line.txt" "$work/lines.txt" "$work/mixed.txt" "$work/long-line.txt"' EXIT
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ms() { awk -v s="$1" 'BEGIN { printf "%.1f ms", s * 1000 }'; }
@@ -30,12 +30,12 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 peak_kib() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null </dev/null | tail -n 1; }
 
 rows=""
+verdicts=""  # each figure and whether its goal is met
 add_row() { rows="$rows| $1 | $2 | $3 | $4 | $5 |
 "; }
-verdicts=""
 
 # Times two commands in interleaved rounds. Sets med1 and med2 (median
-# seconds) and rmed (median of the per-round ratios).
+# seconds), rmed (median of the per-round ratios) and rmax (the worst round).
 interleave() {
     : >"$work/times"
     i=0
@@ -50,10 +50,8 @@ interleave() {
     med1=$(awk '{ print $1 }' "$work/times" | median)
     med2=$(awk '{ print $2 }' "$work/times" | median)
     rmed=$(awk '{ printf "%.4f\n", $1 / $2 }' "$work/times" | median)
-    rmin=$(awk '{ printf "%.4f\n", $1 / $2 }' "$work/times" | sort -n | head -n 1)
     rmax=$(awk '{ printf "%.4f\n", $1 / $2 }' "$work/times" | sort -n | tail -n 1)
 }
-spread() { awk -v a="$rmin" -v b="$rmax" 'BEGIN { printf "%.2f–%.2f", a, b }'; }
 
 # ---- 1-3. The core's hot paths: instructions of one call (callgrind) ----
 # One run of digit_core_instructions does one call inside a function of its
@@ -90,8 +88,58 @@ add_row "\`ReadBoard\`: instructions to load an 81-number puzzle" \
     "$read_board ($(per_visit "$read_board" 81) a number)" "≤ 2,500" "$v" "callgrind"
 
 # ---- 4-5. Loading 1 GiB: the blank scan and the line skip ----
-{ head -c 1073741824 /dev/zero | tr '\0' ' '; printf '1 2 3 4 5 6 7 8 9\n'; } >"$work/blanks.txt"
-{ printf '1 2 3 4 5 6 7 8 9 '; head -c 1073741824 /dev/zero | tr '\0' 'x'; } >"$work/long-line.txt"
+# Each figure is taken on every shape of file it must hold for; its row
+# gives the worst shape, and each shape's median and worst round.
+gib=1073741824
+make_shape() {
+    case $1 in
+        one-line) head -c "$gib" /dev/zero | tr '\0' ' ' ;;
+        lines) yes "$(printf '%63s' '')" | head -c "$gib" ;;
+        # tabs and spaces in lines of 64 bytes that end in CR LF
+        mixed) yes "$(printf '  \t    \t  \t      \t    \t        \t  \t    \t      \t   \t \t\r')" |
+            head -c "$gib" ;;
+        long-line) printf '1 2 3 4 5 6 7 8 9 '; head -c "$gib" /dev/zero | tr '\0' 'x' ;;
+    esac
+    [ "$1" = long-line ] || printf '1 2 3 4 5 6 7 8 9\n'
+}
+shape_name() {
+    case $1 in
+        one-line) echo "one line of spaces" ;;
+        lines) echo "lines of 63 spaces" ;;
+        mixed) echo "tabs, spaces, CR LF" ;;
+        long-line) echo "a first line that never ends" ;;
+    esac
+}
+# Runs interleave on one shape after another (the file made, read once into
+# the page cache, measured, removed). Sets worst_med (the highest median
+# ratio), worst_max (the highest round), worst_times and shapes_text.
+over_shapes() {
+    first=$1
+    second=$2
+    shift 2
+    worst_med=0
+    worst_max=0
+    worst_peak=0
+    shapes_text=""
+    for shape in "$@"; do
+        file="$work/$shape.txt"
+        make_shape "$shape" >"$file"
+        cat "$file" >/dev/null
+        interleave "$first $file" "$second $file" 3
+        shapes_text="${shapes_text:+$shapes_text; }$(shape_name "$shape") $(ratio "$rmed" 1) (worst $(ratio "$rmax" 1))"
+        if awk -v a="$rmed" -v b="$worst_med" 'BEGIN { exit !(a > b) }'; then
+            worst_med=$rmed
+            worst_times="$(ms "$med1") vs $(ms "$med2")"
+        fi
+        peak=$(peak_kib "$digitcon" "$file")
+        [ "$peak" -le "$worst_peak" ] || worst_peak=$peak
+        if awk -v a="$rmax" -v b="$worst_max" 'BEGIN { exit !(a > b) }'; then
+            worst_max=$rmax
+        fi
+        rm -f "$file"
+    done
+}
+
 # The limit of the line skip: reading the file through a 128 KiB buffer and
 # touching nothing of it.
 cat >"$work/read_loop.c" <<'C'
@@ -106,24 +154,52 @@ int main(int argc, char** argv) {
 }
 C
 cc -O2 -o "$work/read_loop" "$work/read_loop.c"
+# What reading in place would cost: the file mapped in windows of 1 MiB
+# (each window's pages entered at once, then released) and every byte
+# looked at, without a copy.
+cat >"$work/map_loop.c" <<'C'
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+int main(int argc, char** argv) {
+    int file = open(argv[argc - 1], O_RDONLY);
+    struct stat info;
+    fstat(file, &info);
+    const off_t window = 1 << 20;
+    unsigned long sum = 0;
+    for (off_t at = 0; at < info.st_size; at += window) {
+        size_t size = info.st_size - at < window ? info.st_size - at : window;
+        const unsigned long* words =
+            mmap(0, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, at);
+        if (words == MAP_FAILED) return 1;
+        madvise((void*)words, size, MADV_SEQUENTIAL);
+        for (size_t i = 0; i < size / sizeof *words; ++i) sum |= words[i];
+        munmap((void*)words, size);
+    }
+    return sum == 1;
+}
+C
+cc -O2 -o "$work/map_loop" "$work/map_loop.c"
 
-cat "$work/blanks.txt" >/dev/null  # both programs read from the page cache
-interleave "$digitcon $work/blanks.txt" "wc -l $work/blanks.txt" 3
-v=$(met "$rmed" 0.9)
+over_shapes "$digitcon" "wc -l" one-line lines mixed
+v=$(met "$worst_med" 0.9)
 verdicts="$verdicts blanks=$v"
-add_row "\`digitcon\`, 1 GiB of blanks before the first number, vs \`wc -l\` on the same file" \
-    "$(ratio "$rmed" 1) ($(spread); $(ms "$med1") vs $(ms "$med2"); peak $(peak_kib "$digitcon" "$work/blanks.txt") KiB)" \
-    "≤ 0.9" "$v" "hyperfine, $rounds interleaved rounds"
-rm -f "$work/blanks.txt"
+add_row "\`digitcon\`, 1 GiB of blanks before the first number, vs \`wc -l\` on the same file (worst of three shapes)" \
+    "$(ratio "$worst_med" 1) (worst round $(ratio "$worst_max" 1); $shapes_text; $worst_times; peak $worst_peak KiB)" \
+    "≤ 0.9" "$v" "hyperfine, $rounds interleaved rounds a shape"
 
-cat "$work/long-line.txt" >/dev/null
-interleave "$digitcon $work/long-line.txt" "$work/read_loop $work/long-line.txt" 3
-v=$(met "$rmed" 1.15)
+over_shapes "$digitcon" "$work/read_loop" long-line
+v=$(met "$worst_med" 1.0)
 verdicts="$verdicts line=$v"
+line_ratio=$(ratio "$worst_med" 1)
 add_row "\`digitcon\`, 1 GiB whose first line never ends, vs a bare 128 KiB \`read()\` loop" \
-    "$(ratio "$rmed" 1) ($(spread); $(ms "$med1") vs $(ms "$med2"))" \
-    "≤ 1.15" "$v" "hyperfine, $rounds interleaved rounds"
-rm -f "$work/long-line.txt"
+    "$line_ratio (worst round $(ratio "$worst_max" 1); $worst_times; peak $worst_peak KiB)" \
+    "≤ 1.0" "$v" "hyperfine, $rounds interleaved rounds"
+
+over_shapes "$work/map_loop" "$work/read_loop" long-line
+map_ratio=$(ratio "$worst_med" 1)
+map_times=$worst_times
 
 # ---- 6. digitwin: exec to its first drawing, under Xvfb ----
 # bench/window_start.sh watches both programs through the X server's DAMAGE
@@ -198,16 +274,22 @@ done
 interleave "sh $work/game-loop.sh" "sh $work/empty-loop.sh" 5
 writes=$(strace -f -e trace=write -o "$work/game.strace" "$digitcon" "$game_puzzle" \
     <"$game_input" >/dev/null && grep -c '^[0-9 ]*write(1' "$work/game.strace" || echo "?")
-v=$(met "$rmed" 1.1)
+# What each start costs the system: page faults and system calls.
+faults() { /usr/bin/time -f '%R' "$@" 2>&1 >/dev/null <"$game_input" | tail -n 1; }
+calls() { strace -f -c -o "$work/calls" "$@" >/dev/null <"$game_input" && awk '/total/ { print $(NF - 1) }' "$work/calls"; }
+game_faults=$(faults "$digitcon" "$game_puzzle")
+empty_faults=$(faults "$work/empty")
+game_calls=$(calls "$digitcon" "$game_puzzle")
+empty_calls=$(calls "$work/empty")
+v=$(met "$rmed" 1.05)
 verdicts="$verdicts game=$v"
 add_row "\`digitcon\` example game vs an empty statically linked C program" \
-    "$(ratio "$rmed" 1) ($(spread); $(ms "$(awk -v t="$med1" -v n="$loop_runs" 'BEGIN { print t / n }')") vs $(ms "$(awk -v t="$med2" -v n="$loop_runs" 'BEGIN { print t / n }')"); $writes \`write\` calls; peak $(peak_kib "$digitcon" "$game_puzzle") KiB)" \
-    "≤ 1.1" "$v" "hyperfine, loops of $loop_runs runs, $rounds interleaved rounds"
+    "$(ratio "$rmed" 1) (worst round $(ratio "$rmax" 1); $(ms "$(awk -v t="$med1" -v n="$loop_runs" 'BEGIN { print t / n }')") vs $(ms "$(awk -v t="$med2" -v n="$loop_runs" 'BEGIN { print t / n }')"); $writes \`write\` calls; $game_faults page faults vs $empty_faults; $game_calls system calls vs $empty_calls; peak $(peak_kib "$digitcon" "$game_puzzle") KiB)" \
+    "≤ 1.05" "$v" "hyperfine, loops of $loop_runs runs, $rounds interleaved rounds"
 
 # ---- The core in time (Google Benchmark) ----
 core=$(build/dev/bench/digit_core_bench --benchmark_min_time=0.2 2>/dev/null | grep '^BM_')
 
-not_met() { case $verdicts in *"$1=not met"*) return 0 ;; *) return 1 ;; esac; }
 
 # The puzzle maker's section is written by bench/digitgen_bench.sh; keep it.
 maker=$(sed -n '/^## Puzzle maker/,$p' "$out" 2>/dev/null || true)
@@ -222,8 +304,8 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "Instruction counts are callgrind's, of one call of the function alone"
     echo "(\`bench/core_instructions.cpp\`); a visit is an empty cell that a pass over the"
     echo "whole board looks at, as the plain rule makes them, whatever the code skips."
-    echo "Ratios are the median of $rounds interleaved rounds of hyperfine (the range"
-    echo "in brackets); for the console game each round times loops of $loop_runs runs."
+    echo "Ratios are the median of $rounds interleaved rounds of hyperfine, with the worst"
+    echo "round in brackets; for the console game each round times loops of $loop_runs runs."
     echo
     echo "| Figure | Measured | Goal | | How |"
     echo "|---|---|---|---|---|"
@@ -232,56 +314,41 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "The limits: \`wc -l\` scans the same file once for line ends; the \`read()\` loop"
     echo "only copies the file from the page cache; the empty static program is the cost of"
     echo "starting any process; the bare Qt window is the cost of Qt itself."
-    if not_met fill || not_met hints || not_met read || not_met blanks || not_met line ||
-        not_met game || not_met window || not_met wine; then
-        echo
-        echo "What limits the figures whose goal is not met:"
-    fi
-    ! not_met fill || {
-        echo "- \`FillSingles\` looks again only at cells whose peers got a digit since their"
-        echo "  last look, taking them in scan order from a bit set of 81 cells; what is left"
-        echo "  is the union of three sets and the one-bit test for each cell it does look at."
-    }
-    ! not_met hints || {
-        echo "- the hint scan must write all 81 entries of the hint board, digits included;"
-        echo "  for an empty cell it joins three sets, takes its 16-byte hint from a table of"
-        echo "  the 512 sets of used digits and copies it whole: about 15 instructions an"
-        echo "  empty cell and 5 for each given digit, which the count per empty cell carries."
-    }
-    ! not_met read || {
-        echo "- \`ReadBoard\` takes one-digit numbers and line ends straight from the buffer;"
-        echo "  what is left is the check of each number against the bytes in the buffer."
-    }
-    ! not_met blanks || {
-        echo "- the blank scan tests 64 bytes a step with SSE2, the end-of-data byte in the"
-        echo "  same pass; what is left is \`read()\` copying the file from the page cache,"
-        echo "  where \`wc -l\` uses AVX2 for its own scan."
-    }
-    ! not_met line || {
-        echo "- the line skip tests 64 bytes a step for LF and byte 26 together (one OR and"
-        echo "  one compare a vector: the two bytes differ only in bit 4). The rest is reading"
-        echo "  each 128 KiB once more after \`read()\` has copied it: about 35 ms of user"
-        echo "  time for 1 GiB, where the bare loop spends 3 ms; the system time of the copy"
-        echo "  is the same for both. A 128-byte step measured some 4 % faster; a 32 KiB"
-        echo "  buffer was slower (four times the \`read\` calls)."
-    }
-    ! not_met game || {
-        echo "- the console game: each screen goes out in one \`write\` (8 in all, from 55),"
-        echo "  each board line is made in full before it is written, and the whole run takes"
-        echo "  about 85,000 instructions against the empty program's 42,000. What is left is"
-        echo "  mostly outside the game's own work: opening the puzzle for shared reading"
-        echo "  (open, stat, lock, two \`fcntl\`, close), the two reads, and a static binary"
-        echo "  of 1.5 MB against the empty one's 0.75 MB (34 page faults against 26)."
-    }
-    ! not_met window || {
-        echo "- the window: see \`bench/window_start.sh\` and the start-up notes of \`digitwin\`."
-    }
-    ! not_met wine || {
-        echo "- \`digitwin.exe\` under Wine: its imports (common controls 6, the file dialog's"
-        echo "  comdlg32 and shell32, ole32, oleaut32 and oleacc for the screen readers) are"
-        echo "  all loaded before the window is made; the bare window loads user32 and gdi32."
-        echo "  The same bare window importing those DLLs takes about half of the difference."
-    }
+    echo
+    echo "What limits each figure:"
+    echo "- \`FillSingles\` looks again only at cells whose peers got a digit since their"
+    echo "  last look, taking them in scan order from a bit set of 81 cells; what is left"
+    echo "  is the union of three sets and the one-bit test for each cell it does look at."
+    echo "- the hint scan must write all 81 entries of the hint board, digits included;"
+    echo "  for an empty cell it joins three sets, takes its 16-byte hint from a table of"
+    echo "  the 512 sets of used digits and copies it whole."
+    echo "- \`ReadBoard\` takes one-digit numbers and line ends straight from the buffer;"
+    echo "  what is left is the check of each number against the bytes in the buffer."
+    echo "- the blank scan tests 64 bytes a step with SSE2 and runs on across line ends"
+    echo "  (LF, CR and tab are blanks as the space is), the end-of-data byte tested in the"
+    echo "  same pass, so each shape costs the same. What is left is \`read()\` copying the"
+    echo "  file from the page cache, which \`wc -l\` pays as well before its own scan."
+    echo "- the line skip tests 64 bytes a step for LF and byte 26 together (one OR and"
+    echo "  one compare a vector: the two bytes differ only in bit 4). What is left is the"
+    echo "  copy that \`read()\` makes, which is all the bare loop does, and reading each"
+    echo "  128 KiB once more: some 20 to 35 ms of user time for 1 GiB, against the loop's"
+    echo "  3 ms. Reading the file in place costs more on this machine, not less: the same"
+    echo "  file mapped in windows of 1 MiB (\`MAP_POPULATE\`, \`MADV_SEQUENTIAL\`) and"
+    echo "  only read through takes $map_ratio times the bare loop ($map_times), since"
+    echo "  entering and removing each 4 KiB page in the page tables costs more than"
+    echo "  copying it; so a puzzle is read with \`read()\`. An AVX2 scan measured a fifth"
+    echo "  less user time, some 4 % of the whole; buffers of 256 and 512 KiB, the same."
+    echo "- the console game: each screen goes out in one \`write\`. What is left is the"
+    echo "  start of a larger program: a page fault costs some 3 µs here and a system call"
+    echo "  0.6 µs. The C++ runtime takes the heap for its emergency exception pool before"
+    echo "  \`main\` (three faults), the two input buffers and the game's stack take a page"
+    echo "  each, and the load opens the puzzle for shared reading (open, stat, lock, read,"
+    echo "  stat at the close to catch a change, close) before the answers are read."
+    echo "- the window: see \`bench/window_start.sh\` and the start-up notes of \`digitwin\`."
+    echo "- \`digitwin.exe\` under Wine: its imports (common controls 6, the file dialog's"
+    echo "  comdlg32 and shell32, ole32, oleaut32 and oleacc for the screen readers) are"
+    echo "  all loaded before the window is made; the bare window loads user32 and gdi32."
+    echo "  The same bare window importing those DLLs takes about half of the difference."
     echo
     echo "## The core in time (Google Benchmark)"
     echo
@@ -293,4 +360,4 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
         echo "$maker"
     fi
 } >"$out"
-echo "wrote $out"
+echo "wrote $out; goals:$verdicts"
