@@ -9,6 +9,9 @@
 #if DIGIT_SCAN_SSE2
 #include <emmintrin.h>
 #endif
+#if DIGIT_SCAN_AVX2
+#include <immintrin.h>
+#endif
 
 namespace digit::scan {
 
@@ -174,6 +177,95 @@ const char* FindLineEndSse2(const char* from, const char* to) {
     }
     return from;
 }
+
+#endif
+
+#if DIGIT_SCAN_AVX2
+
+namespace {
+
+// The AVX2 scans: the first 32 bytes as they stand, then whole vectors at
+// addresses that are multiples of 32, 128 bytes a step while none stops.
+// The step that holds a stop, and whatever is left, go to the SSE2 scan,
+// which finds the first stop from there on.
+constexpr std::size_t WideBlock = 128;
+
+#define DIGIT_AVX2 __attribute__((target("avx2")))
+
+DIGIT_AVX2 __m256i LoadWide(const char* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));  // NOLINT: the AVX2 load type
+}
+
+DIGIT_AVX2 __m256i LoadWideAligned(const char* at) {
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(at));  // NOLINT: the AVX2 load type
+}
+
+// Nonzero bytes where a byte is above 32 or is byte 26.
+DIGIT_AVX2 __m256i WideSkipStops(__m256i bytes) {
+    const __m256i aboveBlank = _mm256_subs_epu8(bytes, _mm256_set1_epi8(32));
+    return _mm256_or_si256(aboveBlank, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(EndOfDataByte)));
+}
+
+DIGIT_AVX2 bool AnyWideSkipStop(__m256i marks) {
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi8(marks, _mm256_setzero_si256())) != -1;
+}
+
+// 0xFF where a byte is LF or byte 26 (they differ only in bit 4).
+DIGIT_AVX2 __m256i WideLineStops(__m256i bytes) {
+    return _mm256_cmpeq_epi8(_mm256_or_si256(bytes, _mm256_set1_epi8(0x10)),
+                             _mm256_set1_epi8(EndOfDataByte));
+}
+
+DIGIT_AVX2 bool AnyWideLineStop(__m256i marks) {
+    return _mm256_movemask_epi8(marks) != 0;
+}
+
+// The start of the first 32-byte vector at an address that is a multiple of 32.
+const char* NextWideVector(const char* from) {
+    return from + (32 - (reinterpret_cast<std::uintptr_t>(from) & 31));  // NOLINT: the address
+}
+
+}  // namespace
+
+DIGIT_AVX2 const char* SkipBlanksAvx2(const char* from, const char* to) {
+    if (static_cast<std::size_t>(to - from) >= 32 &&
+        !AnyWideSkipStop(WideSkipStops(LoadWide(from)))) {
+        from = NextWideVector(from);
+        while (static_cast<std::size_t>(to - from) >= WideBlock) {
+            const __m256i marks =
+                _mm256_or_si256(_mm256_or_si256(WideSkipStops(LoadWideAligned(from)),
+                                                WideSkipStops(LoadWideAligned(from + 32))),
+                                _mm256_or_si256(WideSkipStops(LoadWideAligned(from + 64)),
+                                                WideSkipStops(LoadWideAligned(from + 96))));
+            if (AnyWideSkipStop(marks)) {
+                break;
+            }
+            from += WideBlock;
+        }
+    }
+    return SkipBlanksSse2(from, to);
+}
+
+DIGIT_AVX2 const char* FindLineEndAvx2(const char* from, const char* to) {
+    if (static_cast<std::size_t>(to - from) >= 32 &&
+        !AnyWideLineStop(WideLineStops(LoadWide(from)))) {
+        from = NextWideVector(from);
+        while (static_cast<std::size_t>(to - from) >= WideBlock) {
+            const __m256i marks =
+                _mm256_or_si256(_mm256_or_si256(WideLineStops(LoadWideAligned(from)),
+                                                WideLineStops(LoadWideAligned(from + 32))),
+                                _mm256_or_si256(WideLineStops(LoadWideAligned(from + 64)),
+                                                WideLineStops(LoadWideAligned(from + 96))));
+            if (AnyWideLineStop(marks)) {
+                break;
+            }
+            from += WideBlock;
+        }
+    }
+    return FindLineEndSse2(from, to);
+}
+
+#undef DIGIT_AVX2
 
 #endif
 

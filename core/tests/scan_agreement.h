@@ -46,6 +46,14 @@ inline void ExpectScansAgree(std::string_view bytes, std::string_view what) {
             ASSERT_EQ(scan::FindLineEndSse2(from, to), line)
                 << what << " from " << from - begin << " to " << to - begin;
 #endif
+#if DIGIT_SCAN_AVX2
+            if (scan::HasAvx2()) {
+                ASSERT_EQ(scan::SkipBlanksAvx2(from, to), skip)
+                    << what << " from " << from - begin << " to " << to - begin;
+                ASSERT_EQ(scan::FindLineEndAvx2(from, to), line)
+                    << what << " from " << from - begin << " to " << to - begin;
+            }
+#endif
             if (to == end) {
                 break;
             }

@@ -56,6 +56,12 @@ TEST(TextScanTest, AStopByteIsFoundWhereverItStandsInALongRun) {
             EXPECT_EQ(scan::SkipBlanksSse2(begin, end), skip) << at;
             EXPECT_EQ(scan::FindLineEndSse2(begin, end), line) << at;
 #endif
+#if DIGIT_SCAN_AVX2
+            if (scan::HasAvx2()) {
+                EXPECT_EQ(scan::SkipBlanksAvx2(begin, end), skip) << at;
+                EXPECT_EQ(scan::FindLineEndAvx2(begin, end), line) << at;
+            }
+#endif
         }
     }
 }
