@@ -27,6 +27,31 @@ inline const char* PlainFindLineEnd(const char* from, const char* to) {
     return from;
 }
 
+// The scans over [from, to), which begins at begin's offset from - begin.
+inline void ExpectScanAgrees(const char* begin, const char* from, const char* to,
+                             std::string_view what) {
+    const char* const skip = PlainSkipBlanks(from, to);
+    const char* const line = PlainFindLineEnd(from, to);
+    ASSERT_EQ(scan::SkipBlanksPortable(from, to), skip)
+        << what << " from " << from - begin << " to " << to - begin;
+    ASSERT_EQ(scan::FindLineEndPortable(from, to), line)
+        << what << " from " << from - begin << " to " << to - begin;
+#if DIGIT_SCAN_SSE2
+    ASSERT_EQ(scan::SkipBlanksSse2(from, to), skip)
+        << what << " from " << from - begin << " to " << to - begin;
+    ASSERT_EQ(scan::FindLineEndSse2(from, to), line)
+        << what << " from " << from - begin << " to " << to - begin;
+#endif
+#if DIGIT_SCAN_AVX2
+    if (scan::HasAvx2()) {
+        ASSERT_EQ(scan::SkipBlanksAvx2(from, to), skip)
+            << what << " from " << from - begin << " to " << to - begin;
+        ASSERT_EQ(scan::FindLineEndAvx2(from, to), line)
+            << what << " from " << from - begin << " to " << to - begin;
+    }
+#endif
+}
+
 // Every start, with the end of the bytes and every end up to 80 bytes on.
 inline void ExpectScansAgree(std::string_view bytes, std::string_view what) {
     const char* begin = bytes.data();
@@ -34,26 +59,10 @@ inline void ExpectScansAgree(std::string_view bytes, std::string_view what) {
     for (const char* from = begin; from <= end; ++from) {
         const char* const nearEnd = std::min(end, from + 80);
         for (const char* to = from; to <= end; to = to == nearEnd ? end : to + 1) {
-            const char* const skip = PlainSkipBlanks(from, to);
-            const char* const line = PlainFindLineEnd(from, to);
-            ASSERT_EQ(scan::SkipBlanksPortable(from, to), skip)
-                << what << " from " << from - begin << " to " << to - begin;
-            ASSERT_EQ(scan::FindLineEndPortable(from, to), line)
-                << what << " from " << from - begin << " to " << to - begin;
-#if DIGIT_SCAN_SSE2
-            ASSERT_EQ(scan::SkipBlanksSse2(from, to), skip)
-                << what << " from " << from - begin << " to " << to - begin;
-            ASSERT_EQ(scan::FindLineEndSse2(from, to), line)
-                << what << " from " << from - begin << " to " << to - begin;
-#endif
-#if DIGIT_SCAN_AVX2
-            if (scan::HasAvx2()) {
-                ASSERT_EQ(scan::SkipBlanksAvx2(from, to), skip)
-                    << what << " from " << from - begin << " to " << to - begin;
-                ASSERT_EQ(scan::FindLineEndAvx2(from, to), line)
-                    << what << " from " << from - begin << " to " << to - begin;
+            ExpectScanAgrees(begin, from, to, what);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
             }
-#endif
             if (to == end) {
                 break;
             }

@@ -66,6 +66,25 @@ TEST(TextScanTest, AStopByteIsFoundWhereverItStandsInALongRun) {
     }
 }
 
+// An input longer than a few KiB (a seed that crosses the text input's
+// buffer) is held to the rule at its two ends, each as bytes of its own,
+// and over its whole length from each of its first starts: every start and
+// end of it would take minutes.
+void ExpectScansAgreeOnInput(std::string_view bytes, const std::string& what) {
+    constexpr std::size_t Edge = 2048;
+    if (bytes.size() <= 2 * Edge) {
+        ExpectScansAgree(bytes, what);
+        return;
+    }
+    ExpectScansAgree(bytes.substr(0, Edge), what + " (its start)");
+    ExpectScansAgree(bytes.substr(bytes.size() - Edge), what + " (its end)");
+    const char* const begin = bytes.data();
+    constexpr std::size_t Starts = 256;  // two of the longest steps, of 128 bytes
+    for (std::size_t from = 0; from < Starts; ++from) {
+        testing::ExpectScanAgrees(begin, begin + from, begin + bytes.size(), what);
+    }
+}
+
 // The inputs that fuzzing starts from and the ones it found.
 TEST(TextScanTest, TheScansAgreeOnEveryFuzzInput) {
     int folders = 0;
@@ -82,7 +101,7 @@ TEST(TextScanTest, TheScansAgreeOnEveryFuzzInput) {
             std::ifstream file(entry.path(), std::ios::binary);
             std::ostringstream bytes;
             bytes << file.rdbuf();
-            ExpectScansAgree(bytes.str(), entry.path().string());
+            ExpectScansAgreeOnInput(bytes.str(), entry.path().string());
             ++files;
         }
     }
