@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fonts.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace digitwin::win32 {
@@ -64,6 +65,52 @@ HFONT CreateWindowFont(int characterHeight, DpiScale scale) {
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = DEFAULT_QUALITY;
     return CreateFontIndirectW(&font);
+}
+
+namespace {
+
+// How far right of a text's start its glyphs reach: its advance, less the
+// space the last glyph leaves after itself.
+int InkWidth(HDC dc, const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ABC last{};
+    if (!text.empty() && GetCharABCWidthsW(dc, text.back(), text.back(), &last) != FALSE) {
+        return static_cast<int>(size.cx) - std::max(0, last.abcC);
+    }
+    return static_cast<int>(size.cx);
+}
+
+bool AllFit(HFONT font, std::span<const BoxedText> texts, DpiScale scale) {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(screen, font);
+    const bool fit = std::all_of(texts.begin(), texts.end(), [&](const BoxedText& boxed) {
+        return InkWidth(screen, boxed.text) <= scale(boxed.width);
+    });
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return fit;
+}
+
+constexpr int MostPixelsSmaller = 3;
+
+}  // namespace
+
+HFONT CreateFittingFont(int characterHeight, DpiScale scale, std::span<const BoxedText> texts) {
+    HFONT font = CreateWindowFont(characterHeight, scale);
+    // At 96 dpi the boxes are the ones made for Tahoma's texts, whose glyphs
+    // fit them; the measures can say a pixel more than a glyph shows.
+    if (scale.dpi == USER_DEFAULT_SCREEN_DPI) {
+        return font;
+    }
+    LOGFONTW shape{};
+    GetObjectW(font, sizeof shape, &shape);
+    for (int smaller = 1; smaller <= MostPixelsSmaller && !AllFit(font, texts, scale); ++smaller) {
+        DeleteObject(font);
+        ++shape.lfHeight;  // heights are negative: one pixel smaller
+        font = CreateFontIndirectW(&shape);
+    }
+    return font;
 }
 
 }  // namespace digitwin::win32

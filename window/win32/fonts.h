@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+#include <span>
+#include <string>
+
 #include "dpi_scale.h"
 
 namespace digitwin::win32 {
@@ -18,5 +21,17 @@ inline constexpr int GridFontHeight = 19;
 // A font of the given character height (at 96 dpi) at scale; the caller
 // deletes it with DeleteObject.
 HFONT CreateWindowFont(int characterHeight, DpiScale scale);
+
+// A text and the width of its box at 96 dpi.
+struct BoxedText {
+    std::wstring text;
+    int width;
+};
+
+// The font of CreateWindowFont; at another density than 96 dpi a pixel
+// smaller where needed (at most a few), so that the glyphs of every text fit
+// its box: the layout's boxes scale exactly with the density, but glyphs do
+// not, and a text would be cut off at its end.
+HFONT CreateFittingFont(int characterHeight, DpiScale scale, std::span<const BoxedText> texts);
 
 }  // namespace digitwin::win32

@@ -5,6 +5,7 @@
 
 #include <cwctype>
 #include <string_view>
+#include <vector>
 
 #include "control_ids.h"
 #include "fonts.h"
@@ -61,6 +62,10 @@ wchar_t RussianLetterOnKey(wchar_t latin) {
     constexpr std::wstring_view Russian = L"йцукенгшщзхъфывапролджэячсмитьбюё";
     const std::size_t at = Latin.find(static_cast<wchar_t>(std::towlower(latin)));
     return at == std::wstring_view::npos ? latin : Russian[at];
+}
+
+bool IsLabel(int id) {
+    return id == IdLabel5 || id == IdLabel1 || id == IdLabel2 || id == IdLabel3 || id == IdLabel4;
 }
 
 bool IsButton(HWND window) {
@@ -215,7 +220,16 @@ void Win32View::ApplyScale(DpiScale scale) {
             DeleteObject(*font);
         }
     }
-    controlFont_ = CreateWindowFont(ControlFontHeight, scale);
+    // The labels' texts must fit their boxes at every density.
+    std::vector<BoxedText> labels;
+    for (const Place& place : Layout) {
+        if (IsLabel(place.id)) {
+            wchar_t text[64] = {};
+            GetWindowTextW(Control(place.id), text, 64);
+            labels.push_back(BoxedText{text, place.width});
+        }
+    }
+    controlFont_ = CreateFittingFont(ControlFontHeight, scale, labels);
     gridFont_ = CreateWindowFont(GridFontHeight, scale);
     for (const Place& place : Layout) {
         const HWND control = Control(place.id);
