@@ -346,10 +346,14 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "  each, and the load opens the puzzle for shared reading (open, stat, lock, read,"
     echo "  stat at the close to catch a change, close) before the answers are read."
     echo "- the window: see \`bench/window_start.sh\` and the start-up notes of \`digitwin\`."
-    echo "- \`digitwin.exe\` under Wine: its imports (common controls 6, the file dialog's"
-    echo "  comdlg32 and shell32, ole32, oleaut32 and oleacc for the screen readers) are"
-    echo "  all loaded before the window is made; the bare window loads user32 and gdi32."
-    echo "  The same bare window importing those DLLs takes about half of the difference."
+    echo "- \`digitwin.exe\` under Wine: most of the difference is the toolkit's start,"
+    echo "  before the window's own work. The common controls 6 that its manifest asks"
+    echo "  for (an activation context and comctl32's version 6) cost some 25 ms under"
+    echo "  Wine, and the DLLs it imports for the file dialog and the screen readers"
+    echo "  (comdlg32, shell32, ole32, oleaut32, oleacc) some 20 ms, all loaded before"
+    echo "  the window is made; the bare window with that manifest and those imports"
+    echo "  draws some 15 ms before \`digitwin.exe\`. Loading the dialog's and the screen"
+    echo "  readers' DLLs when first needed would save part of it."
     echo
     echo "## The core in time (Google Benchmark)"
     echo
