@@ -25,7 +25,7 @@ struct FewestMoves {
     bool exact = true;  // lowest == moves; false when the search stopped at its bound
 };
 
-inline constexpr long DefaultMoveSearchBound = 2000000;  // boards visited
+inline constexpr long DefaultMoveSearchBound = 1000000;  // boards visited
 
 // board has exactly one solution, given in solution; highest is the highest
 // technique whose placements count as moves. With enough above 0 the search
