@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "cell_tables.h"
+#include "digit_count.h"
 
 namespace digitgen {
 
@@ -187,7 +188,7 @@ void Count(Search& search, Run& run) {
     int fewest = 10;
     for (int k = 0; k < 81; ++k) {
         const int cell = (k + offset) % 81;
-        const int count = std::popcount(static_cast<unsigned>(search.candidates[cell]));
+        const int count = CountDigits(search.candidates[cell]);
         if (count > 1 && count < fewest) {
             best = cell;
             fewest = count;
