@@ -6,6 +6,7 @@
 
 #include "candidates.h"
 #include "cell_tables.h"
+#include "digit_count.h"
 
 namespace digitgen {
 
@@ -39,7 +40,7 @@ DigitSet Bit(int digit) {
 }
 
 int Count(unsigned set) {
-    return std::popcount(set);
+    return CountDigits(set);
 }
 
 std::string UnitName(int unit) {
@@ -169,16 +170,22 @@ bool NakedSingle(const Candidates& candidates, Step& step) {
     return false;
 }
 
-bool HiddenSingle(const Marks& marks, const Candidates& candidates, Step& step) {
+bool HiddenSingle(const Candidates& candidates, Step& step) {
     for (const int unit : ScanOrder) {
-        const DigitSet standing = Standing(marks.game.board, unit);
-        for (int digit = 1; digit <= 9; ++digit) {
-            if ((standing & Bit(digit)) != 0) {
-                continue;
-            }
-            const unsigned places = Places(candidates, unit, digit);
-            if (Count(places) == 1) {
-                const int cell = Cells.units[unit][std::countr_zero(places)];
+        // Digits that stand in the unit are no candidates of its cells.
+        DigitSet once = 0;
+        DigitSet twice = 0;
+        for (const std::uint8_t cell : Cells.units[unit]) {
+            twice |= static_cast<DigitSet>(once & candidates[cell]);
+            once |= candidates[cell];
+        }
+        const auto hidden = static_cast<DigitSet>(once & ~twice);
+        if (hidden == 0) {
+            continue;
+        }
+        const int digit = std::countr_zero(static_cast<unsigned>(hidden));
+        for (const std::uint8_t cell : Cells.units[unit]) {
+            if ((candidates[cell] & Bit(digit)) != 0) {
                 step.placements.push_back({cell, digit});
                 step.why = UnitName(unit) + " has only one place for " + ADigit(digit) + ": " +
                            CellName(cell);
@@ -232,17 +239,29 @@ bool LockedCandidates(const Candidates& candidates, Step& step) {
                 if (Count(places) < 2) {
                     continue;
                 }
-                const std::vector<int> cells = CellsOf(unit, places);
+                const int first = Cells.units[unit][std::countr_zero(places)];
                 for (int kind = 0; kind < 3; ++kind) {  // the row, column or box they share
-                    const int shared = Cells.unitsOf[cells.front()][kind];
-                    bool all = shared != unit;
-                    for (const int cell : cells) {
-                        all = all && Cells.unitsOf[cell][kind] == shared;
-                    }
-                    if (!all || (pointing ? kind == 2 : kind != 2)) {
+                    const int shared = Cells.unitsOf[first][kind];
+                    if (shared == unit || (pointing ? kind == 2 : kind != 2)) {
                         continue;
                     }
-                    RemoveFromUnit(candidates, shared, Bit(digit), cells, step.removals);
+                    bool all = true;
+                    for (unsigned rest = places; rest != 0; rest &= rest - 1) {
+                        all =
+                            all && Cells.unitsOf[Cells.units[unit][std::countr_zero(rest)]][kind] ==
+                                       shared;
+                    }
+                    if (!all) {
+                        continue;
+                    }
+                    // The rest of the shared unit: its cells outside unit.
+                    const int kindOfUnit = unit < 9 ? 0 : unit < 18 ? 1 : 2;
+                    for (const std::uint8_t cell : Cells.units[shared]) {
+                        if (Cells.unitsOf[cell][kindOfUnit] != unit &&
+                            (candidates[cell] & Bit(digit)) != 0) {
+                            step.removals.push_back({cell, digit});
+                        }
+                    }
                     if (step.removals.empty()) {
                         continue;
                     }
@@ -495,8 +514,7 @@ bool NextStep(const Marks& marks, Technique highest, const digit::Board* solutio
         return static_cast<bool>(find());
     };
     return attempt(Technique::Singles, [&] { return NakedSingle(candidates, step); }) ||
-           attempt(Technique::HiddenSingle,
-                   [&] { return HiddenSingle(marks, candidates, step); }) ||
+           attempt(Technique::HiddenSingle, [&] { return HiddenSingle(candidates, step); }) ||
            attempt(Technique::LockedCandidates,
                    [&] { return LockedCandidates(candidates, step); }) ||
            attempt(Technique::NakedPair, [&] { return NakedSubset(candidates, 2, step); }) ||
