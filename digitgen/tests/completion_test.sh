@@ -53,4 +53,14 @@ expect "--to-line" "$digitgen" convert --to
 expect "2 4" "$digitgen" sheet a.txt --per-page ""
 expect "--answers" "$digitgen" sheet --an
 expect "" "$digitgen" make --count ""
+expect "" "$digitgen" make --min-moves ""
+expect "x-wing xy-wing" "$digitgen" make --needs x
+# Every technique that --needs completes is one that make's help names.
+make_help=$("$digitgen" make --help | tr -s ' \n,' '   ')
+for technique in $(complete_words "$digitgen" make --needs ""); do
+    if [[ " $make_help " != *" $technique "* ]]; then
+        echo "digitgen make --needs: '$technique' is not in make --help"
+        failures=$((failures + 1))
+    fi
+done
 exit $((failures > 0))
