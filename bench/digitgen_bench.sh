@@ -10,7 +10,11 @@
 #    from the clock, so its runs start at least a second apart.
 # 2. Solving: the median time of digitgen's solver to prove a puzzle unique
 #    (counting solutions up to 2), over a corpus of 520 qqwing puzzles of
-#    mixed levels that this script makes, and over digitgen's hard puzzles.
+#    mixed levels that this script makes, over digitgen's hard puzzles and
+#    over famous hard ones, beside qqwing's own time to count the solutions
+#    of the same puzzles (its --timer); and digitgen's times on boards that
+#    made an earlier solver slow (few givens, many or no solutions), which
+#    qqwing is not given, since it counts every solution.
 set -eu
 cd "$(dirname "$0")/.."
 count=${1:-200}
@@ -59,13 +63,21 @@ rm -rf "$work/hard"
 "$digitgen" convert --to-line "$work"/hard/hard-*.txt >"$work/hard.txt"
 
 echo
-echo "| Solver, proving one solution | Puzzles | Median | Mean | Slowest |"
-echo "|---|---|---|---|---|"
-for corpus in corpus:"qqwing, four levels mixed" hard:"digitgen make --grade hard"; do
+echo "| Solver, proving one solution | Puzzles | Median | Mean | Slowest | qqwing median | Ratio |"
+echo "|---|---|---|---|---|---|---|"
+grep -v '^#' bench/solver_famous_boards.txt >"$work/famous.txt"
+for corpus in corpus:"qqwing, four levels mixed" hard:"digitgen make --grade hard" \
+    famous:"famous hard puzzles"; do
     file=${corpus%%:*}
     what=${corpus#*:}
     # shellcheck disable=SC2046 # the figures, one word each
     set -- $("$solver_bench" <"$work/$file.txt")
-    # median M mean A max X puzzles N unique U
-    echo "| $what | $8 | $2 µs | $4 µs | $6 µs |"
+    # median M mean A max X puzzles N unique U slowest P
+    theirs=$(qqwing --solve --count-solutions --timer --one-line <"$work/$file.txt" |
+        awk '/^Time:/ { print $2 * 1000 }' | sort -n |
+        awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] }')
+    echo "| $what | $8 | $2 µs | $4 µs | $6 µs | $theirs µs | $(ratio "$2" "$theirs")x |"
 done
+# shellcheck disable=SC2046 # the figures, one word each
+set -- $("$solver_bench" <bench/solver_slow_boards.txt)
+echo "| boards that made an earlier solver slow (bench/solver_slow_boards.txt) | $8 | $2 µs | $4 µs | $6 µs | | |"
