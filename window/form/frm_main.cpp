@@ -4,14 +4,23 @@
 
 #include <string>
 
+#include "spoken.h"
+
 namespace digitwin {
 
 void TfrmMain::FormCreate() {
     for (int n = 1; n <= 9; ++n) {
         const std::string digit = std::to_string(n);
-        view_.SetCellText(n, 0, digit);
-        view_.SetCellText(0, n, digit);
+        view_.SetCellText(n, 0, digit, ColumnHeaderName(n));
+        view_.SetCellText(0, n, digit, RowHeaderName(n));
     }
+}
+
+void TfrmMain::WriteBoardCell(int row, int column, const std::string& text) {
+    const CellOrigin origin = givens_.test(static_cast<std::size_t>(digit::CellIndex(row, column)))
+                                  ? CellOrigin::Given
+                                  : CellOrigin::Player;
+    view_.SetCellText(column, row, text, CellName(row, column, text, origin));
 }
 
 void TfrmMain::N4Click() {

@@ -10,9 +10,11 @@
 // buttons' clicks.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 
+#include "candidates.h"
 #include "file_access.h"
 #include "frm_view.h"
 #include "game_state.h"
@@ -56,10 +58,13 @@ class TfrmMain {
 
   private:
     void ShowBoard();
-    // Writes the hint texts of all 81 board cells. noDeadEnd is set to 1 and
-    // cleared at each cell without a candidate.
-    void ShowHints(std::uint8_t& noDeadEnd);
-    void MakeMove();
+    // Writes the hint texts of all 81 board cells and gives what it found.
+    // noDeadEnd is set to 1 and cleared at each cell without a candidate.
+    digit::HintBoard ShowHints(std::uint8_t& noDeadEnd);
+    // Places the move of the up-downs, or shows its refusal; true if placed.
+    bool MakeMove();
+    // Writes board cell (row, column) with text and its spoken name.
+    void WriteBoardCell(int row, int column, const std::string& text);
     void ReportLoadFailure(digit::FailureKind kind, const std::string& kindName,
                            const std::string& message);
     // The play buttons bbMakeChoice, sbHelp and sbAuto, switched in this order.
@@ -72,6 +77,8 @@ class TfrmMain {
     digit::GameState game_{};
     std::uint8_t gameActive_ = 0;
     std::string dialogFileName_ = "cydokyp1.txt";
+    // The cells the game's puzzle gave, by CellIndex: said "дано".
+    std::bitset<81> givens_;
 };
 
 }  // namespace digitwin

@@ -9,6 +9,7 @@
 #include "cell_texts.h"
 #include "frm_main.h"
 #include "load_outcome.h"
+#include "spoken.h"
 
 namespace digitwin {
 
@@ -37,6 +38,9 @@ bool TfrmMain::LoadChosenFile(const std::string& path) {
         ReportLoadFailure(report.kind, report.kindName, report.message);
     }
     if (digit::LoadStartsGame(game_, gameActive_)) {
+        for (std::size_t i = 0; i < game_.board.size(); ++i) {
+            givens_.set(i, !digit::IsEmpty(game_.board[i]));
+        }
         ShowBoard();
         digit::BuildDigitSets(game_);
         SetPlayButtonsEnabled(true);
@@ -44,6 +48,12 @@ bool TfrmMain::LoadChosenFile(const std::string& path) {
         // A failure was reported, or the file filled every cell: the grid keeps
         // what it showed before, and no game starts.
         SetPlayButtonsEnabled(false);
+    }
+    // A file that was read is confirmed, also one that filled every cell,
+    // which shows nothing else; each failure has been said by its box.
+    if (gameActive_ != 0) {
+        view_.Announce(LoadAnnouncement(path, game_.emptyCount));
+        view_.FocusGrid();
     }
     return true;
 }
@@ -58,8 +68,7 @@ void TfrmMain::ReportLoadFailure(digit::FailureKind kind, const std::string& kin
 void TfrmMain::ShowBoard() {
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
-            view_.SetCellText(column, row,
-                              BoardCellText(game_.board[digit::CellIndex(row, column)]));
+            WriteBoardCell(row, column, BoardCellText(game_.board[digit::CellIndex(row, column)]));
         }
     }
 }

@@ -4,37 +4,47 @@
 #include "candidates.h"
 #include "cell_texts.h"
 #include "frm_main.h"
+#include "spoken.h"
 
 namespace digitwin {
 
 void TfrmMain::bbMakeChoiceClick() {
-    MakeMove();
+    const bool placed = MakeMove();
     // Written again also after a refused move, which clears a hint display.
     ShowBoard();
     N7Click();
+    // A refusal has been said by its box.
+    if (placed) {
+        view_.Announce(MoveAnnouncement(view_.UpDownPosition(UpDownId::udI),
+                                        view_.UpDownPosition(UpDownId::udJ),
+                                        view_.UpDownPosition(UpDownId::udK)));
+    }
     if (game_.emptyCount == 0) {
         EndWonGame();
     }
 }
 
-void TfrmMain::MakeMove() {
+bool TfrmMain::MakeMove() {
     const int row = view_.UpDownPosition(UpDownId::udI);
     const int column = view_.UpDownPosition(UpDownId::udJ);
     const int value = view_.UpDownPosition(UpDownId::udK);
     if (digit::MoveAllowed(game_.board, game_.rowSets, game_.columnSets, game_.boxSets, row, column,
                            value)) {
         digit::PlaceDigit(game_, row, column, value);
-    } else {
-        // Shown while the grid still has its earlier texts.
-        view_.ShowMessage("It's impossible! Try again...");
+        return true;
     }
+    // Shown while the grid still has its earlier texts.
+    view_.ShowMessage("It's impossible! Try again...");
+    return false;
 }
 
 void TfrmMain::sbAutoClick() {
+    const digit::Board before = game_.board;
     if (game_.emptyCount > 0) {
         digit::FillSingles(game_);
     }
     ShowBoard();
+    view_.Announce(AutoMoveAnnouncement(before, game_.board));
     if (game_.emptyCount == 0) {
         EndWonGame();
     }
@@ -45,20 +55,21 @@ void TfrmMain::sbHelpClick() {
         view_.ShowMessage("Все клетки уже заполнены!");
         return;
     }
-    ShowHints(gameActive_);
+    view_.Announce(HintAnnouncement(ShowHints(gameActive_)));
     if (gameActive_ == 0) {
         EndAtDeadEnd();
     }
 }
 
-void TfrmMain::ShowHints(std::uint8_t& noDeadEnd) {
+digit::HintBoard TfrmMain::ShowHints(std::uint8_t& noDeadEnd) {
     digit::HintBoard hints;
     digit::ScanHints(game_, hints, noDeadEnd);
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
-            view_.SetCellText(column, row, HintCellText(hints[digit::CellIndex(row, column)]));
+            WriteBoardCell(row, column, HintCellText(hints[digit::CellIndex(row, column)]));
         }
     }
+    return hints;
 }
 
 void TfrmMain::EndWonGame() {

@@ -26,8 +26,10 @@ class FrmView {
     virtual ~FrmView() = default;
 
     // The grid StGr1: the text of cell (column, row), 0..9 each; row 0 and
-    // column 0 are the headers.
-    virtual void SetCellText(int column, int row, std::string_view text) = 0;
+    // column 0 are the headers. spokenName is what a screen reader says for
+    // the cell (see spoken.h).
+    virtual void SetCellText(int column, int row, std::string_view text,
+                             std::string_view spokenName) = 0;
     // Draws the four thick lines between the boxes of the grid, now.
     virtual void DrawSeparators() = 0;
 
@@ -44,6 +46,13 @@ class FrmView {
 
     // Closes the window, which ends the program.
     virtual void CloseWindow() = 0;
+
+    // Says text to a screen reader, whatever has the focus; nothing is shown.
+    // Returns at once.
+    virtual void Announce(std::string_view text) = 0;
+    // Puts the focus on the grid and has a screen reader say its current
+    // cell, also when the grid had the focus already.
+    virtual void FocusGrid() = 0;
 
     // Called while a load that takes long runs on another thread: keeps the
     // window painting with a busy cursor and holds back the user's input

@@ -40,7 +40,8 @@ class MainWindow : public QMainWindow, public FrmView {
     const TfrmMain& Form() const { return form_; }
 
     // ---- What the form asks of its view ----
-    void SetCellText(int column, int row, std::string_view text) override;
+    void SetCellText(int column, int row, std::string_view text,
+                     std::string_view spokenName) override;
     void DrawSeparators() override;
     [[nodiscard]] int UpDownPosition(UpDownId which) const override;
     void SetPlayButtonEnabled(PlayButton which, bool enabled) override;
@@ -48,6 +49,8 @@ class MainWindow : public QMainWindow, public FrmView {
     std::optional<std::string> RunOpenDialog(std::string_view proposedName) override;
     void CloseWindow() override;
     bool WaitWhileBusy(BusySignal& done) override;
+    void Announce(std::string_view text) override;
+    void FocusGrid() override;
 
   protected:
     // Enter presses the default button (see PressDefaultButton).

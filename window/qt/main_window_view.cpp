@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "announcer.h"
 #include "board_grid.h"
 #include "core_path.h"
 #include "input_hold.h"
@@ -31,8 +32,9 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-void MainWindow::SetCellText(int column, int row, std::string_view text) {
-    grid_->SetCellText(column, row, FromUtf8(text));
+void MainWindow::SetCellText(int column, int row, std::string_view text,
+                             std::string_view spokenName) {
+    grid_->SetCellText(column, row, FromUtf8(text), FromUtf8(spokenName));
 }
 
 void MainWindow::DrawSeparators() {
@@ -117,6 +119,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         loadWait_->quit();
     }
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::Announce(std::string_view text) {
+    announcer_->Say(FromUtf8(text));
+}
+
+void MainWindow::FocusGrid() {
+    grid_->FocusCurrentCell();
 }
 
 }  // namespace digitwin

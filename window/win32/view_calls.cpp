@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "control_ids.h"
-#include "spoken.h"
 #include "string_grid.h"
 #include "wide_text.h"
 #include "win32_view.h"
@@ -73,12 +72,9 @@ int UpDownIdOf(UpDownId which) {
 
 }  // namespace
 
-void Win32View::SetCellText(int column, int row, std::string_view text) {
-    std::wstring spoken;
-    if (column >= 1 && column <= 9 && row >= 1 && row <= 9) {
-        spoken = Widen(CellName(row, column, text));
-    }
-    grid_->SetCellText(column, row, Widen(text), std::move(spoken));
+void Win32View::SetCellText(int column, int row, std::string_view text,
+                            std::string_view spokenName) {
+    grid_->SetCellText(column, row, Widen(text), Widen(spokenName));
 }
 
 void Win32View::DrawSeparators() {

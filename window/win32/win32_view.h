@@ -54,7 +54,8 @@ class Win32View final : public FrmView {
     HWND Handle() const { return window_; }
 
     // ---- FrmView ----
-    void SetCellText(int column, int row, std::string_view text) override;
+    void SetCellText(int column, int row, std::string_view text,
+                     std::string_view spokenName) override;
     void DrawSeparators() override;
     [[nodiscard]] int UpDownPosition(UpDownId which) const override;
     void SetPlayButtonEnabled(PlayButton which, bool enabled) override;
@@ -64,9 +65,9 @@ class Win32View final : public FrmView {
     bool WaitWhileBusy(BusySignal& done) override;
 
     // Says text to a screen reader, whatever has the focus.
-    void Announce(std::string_view text);
+    void Announce(std::string_view text) override;
     // Puts the focus on the grid.
-    void FocusGrid();
+    void FocusGrid() override;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -59,9 +59,19 @@ void RecordingView::Record(std::string entry) {
     }
 }
 
-void RecordingView::SetCellText(int column, int row, std::string_view text) {
+void RecordingView::SetCellText(int column, int row, std::string_view text,
+                                std::string_view spokenName) {
     cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = text;
+    spokenNames.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = spokenName;
     ++cellRun_;
+}
+
+void RecordingView::Announce(std::string_view text) {
+    announcements.emplace_back(text);
+}
+
+void RecordingView::FocusGrid() {
+    ++gridFocused;
 }
 
 void RecordingView::DrawSeparators() {

@@ -22,6 +22,12 @@ class RecordingView : public FrmView {
   public:
     // The texts of the grid, [row][column]; empty where never written.
     std::array<std::array<std::string, 10>, 10> cells{};
+    // The spoken names of the grid's cells, the same way.
+    std::array<std::array<std::string, 10>, 10> spokenNames{};
+    // What the form announced, in order, and how often it focused the grid;
+    // neither is in the log.
+    std::vector<std::string> announcements;
+    int gridFocused = 0;
     // The positions the form reads for udI, udJ and udK.
     std::array<int, 3> positions{5, 5, 5};
     // The answers of the file dialog, one a call; cancelled when none is left.
@@ -41,7 +47,8 @@ class RecordingView : public FrmView {
     [[nodiscard]] std::vector<std::string> BoardTexts() const;
     [[nodiscard]] bool Enabled(PlayButton which) const;
 
-    void SetCellText(int column, int row, std::string_view text) override;
+    void SetCellText(int column, int row, std::string_view text,
+                     std::string_view spokenName) override;
     void DrawSeparators() override;
     [[nodiscard]] int UpDownPosition(UpDownId which) const override;
     void SetPlayButtonEnabled(PlayButton which, bool enabled) override;
@@ -49,6 +56,8 @@ class RecordingView : public FrmView {
     std::optional<std::string> RunOpenDialog(std::string_view proposedName) override;
     void CloseWindow() override;
     bool WaitWhileBusy(BusySignal& done) override;
+    void Announce(std::string_view text) override;
+    void FocusGrid() override;
 
   private:
     void Record(std::string entry);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -82,7 +83,7 @@ class WindowAccessibilityTest : public QObject {
         for (const Expected& cell :
              {Expected{1, 1, QStringLiteral("строка 1, столбец 1: варианты 2 и 8")},
               Expected{1, 2, QStringLiteral("строка 1, столбец 2: один вариант, 2")},
-              Expected{1, 3, QStringLiteral("строка 1, столбец 3: 7")},
+              Expected{1, 3, QStringLiteral("строка 1, столбец 3: 7, дано")},
               Expected{9, 9, QStringLiteral("строка 9, столбец 9: варианты 2 и 8")}}) {
             QAccessibleInterface* accessible = table->cellAt(cell.row - 1, cell.column - 1);
             QCOMPARE(NameOf(accessible), cell.name);
@@ -108,6 +109,44 @@ class WindowAccessibilityTest : public QObject {
         QCOMPARE(table->columnDescription(7), QStringLiteral("столбец 8"));
         QVERIFY(table->cellAt(9, 0) == nullptr);
         QVERIFY(table->cellAt(0, -1) == nullptr);
+    }
+
+    // A load, a move, an auto-move, a hint display and a dead end: one
+    // announcement each, whatever has the focus.
+    void eachCommandIsAnnouncedOnce() {
+        if (SkipWithoutBridge()) {
+            QSKIP("no accessibility events");
+        }
+        MainWindow form;
+        ShowActive(form);
+        const FormControls controls = Controls(form);
+        ModalAnswerer answerer;
+        AccessibilityLog log;
+        const auto saidOnce = [&log](const QString& text) {
+            const QStringList said = log.Announcements();
+            log.records.clear();
+            return said == QStringList{text};
+        };
+
+        LoadThroughMenu(form, answerer, example_);
+        QVERIFY(saidOnce(QStringLiteral("загружено example.txt, пустых клеток 40")));
+        ChooseMove(form, 1, 1, 2);
+        controls.bbMakeChoice->click();
+        QVERIFY(saidOnce(QStringLiteral("строка 1, столбец 1: 2")));
+        controls.sbHelp->click();
+        // The 2 took the one candidate of (1, 2): a dead end.
+        QVERIFY(saidOnce(QStringLiteral("клеток без вариантов: 1; строка 1, столбец 2")));
+        QCOMPARE(answerer.boxes.size(), 1);
+
+        LoadThroughMenu(form, answerer,
+                        WritePuzzle(dir_, "two.txt", SolvedWithout({{1, 1}, {9, 9}})));
+        log.records.clear();
+        controls.sbHelp->click();
+        QVERIFY(saidOnce(QStringLiteral("клеток с двумя вариантами: 0, с одним: 2")));
+        controls.sbAuto->click();
+        QVERIFY(saidOnce(
+            QStringLiteral("заполнено клеток: 2; строка 1, столбец 1: 1; строка 9, столбец 9: 8")));
+        QCOMPARE(answerer.BoxTexts().last(), QStringLiteral("Вы выиграли!"));
     }
 
     // Entering the grid, moving in it and each load say the current cell.

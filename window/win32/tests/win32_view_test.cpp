@@ -223,8 +223,8 @@ TEST_F(Win32ViewTest, MenuCommandsReachTheirHandlers) {
 }
 
 TEST_F(Win32ViewTest, GridAnswersItsTextMessages) {
-    view_.SetCellText(7, 3, " <37> ");
-    view_.SetCellText(0, 9, "9");
+    view_.SetCellText(7, 3, " <37> ", CellName(3, 7, " <37> "));
+    view_.SetCellText(0, 9, "9", RowHeaderName(9));
     const HWND grid = Control(IdStGr1);
     EXPECT_EQ(SendMessageW(grid, GridGetTextLength, 7, 3), 6);
     EXPECT_EQ(GridText(7, 3), L" <37> ");
@@ -232,7 +232,7 @@ TEST_F(Win32ViewTest, GridAnswersItsTextMessages) {
     EXPECT_EQ(GridText(1, 1), L"");
     EXPECT_EQ(SendMessageW(grid, GridGetTextLength, 10, 0), 0);  // no such cell
     // A text longer than the buffer is cut to fit, with its zero.
-    view_.SetCellText(2, 2, std::string(100, 'x'));
+    view_.SetCellText(2, 2, std::string(100, 'x'), "");
     EXPECT_EQ(GridText(2, 2), std::wstring(GridTextBufferSize - 1, L'x'));
 }
 
@@ -265,8 +265,8 @@ TEST_F(Win32ViewTest, ArrowKeysMoveTheSelectionAmongTheBoardCells) {
 }
 
 TEST_F(Win32ViewTest, GridIsANineByNineTableOfSpokenNames) {
-    view_.SetCellText(7, 3, "5");
-    view_.SetCellText(1, 2, " <16> ");
+    view_.SetCellText(7, 3, "5", CellName(3, 7, "5"));
+    view_.SetCellText(1, 2, " <16> ", CellName(2, 1, " <16> "));
     IAccessible* table = nullptr;
     ASSERT_EQ(AccessibleObjectFromWindow(Control(IdStGr1), static_cast<DWORD>(OBJID_CLIENT),
                                          IID_IAccessible, reinterpret_cast<void**>(&table)),
