@@ -68,7 +68,8 @@ int MapOpenError(int error, const std::string& path) {
     return MapSystemError(error);
 }
 
-// Waits until fd is ready, for a standard stream that was left non-blocking.
+// Waits until fd is ready, for a standard stream that another program left
+// non-blocking: the files this layer opens itself never need it.
 void WaitUntilReady(int fd, short events) {
     pollfd request{fd, events, 0};
     while (::poll(&request, 1, -1) < 0 && errno == EINTR) {
@@ -101,41 +102,61 @@ FileStamp StampOf(const struct stat& info) {
     return stamp;
 }
 
+// Opens what path names, as its kind asks. A FIFO is opened as any reader
+// opens one: the open waits until a program opens it for writing, and the
+// reads then wait for what it writes. Anything else is opened without
+// waiting, so that a device that would wait for its hardware cannot hang the
+// program before it is refused; a regular file's reads never wait anyway.
+// A device or a socket is refused before it is opened at all.
+int OpenByKind(const std::string& path, int& fd) {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        return MapOpenError(errno, path);
+    }
+    if (!IsReadableKind(named.st_mode)) {
+        return InOutCode::AccessDenied;
+    }
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (S_ISFIFO(named.st_mode) ? 0 : O_NONBLOCK);
+    do {
+        fd = ::open(path.c_str(), flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd < 0 ? MapOpenError(errno, path) : 0;
+}
+
+// Readers share the file; a program that holds it exclusively keeps us out.
+// A file system without locks is read unlocked rather than refused. The lock
+// is advisory: a writer that takes none is caught by Close instead.
+int LockShared(int fd) {
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        return 0;
+    }
+    const int error = errno;
+    if (error == EWOULDBLOCK) {
+        return InOutCode::SharingViolation;
+    }
+    if (error == ENOLCK || error == EOPNOTSUPP || error == EINVAL) {
+        return 0;
+    }
+    return MapSystemError(error);
+}
+
 }  // namespace
 
 int OpenForSharedReading(const std::string& path, OpenFile& file) {
-    // Non-blocking while opening, so that a FIFO without a writer cannot hang
-    // the program; reads block as usual afterwards.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return MapOpenError(errno, path);
+    int fd = -1;
+    if (const int failure = OpenByKind(path, fd); failure != 0) {
+        return failure;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         return CloseAfterFailure(fd, MapSystemError(errno));
     }
+    // The path may name something else by now than when it was looked at.
     if (!IsReadableKind(info.st_mode)) {
         return CloseAfterFailure(fd, InOutCode::AccessDenied);
     }
-    // Readers share the file; a program that holds it exclusively keeps us out.
-    // A file system without locks is read unlocked rather than refused. The
-    // lock is advisory: a writer that takes none is caught by Close instead.
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-        const int error = errno;
-        if (error == EWOULDBLOCK) {
-            return CloseAfterFailure(fd, InOutCode::SharingViolation);
-        }
-        if (error != ENOLCK && error != EOPNOTSUPP && error != EINVAL) {
-            return CloseAfterFailure(fd, MapSystemError(error));
-        }
-    }
-    // A pipe's reads block again, to wait for its writer; a regular file's
-    // reads never wait, so it keeps the flag and saves two system calls.
-    if (S_ISFIFO(info.st_mode)) {
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-            return CloseAfterFailure(fd, MapSystemError(errno));
-        }
+    if (const int failure = LockShared(fd); failure != 0) {
+        return CloseAfterFailure(fd, failure);
     }
     file.handle = fd;
     file.stamp = StampOf(info);

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -73,15 +75,43 @@ TEST_F(SystemIoTest, DevicesAndSocketsAreRefusedAsAFolderIs) {
     ::close(listener);
 }
 
-TEST_F(SystemIoTest, AFifoWithoutAWriterReadsAsAnEmptyFile) {
+// Everything left to read, up to the end of the data.
+std::string ReadAll(sys::FileHandle handle) {
+    std::string bytes;
+    char buffer[4096];
+    int failure = 0;
+    for (std::ptrdiff_t count = 0;
+         (count = sys::ReadSome(handle, buffer, sizeof buffer, failure)) > 0;) {
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+TEST_F(SystemIoTest, AFifoWaitsForItsWriterAndReadsWhatItWrites) {
     const std::string path = (folder / "fifo").string();
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    sys::OpenFile file;
-    ASSERT_EQ(sys::OpenForSharedReading(path, file), 0);
-    char buffer[16];
-    int failure = 0;
-    EXPECT_EQ(sys::ReadSome(file.handle, buffer, sizeof buffer, failure), 0);
-    EXPECT_EQ(sys::Close(file), 0);  // a pipe's times are not a change of its content
+    std::string read;
+    int closed = -1;
+    std::thread reader([&] {
+        sys::OpenFile file;
+        if (sys::OpenForSharedReading(path, file) == 0) {
+            read = ReadAll(file.handle);
+            closed = sys::Close(file);
+        }
+    });
+    // A writer's open that does not wait succeeds only once a reader has the
+    // FIFO open, and the reader's open is then waiting for a writer.
+    int writer = -1;
+    while ((writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
+        ASSERT_EQ(errno, ENXIO);
+        std::this_thread::yield();
+    }
+    const std::string puzzle = "1 2 3\n4 5 6\n";
+    EXPECT_EQ(::write(writer, puzzle.data(), puzzle.size()), static_cast<ssize_t>(puzzle.size()));
+    ::close(writer);
+    reader.join();
+    EXPECT_EQ(read, puzzle);
+    EXPECT_EQ(closed, 0);  // a pipe's times are not a change of its content
 }
 
 TEST_F(SystemIoTest, AFileWrittenWhileItIsOpenFailsItsCloseWithASharingViolation) {
