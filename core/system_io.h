@@ -39,13 +39,17 @@ struct FileStamp {
 struct OpenFile {
     FileHandle handle = 0;
     FileStamp stamp;
+    bool leased = false;  // a read lease keeps writers out until Close
 };
 
 // Opens an existing file for reading, shared with readers only: it fails with
 // SharingViolation when another program holds the file open for writing or
-// without sharing. Only a file or a pipe is read: a device (which may never
-// end) or a socket is refused with AccessDenied, as a folder is. Returns 0
-// and sets file, or returns the failure code.
+// without sharing, and while it is open a program that opens it for writing
+// waits until it is closed (on POSIX systems where a read lease can be had).
+// Only a file or a pipe is read: a device (which may never end) or a socket
+// is refused with AccessDenied, as a folder is. A FIFO's open waits for a
+// program to open it for writing. Returns 0 and sets file, or returns the
+// failure code.
 int OpenForSharedReading(const std::string& path, OpenFile& file);
 
 // Reads up to size bytes. Returns the count read, 0 at the end of the data,

@@ -65,6 +65,10 @@ int MapOpenError(int error, const std::string& path) {
     if (error == ENXIO) {
         return InOutCode::AccessDenied;
     }
+    // Another program holds a write lease: it has the file without sharing.
+    if (error == EWOULDBLOCK) {
+        return InOutCode::SharingViolation;
+    }
     return MapSystemError(error);
 }
 
@@ -125,7 +129,7 @@ int OpenByKind(const std::string& path, int& fd) {
 
 // Readers share the file; a program that holds it exclusively keeps us out.
 // A file system without locks is read unlocked rather than refused. The lock
-// is advisory: a writer that takes none is caught by Close instead.
+// is advisory: the read lease below is what keeps writers out.
 int LockShared(int fd) {
     if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
         return 0;
@@ -138,6 +142,48 @@ int LockShared(int fd) {
         return 0;
     }
     return MapSystemError(error);
+}
+
+// A read lease shares the file with readers only. It cannot be had while any
+// program holds the file open for writing: that is a sharing violation. While
+// it is held, a program that opens the file for writing or truncates it waits
+// until Close lets the lease go (or until the system breaks it, after
+// /proc/sys/fs/lease-break-time seconds). Where no lease can be had (a file
+// of another user, a file system without leases, leases switched off) the
+// file is read without one, and Close's check of the stamp is the guard.
+int TakeReadLease(int fd, bool& leased) {
+    leased = false;
+#ifdef F_SETLEASE
+    // A writer's open makes the system signal the lease's holder, with SIGIO
+    // unless told otherwise, and SIGIO ends a program that does not handle
+    // it. SIGURG's default is to be ignored, and the choice is this
+    // descriptor's own: no process-wide handler, which every thread of a
+    // program (digitwin loads on a worker thread) would share. It is set
+    // before the lease exists, so that no break can come with SIGIO.
+    if (::fcntl(fd, F_SETSIG, SIGURG) != 0) {
+        return 0;
+    }
+    if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+        leased = true;
+        return 0;
+    }
+    if (errno == EAGAIN) {
+        return InOutCode::SharingViolation;
+    }
+#else
+    (void)fd;
+#endif
+    return 0;
+}
+
+void ReleaseReadLease(int fd) {
+#ifdef F_SETLEASE
+    // The close would end it too, but not while a copy of the descriptor,
+    // in a child process made meanwhile, stays open.
+    ::fcntl(fd, F_SETLEASE, F_UNLCK);
+#else
+    (void)fd;
+#endif
 }
 
 }  // namespace
@@ -158,7 +204,19 @@ int OpenForSharedReading(const std::string& path, OpenFile& file) {
     if (const int failure = LockShared(fd); failure != 0) {
         return CloseAfterFailure(fd, failure);
     }
+    bool leased = false;
+    if (S_ISREG(info.st_mode)) {
+        if (const int failure = TakeReadLease(fd, leased); failure != 0) {
+            return CloseAfterFailure(fd, failure);
+        }
+    }
     file.handle = fd;
+    file.leased = leased;
+    // Taken once the lease holds, so that no write can fall between the two.
+    if (leased && ::fstat(fd, &info) != 0) {
+        ReleaseReadLease(fd);
+        return CloseAfterFailure(fd, MapSystemError(errno));
+    }
     file.stamp = StampOf(info);
     return 0;
 }
@@ -186,6 +244,8 @@ int Close(const OpenFile& file) {
     const int fd = static_cast<int>(file.handle);
     int changed = 0;
     if (file.stamp.checked) {
+        // Where a lease was held, a writer could only have come in after the
+        // system broke it; elsewhere this is the only guard.
         struct stat info {};
         if (::fstat(fd, &info) != 0) {
             changed = MapSystemError(errno);
@@ -193,6 +253,9 @@ int Close(const OpenFile& file) {
             // Written while it was read: what was read may be half old, half new.
             changed = InOutCode::SharingViolation;
         }
+    }
+    if (file.leased) {
+        ReleaseReadLease(fd);
     }
     // After EINTR the descriptor is closed all the same on Linux.
     if (::close(fd) != 0 && errno != EINTR) {

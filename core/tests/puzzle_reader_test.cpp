@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -294,31 +295,58 @@ TEST_F(LoadPuzzleTest, TheFileIsClosedAfterALoadAndAfterAFormatFailure) {
     }
 }
 
-// The system's own files, but the first read rewrites the file first, as a
-// writer that takes no lock would while the file is read.
+// The system's own files, but at the first read another thread sets out to
+// rewrite the file, as another program might while the file is read. The
+// read goes on once the writer is as far as it gets: refused by the sharing
+// mode (Windows), held back by the read lease, or, where no lease could be
+// had, done.
 struct RewritingFiles {
+    explicit RewritingFiles(std::string file) : path(std::move(file)) {}
+
     std::string path;
-    bool rewritten = false;
+    bool leased = false;
+    std::thread writer;
+    bool written = false;  // by the writer thread: read it after the join
 
     FileAccess Access() { return {Open, Read, Close, this}; }
 
-    static int Open(void* /*context*/, const std::string& path, sys::OpenFile& file) {
-        return sys::OpenForSharedReading(path, file);
+    static RewritingFiles& Of(void* context) { return *static_cast<RewritingFiles*>(context); }
+
+    static int Open(void* context, const std::string& path, sys::OpenFile& file) {
+        const int failure = sys::OpenForSharedReading(path, file);
+        Of(context).leased = file.leased;
+        return failure;
     }
     static std::ptrdiff_t Read(void* context, sys::FileHandle handle, char* buffer,
                                std::size_t size, int& failure) {
-        auto& self = *static_cast<RewritingFiles*>(context);
-        if (!self.rewritten) {
-            std::ofstream file(self.path, std::ios::binary | std::ios::trunc);
-            file << "9 9 9\n";
-            self.rewritten = static_cast<bool>(file.flush());
+        RewritingFiles& self = Of(context);
+        if (!self.writer.joinable()) {
+            self.writer = std::thread([&self] {
+                std::ofstream file(self.path, std::ios::binary | std::ios::trunc);
+                file << "9 9 9\n";
+                self.written = static_cast<bool>(file.flush());
+            });
+            if (self.leased) {
+                WaitUntilTheLeaseIsBroken(handle);
+            } else {
+                self.writer.join();
+            }
         }
         return sys::ReadSome(handle, buffer, size, failure);
     }
     static int Close(void* /*context*/, const sys::OpenFile& file) { return sys::Close(file); }
+
+    // Until then the writer's open has not reached the lease.
+    static void WaitUntilTheLeaseIsBroken([[maybe_unused]] sys::FileHandle handle) {
+#ifdef F_SETLEASE
+        while (::fcntl(static_cast<int>(handle), F_GETLEASE) != F_UNLCK) {
+            std::this_thread::yield();
+        }
+#endif
+    }
 };
 
-TEST_F(LoadPuzzleTest, AFileRewrittenWhileItIsReadIsASharingViolationAtTheClose) {
+TEST_F(LoadPuzzleTest, AWriterDuringALoadNeverTearsIt) {
     RewritingFiles files{Write("rewritten.txt", ExampleFile)};
     LoadPuzzle(
         files.path, game, gameActive,
@@ -326,17 +354,27 @@ TEST_F(LoadPuzzleTest, AFileRewrittenWhileItIsReadIsASharingViolationAtTheClose)
             reports.push_back({kind, kindName, message});
         },
         files.Access());
+    if (files.writer.joinable()) {
+        files.writer.join();  // held back until the close
+    }
 #ifdef _WIN32
-    // The sharing mode keeps the writer out: what is read is the whole file.
-    EXPECT_FALSE(files.rewritten);
-    EXPECT_TRUE(reports.empty());
+    const bool writerKeptOut = true;  // the sharing mode refuses the writer's open
+    EXPECT_FALSE(files.written);
 #else
-    ASSERT_TRUE(files.rewritten);
-    ASSERT_EQ(reports.size(), 1U);
-    EXPECT_EQ(reports[0].kind, FailureKind::OpenFailure);
-    EXPECT_EQ(reports[0].message, "I/O error 32");
-    EXPECT_EQ(gameActive, 0);
+    const bool writerKeptOut = files.leased;  // the writer waited for the close
+    EXPECT_TRUE(files.written);
 #endif
+    if (writerKeptOut) {
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(gameActive, 1);
+        EXPECT_EQ(CellsOf(game.board), ExampleCells);
+    } else {
+        // Read after the rewrite: the close finds the change.
+        ASSERT_EQ(reports.size(), 1U);
+        EXPECT_EQ(reports[0].kind, FailureKind::OpenFailure);
+        EXPECT_EQ(reports[0].message, "I/O error 32");
+        EXPECT_EQ(gameActive, 0);
+    }
     EXPECT_TRUE(NoOneHoldsOpen(files.path));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The system layer's own rules: what it opens as a puzzle file, and how its
-// close finds a file that changed while it was read.
+// The system layer's own rules: what it opens as a puzzle file, how it keeps
+// writers out while a file is read, and how its close finds a file that
+// changed while it was read where they cannot be kept out.
 #include "system_io.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +9,18 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -87,6 +92,12 @@ std::string ReadAll(sys::FileHandle handle) {
     return bytes;
 }
 
+std::string Contents(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
 TEST_F(SystemIoTest, AFifoWaitsForItsWriterAndReadsWhatItWrites) {
     const std::string path = (folder / "fifo").string();
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
@@ -114,7 +125,102 @@ TEST_F(SystemIoTest, AFifoWaitsForItsWriterAndReadsWhatItWrites) {
     EXPECT_EQ(closed, 0);  // a pipe's times are not a change of its content
 }
 
-TEST_F(SystemIoTest, AFileWrittenWhileItIsOpenFailsItsCloseWithASharingViolation) {
+#ifdef F_SETLEASE
+
+// Whether a read lease can be had on a file of this folder, as the system
+// layer takes one.
+bool LeasesWork(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool works =
+        fd >= 0 && ::fcntl(fd, F_SETSIG, SIGURG) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return works;
+}
+
+TEST_F(SystemIoTest, AFileHeldOpenForWritingIsRefusedWithASharingViolation) {
+    const std::string path = Write("held.txt", "1 2 3\n");
+    if (!LeasesWork(path)) {
+        GTEST_SKIP() << "no read lease can be had here, so a writer cannot be told";
+    }
+    const int writer = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    sys::OpenFile file;
+    EXPECT_EQ(sys::OpenForSharedReading(path, file), InOutCode::SharingViolation);
+    ::close(writer);
+    ASSERT_EQ(sys::OpenForSharedReading(path, file), 0);  // free once the writer has gone
+    EXPECT_EQ(sys::Close(file), 0);
+}
+
+// Until the file is closed here, a writer's open waits: the lease is being
+// broken, and the whole file still reads as it stood.
+TEST_F(SystemIoTest, AWriterThatOpensWhileAFileIsReadWaitsUntilItIsClosed) {
+    const std::string before = std::string(3000, '1') + "\n";
+    const std::string path = Write("read.txt", before);
+    if (!LeasesWork(path)) {
+        GTEST_SKIP() << "no read lease can be had here";
+    }
+    sys::OpenFile file;
+    ASSERT_EQ(sys::OpenForSharedReading(path, file), 0);
+    ASSERT_TRUE(file.leased);
+    std::thread writer(
+        [&path] { std::ofstream(path, std::ios::binary | std::ios::trunc) << "2\n"; });
+    while (::fcntl(static_cast<int>(file.handle), F_GETLEASE) != F_UNLCK) {
+        std::this_thread::yield();  // the writer's open has not reached the lease yet
+    }
+    EXPECT_EQ(ReadAll(file.handle), before);
+    EXPECT_EQ(sys::Close(file), 0);
+    writer.join();
+    EXPECT_EQ(Contents(path), "2\n");
+}
+
+#endif
+
+// Runs the reading side as the unprivileged user nobody, who gets no read
+// lease on a file of root's: opens path, lets the parent change the file
+// while it is open, and gives what Close returned, or -1.
+int CloseCodeOfAReaderWithoutALease(const std::string& path, const std::function<void()>& change) {
+    int opened[2];
+    int changed[2];
+    if (::pipe(opened) != 0 || ::pipe(changed) != 0) {
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char byte = 0;
+        sys::OpenFile file;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+            sys::OpenForSharedReading(path, file) != 0 || file.leased ||
+            ::write(opened[1], &byte, 1) != 1 || ::read(changed[0], &byte, 1) != 1) {
+            ::_exit(255);
+        }
+        ::_exit(sys::Close(file));
+    }
+    ::close(opened[1]);
+    ::close(changed[0]);
+    char byte = 0;
+    if (child > 0 && ::read(opened[0], &byte, 1) == 1) {
+        change();
+        if (::write(changed[1], &byte, 1) != 1) {
+            ::kill(child, SIGKILL);
+        }
+    }
+    ::close(opened[0]);
+    ::close(changed[1]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 255) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+TEST_F(SystemIoTest, WithoutALeaseAFileWrittenWhileItIsOpenFailsItsCloseWithASharingViolation) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to read a file of root's as another user";
+    }
+    fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     struct Change {
         const char* name;
         std::ios::openmode mode;
@@ -127,13 +233,16 @@ TEST_F(SystemIoTest, AFileWrittenWhileItIsOpenFailsItsCloseWithASharingViolation
     };
     for (const Change& change : changes) {
         const std::string path = Write("changed.txt", "1 2 3\n");
+        fs::permissions(path, fs::perms::others_read, fs::perm_options::add);
         // Written long ago, so that a clock of coarse ticks still sees the
         // rewrite as a change of time.
         fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
-        sys::OpenFile file;
-        ASSERT_EQ(sys::OpenForSharedReading(path, file), 0);
-        std::ofstream(path, std::ios::binary | change.mode) << change.content;
-        EXPECT_EQ(sys::Close(file), InOutCode::SharingViolation) << change.name;
+        EXPECT_EQ(
+            CloseCodeOfAReaderWithoutALease(
+                path,
+                [&] { std::ofstream(path, std::ios::binary | change.mode) << change.content; }),
+            InOutCode::SharingViolation)
+            << change.name;
     }
 }
 
