@@ -18,8 +18,8 @@ struct SheetPuzzle {
     std::string source;  // where it came from: "lesson.txt", "book.txt:12" or its name
     digit::Board board{};
     Assessment assessment;
-    // The steps of its solution path, printed beside its answer; empty for
-    // none. The explanation of the solving steps fills it when asked.
+    // The steps of its solution path (explain.h), printed beside its
+    // answer; empty for none.
     std::vector<std::string> steps;
 };
 

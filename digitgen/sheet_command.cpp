@@ -8,6 +8,7 @@
 
 #include "command_line.h"
 #include "commands.h"
+#include "explain.h"
 #include "grading.h"
 #include "messages.h"
 #include "output_files.h"
@@ -20,7 +21,7 @@ namespace {
 
 const char* const Help =
     "Usage: digitgen sheet FILE... --out SHEET.pdf [--title TEXT] [--per-page N]\n"
-    "                      [--no-grade] [--answers] [--paper a4|letter]\n"
+    "                      [--no-grade] [--answers [--steps]] [--paper a4|letter]\n"
     "Lay every puzzle of the files, or of standard input (-), read as digitgen\n"
     "convert reads them, out as a printable worksheet: pages with the title, a\n"
     "line for the student's name and the date, the puzzles numbered, each with\n"
@@ -35,6 +36,8 @@ const char* const Help =
     "  --answers       add pages with the answers at the end, nine a page; a\n"
     "                  puzzle without exactly one solution has none, and a line\n"
     "                  and a warning say so\n"
+    "  --steps         beside each answer, the steps of its solution path, as\n"
+    "                  digitgen explain gives them; three answers a page\n"
     "  --paper P       a4 (the default) or letter\n";
 
 // How a puzzle is named on the answer pages: the name that a one-line
@@ -51,7 +54,7 @@ std::string SourceLabel(const std::string& operand, const CollectedPuzzle& puzzl
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
     if (auto problem = options.Parse(arguments, {"--out", "--per-page", "--title", "--paper"},
-                                     {"--answers", "--no-grade"})) {
+                                     {"--answers", "--steps", "--no-grade"})) {
         return UsageError("sheet: " + *problem);
     }
     if (options.Help()) {
@@ -81,6 +84,10 @@ int Run(const std::vector<std::string>& arguments) {
         sheet.title = *title;
     }
     sheet.answers = options.Has("--answers");
+    const bool steps = options.Has("--steps");
+    if (steps && !sheet.answers) {
+        return UsageError("sheet: --steps only goes with --answers");
+    }
     sheet.showGrade = !options.Has("--no-grade");
 
     std::vector<SheetPuzzle> puzzles;
@@ -104,8 +111,9 @@ int Run(const std::vector<std::string>& arguments) {
             entry.source = SourceLabel(operand, puzzle, found.size() > 1);
             entry.board = puzzle.board;
             entry.assessment = Assess(puzzle.board);
-            // The solution path beside the answer goes into entry.steps here,
-            // once the explanation of the solving steps is asked for.
+            if (steps) {
+                entry.steps = ExplainLines(entry.assessment);
+            }
             puzzles.push_back(std::move(entry));
         }
     }

@@ -100,6 +100,7 @@ TEST_F(Cli, UsageErrorsExitWithTwoAndSayWhy) {
          "digitgen: sheet: --per-page is 1, 2, 4 or 6, not '3'\n"},
         {"sheet --paper a5 --out s.pdf x.txt",
          "digitgen: sheet: --paper is a4 or letter, not 'a5'\n"},
+        {"sheet --steps --out s.pdf x.txt", "digitgen: sheet: --steps only goes with --answers\n"},
         {"sheet --no-grade=1 --out s.pdf x.txt",
          "digitgen: sheet: option '--no-grade' takes no value\n"},
     };
@@ -733,6 +734,37 @@ TEST_F(Cli, SheetForTheStudentsAndOnLetterPaper) {
     const Result line = Run("digitgen convert --to-line p/medium-02.txt");
     const digitgen::PageKind kind{digitgen::Paper::Letter, 1};
     EXPECT_EQ(DigitsInGrid(words, 2, digitgen::GridRect(kind, 0)) + "\n", line.out);
+}
+
+// The solution path beside each answer, as explain gives it.
+TEST_F(Cli, SheetPutsTheSolutionPathBesideEachAnswer) {
+    if (!HasTool("pdftotext")) {
+        GTEST_SKIP() << "pdftotext missing (Debian package poppler-utils)";
+    }
+    const std::string hard = DIGIT_SOURCE_DIR "/puzzles/hard-01.txt";
+    const Result sheet = Run("digitgen sheet " + hard + " --answers --steps --out s.pdf");
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    std::string text;  // the words of the answer page, one blank between
+    for (const char c : Run("pdftotext -f 2 -l 2 s.pdf -").out) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            text += c;
+        } else if (!text.empty() && text.back() != ' ') {
+            text += ' ';
+        }
+    }
+    const Result explained = Run("digitgen explain " + hard);
+    ASSERT_EQ(explained.exitCode, 0) << explained.err;
+    std::istringstream lines(explained.out);
+    std::string line;
+    std::getline(lines, line);  // the heading: the file and its grade
+    int found = 0;
+    while (std::getline(lines, line)) {
+        // The step's number and technique start it wherever it is wrapped.
+        const std::string start = line.substr(0, line.find(':') + 1);
+        EXPECT_NE(text.find(start), std::string::npos) << start << "\n" << text;
+        ++found;
+    }
+    EXPECT_GT(found, 5);
 }
 
 // A puzzle without exactly one solution gets no answer: a line in its place
