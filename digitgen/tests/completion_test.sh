@@ -50,7 +50,9 @@ expect "easy medium hard" "$digitgen" make --grade ""
 expect "hard" "$digitgen" make --grade h
 expect "--symmetric" "$digitgen" make --sy
 expect "--to-line" "$digitgen" convert --to
-expect "2 4" "$digitgen" sheet a.txt --per-page ""
+expect "1 2 4 6" "$digitgen" sheet a.txt --per-page ""
+expect "letter" "$digitgen" sheet --paper l
+expect "" "$digitgen" sheet --title ""
 expect "--answers" "$digitgen" sheet --an
 expect "" "$digitgen" make --count ""
 expect "" "$digitgen" make --min-moves ""
