@@ -38,8 +38,10 @@ const char* const HelpEnd =
     "  -h, --help     show this help, or with a command that command's help\n"
     "      --version  show the version\n"
     "\n"
-    "Exit status: 0 on success, 1 when a file could not be read or written,\n"
-    "2 when the command line is wrong.\n";
+    "Exit status: 0 on success; 1 when a file could not be read or written, a\n"
+    "line could not be read as a puzzle, or grade found something to fix; 2 when\n"
+    "the command line is wrong. A reader that stops reading early (as head does)\n"
+    "ends the command quietly.\n";
 
 }  // namespace
 
