@@ -184,10 +184,15 @@ class Driver {
         Check(empty, "the 81 board cells are empty");
     }
 
+    // The handler goes on after a box or the dialog has gone, so a state
+    // that follows them is waited for.
     void CheckPlayButtons(bool enabled, const std::string& when) {
-        const bool state = IsWindowEnabled(Control(BbMakeChoice)) == (enabled ? TRUE : FALSE) &&
-                           IsWindowEnabled(Control(SbHelp)) == (enabled ? TRUE : FALSE) &&
-                           IsWindowEnabled(Control(SbAuto)) == (enabled ? TRUE : FALSE);
+        const BOOL wanted = enabled ? TRUE : FALSE;
+        const bool state = Eventually(ChangeLimitMs, [&] {
+            return IsWindowEnabled(Control(BbMakeChoice)) == wanted &&
+                   IsWindowEnabled(Control(SbHelp)) == wanted &&
+                   IsWindowEnabled(Control(SbAuto)) == wanted;
+        });
         Check(state, std::string("the play buttons are ") + (enabled ? "enabled" : "disabled") +
                          " " + when);
         Check(!IsWindowEnabled(Control(BbCancel)), "bbCancel is disabled " + when);
@@ -220,7 +225,8 @@ class Driver {
             return;
         }
         CheckText(MessageBoxText(box), text, what + ": its text");
-        Check(!IsWindowEnabled(main_), what + ": the main window takes no input meanwhile");
+        Check(Eventually(ChangeLimitMs, [&] { return !IsWindowEnabled(main_); }),
+              what + ": the main window takes no input meanwhile");
         int buttons = 0;
         HWND ok = nullptr;
         for (HWND child : ChildrenOf(box)) {

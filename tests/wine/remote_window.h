@@ -49,6 +49,19 @@ HWND WaitForWindow(DWORD limitMs, Find found) {
     }
 }
 
+// Polls every 20 ms until holds() is true or limitMs have passed.
+template <typename Holds>
+bool Eventually(DWORD limitMs, Holds holds) {
+    const ULONGLONG end = GetTickCount64() + limitMs;
+    while (!holds()) {
+        if (GetTickCount64() >= end) {
+            return false;
+        }
+        Sleep(20);
+    }
+    return true;
+}
+
 // The visible top-level window of process `id` with this class, and this
 // caption unless the caption is empty; nullptr when there is none.
 HWND FindTopLevel(DWORD id, std::wstring_view windowClass, std::wstring_view caption);
