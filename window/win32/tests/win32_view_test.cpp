@@ -11,8 +11,10 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "busy_signal.h"
 #include "control_ids.h"
 #include "dpi_scale.h"
 #include "spoken.h"
@@ -30,7 +32,8 @@ class RecordingEvents final : public ViewEvents {
     void N4Click() override { calls.emplace_back("N4Click"); }
     void N6Click() override { calls.emplace_back("N6Click"); }
     void N7Click() override { calls.emplace_back("N7Click"); }
-    void Timer1Timer() override {}  // ticks come whenever they come
+    void Timer1Timer() override { ++ticks; }  // they come whenever they come
+    int ticks = 0;
     void bbMakeChoiceClick() override { calls.emplace_back("bbMakeChoiceClick"); }
     void sbAutoClick() override { calls.emplace_back("sbAutoClick"); }
     void sbHelpClick() override { calls.emplace_back("sbHelpClick"); }
@@ -301,6 +304,48 @@ TEST_F(Win32ViewTest, GridIsANineByNineTableOfSpokenNames) {
     EXPECT_EQ(name(7, 3), wide(CellName(3, 7, "5")));
     EXPECT_EQ(name(1, 2), wide(CellName(2, 1, " <16> ")));
     table->Release();
+}
+
+// The selected cell of the grid, as its accessible table reports it.
+long SelectedCell(HWND grid) {
+    IAccessible* table = nullptr;
+    if (AccessibleObjectFromWindow(grid, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&table)) != S_OK) {
+        return -1;
+    }
+    VARIANT child{};
+    table->get_accSelection(&child);
+    table->Release();
+    return child.vt == VT_I4 ? child.lVal : -1;
+}
+
+TEST_F(Win32ViewTest, BusyWaitHoldsTheUsersInputBackButKeepsTheWindowGoing) {
+    const HWND grid = Control(IdStGr1);
+    BusySignal done;
+    PostMessageW(grid, WM_KEYDOWN, VK_RIGHT, 1);
+    PostMessageW(view_.Handle(), WM_COMMAND, MAKEWPARAM(IdN2, 0), 0);
+    PostMessageW(view_.Handle(), WM_TIMER, 1, 0);
+    std::thread worker([&done] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        done.Fire();
+    });
+    EXPECT_TRUE(view_.WaitWhileBusy(done));
+    worker.join();
+    EXPECT_GE(events_.ticks, 1);        // the timer ticked meanwhile
+    EXPECT_EQ(events_.calls, Calls{});  // no handler started
+    EXPECT_EQ(SelectedCell(grid), 1);   // the key is still queued
+    Pump();
+    EXPECT_EQ(SelectedCell(grid), 2);  // and handled afterwards
+}
+
+TEST_F(Win32ViewTest, ClosingTheWindowEndsTheBusyWait) {
+    BusySignal never;
+    PostMessageW(view_.Handle(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(view_.WaitWhileBusy(never));
+    EXPECT_FALSE(IsWindow(view_.Handle()));
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // the loop ends too
+    never.Fire();
 }
 
 }  // namespace
