@@ -140,6 +140,11 @@ void StringGrid::Select(int column, int row) {
     }
 }
 
+void StringGrid::NotifyFocus() const {
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT,
+                   CellChildId(selectedColumn_, selectedRow_));
+}
+
 bool StringGrid::MoveByKey(WPARAM key) {
     const bool control = GetKeyState(VK_CONTROL) < 0;
     int column = selectedColumn_;
@@ -305,8 +310,7 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KILLFOCUS:
             InvalidateCell(selectedColumn_, selectedRow_);
             if (message == WM_SETFOCUS) {
-                NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT,
-                               CellChildId(selectedColumn_, selectedRow_));
+                NotifyFocus();
             }
             return 0;
         case WM_KEYDOWN:

@@ -58,6 +58,9 @@ class StringGrid {
 
     // The selected board cell; Select clamps to 1..9 each.
     void Select(int column, int row);
+    // Tells a screen reader that the selected cell has the focus, so that it
+    // says it again.
+    void NotifyFocus() const;
     int SelectedColumn() const { return selectedColumn_; }
     int SelectedRow() const { return selectedRow_; }
     // Cell (column, row) in the grid's client coordinates.

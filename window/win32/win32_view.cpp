@@ -158,7 +158,11 @@ int Win32View::Run() {
 }
 
 void Win32View::FocusGrid() {
-    SetFocus(grid_->Handle());
+    if (GetFocus() == grid_->Handle()) {
+        grid_->NotifyFocus();  // said again, as when the focus arrives
+    } else {
+        SetFocus(grid_->Handle());
+    }
 }
 
 void Win32View::CreateMenuBar() {

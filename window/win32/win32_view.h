@@ -66,7 +66,8 @@ class Win32View final : public FrmView {
 
     // Says text to a screen reader, whatever has the focus.
     void Announce(std::string_view text) override;
-    // Puts the focus on the grid.
+    // Puts the focus on the grid and has a screen reader say its current
+    // cell, also when the grid had the focus already.
     void FocusGrid() override;
 
   private:

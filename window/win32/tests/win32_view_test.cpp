@@ -348,6 +348,99 @@ TEST_F(Win32ViewTest, ClosingTheWindowEndsTheBusyWait) {
     never.Fire();
 }
 
+// The accessibility events the window sends, seen as a screen reader sees
+// them (out of context: delivered while the thread handles its messages).
+struct SeenEvent {
+    DWORD event;
+    int controlId;
+    LONG child;
+    bool operator==(const SeenEvent&) const = default;
+};
+
+class EventRecorder {
+  public:
+    EventRecorder() {
+        Current() = this;
+        hook_ = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, Record, GetCurrentProcessId(), 0,
+                                WINEVENT_OUTOFCONTEXT);
+    }
+    ~EventRecorder() {
+        UnhookWinEvent(hook_);
+        Current() = nullptr;
+    }
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+
+    bool Hooked() const { return hook_ != nullptr; }
+    // The events of one kind, in the order they came.
+    std::vector<SeenEvent> Of(DWORD event) const {
+        std::vector<SeenEvent> of;
+        for (const SeenEvent& seen : seen_) {
+            if (seen.event == event) {
+                of.push_back(seen);
+            }
+        }
+        return of;
+    }
+    void Clear() { seen_.clear(); }
+
+  private:
+    static EventRecorder*& Current() {
+        static EventRecorder* current = nullptr;
+        return current;
+    }
+    static void CALLBACK Record(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, LONG object,
+                                LONG child, DWORD /*thread*/, DWORD /*time*/) {
+        if (Current() != nullptr && object == OBJID_CLIENT && window != nullptr) {
+            Current()->seen_.push_back({event, GetDlgCtrlID(window), child});
+        }
+    }
+
+    HWINEVENTHOOK hook_ = nullptr;
+    std::vector<SeenEvent> seen_;
+};
+
+using Seen = std::vector<SeenEvent>;
+
+TEST_F(Win32ViewTest, AScreenReaderHearsNamesFocusAndAnnouncements) {
+    EventRecorder events;
+    ASSERT_TRUE(events.Hooked());
+    Pump();
+    events.Clear();
+
+    view_.SetCellText(7, 3, "5", CellName(3, 7, "5"));
+    view_.SetCellText(7, 3, "5", CellName(3, 7, "5"));  // the same again: nothing to tell
+    Pump();
+    EXPECT_EQ(events.Of(EVENT_OBJECT_NAMECHANGE),
+              (Seen{{EVENT_OBJECT_NAMECHANGE, IdStGr1, 2 * 9 + 7}}));
+
+    view_.FocusGrid();  // the grid has the focus already: its cell is said again
+    Press(VK_RIGHT);
+    Pump();
+    EXPECT_EQ(events.Of(EVENT_OBJECT_FOCUS),
+              (Seen{{EVENT_OBJECT_FOCUS, IdStGr1, 1}, {EVENT_OBJECT_FOCUS, IdStGr1, 2}}));
+
+    // Where UI Automation has no notification event (Wine's has none), the
+    // announcement goes to the live region.
+    view_.Announce("строка 9, столбец 8: 7");
+    Pump();
+    const HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
+    const bool notifies =
+        automation != nullptr && GetProcAddress(automation, "UiaRaiseNotificationEvent") != nullptr;
+    const HWND region = Control(IdAnnouncement);
+    EXPECT_EQ(region == nullptr, notifies);
+    if (region != nullptr) {
+        wchar_t text[64] = {};
+        GetWindowTextW(region, text, 64);
+        EXPECT_EQ(std::wstring(text), L"строка 9, столбец 8: 7");
+        EXPECT_EQ(events.Of(0x8019),  // EVENT_OBJECT_LIVEREGIONCHANGED
+                  (Seen{{0x8019, IdAnnouncement, CHILDID_SELF}}));
+    }
+    if (automation != nullptr) {
+        FreeLibrary(automation);
+    }
+}
+
 }  // namespace
 }  // namespace digitwin::win32
 
