@@ -76,7 +76,8 @@ for corpus in corpus:"qqwing, four levels mixed" hard:"digitgen make --grade har
     theirs=$(qqwing --solve --count-solutions --timer --one-line <"$work/$file.txt" |
         awk '/^Time:/ { print $2 * 1000 }' | sort -n |
         awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] }')
-    echo "| $what | $8 | $2 µs | $4 µs | $6 µs | $theirs µs | $(ratio "$2" "$theirs")x |"
+    times=$(awk -v a="$2" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }')
+    echo "| $what | $8 | $2 µs | $4 µs | $6 µs | $theirs µs | ${times}x |"
 done
 # shellcheck disable=SC2046 # the figures, one word each
 set -- $("$solver_bench" <bench/solver_slow_boards.txt)
