@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "cell_tables.h"
 #include "text_scan.h"
 
 namespace digitgen {
@@ -29,9 +30,9 @@ std::vector<Unit> Units() {
         column.name = "column " + std::to_string(k + 1);
         box.name = "box " + std::to_string(k + 1);
         for (int j = 0; j < 9; ++j) {
-            row.cells[static_cast<std::size_t>(j)] = k * 9 + j;
-            column.cells[static_cast<std::size_t>(j)] = j * 9 + k;
-            box.cells[static_cast<std::size_t>(j)] = (k / 3 * 3 + j / 3) * 9 + k % 3 * 3 + j % 3;
+            row.cells[static_cast<std::size_t>(j)] = Cells.units[k][j];
+            column.cells[static_cast<std::size_t>(j)] = Cells.units[9 + k][j];
+            box.cells[static_cast<std::size_t>(j)] = Cells.units[18 + k][j];
         }
     }
     return units;
