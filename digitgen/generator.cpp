@@ -94,9 +94,11 @@ Board Attempt(const MakeRequest& request, Technique highest, Random& random, Boa
         Reduce(board, order, request.symmetric,
                [](const Board& trial, int) { return SolvedBySingles(trial, false); });
     if (highest < Technique::TrialAndError) {
-        // Sound steps that complete the board also prove it unique.
-        Reduce(board, rest, request.symmetric,
-               [highest](const Board& trial, int) { return FindSolvePath(trial, highest).solved; });
+        // Sound steps that complete the board also prove it unique; while
+        // hidden singles still do, the slower ladder is not asked.
+        Reduce(board, rest, request.symmetric, [highest](const Board& trial, int) {
+            return SolvedBySingles(trial, true) || FindSolvePath(trial, highest).solved;
+        });
         return board;
     }
     // The board stays unique while no emptied cell can take another digit
