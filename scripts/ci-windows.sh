@@ -72,6 +72,14 @@ if [ "$(echo "$expected" | sort)" != "$(echo "$actual" | sort)" ]; then
     echo "$actual" | sort | diff build/windows/zip-expected - >&2 || true
     fail "the ZIP holds other files than expected (< missing, > extra)"
 fi
+# Each program runs on its own, as it is unpacked: it imports DLLs of
+# Windows only, none of the compiler's runtime (libstdc++, libgcc,
+# libwinpthread), which would have to lie beside it.
+for program in digitwin.exe digitcon.exe digitgen.exe; do
+    runtime_dlls=$(x86_64-w64-mingw32-objdump -p "$folder/$program" |
+        awk '/DLL Name:/ { print $3 }' | grep -i '^lib' || true)
+    [ -z "$runtime_dlls" ] || fail "$program needs $(echo "$runtime_dlls" | tr '\n' ' ')beside it"
+done
 # Notepad and the console want CR LF: no line of the texts may end in LF alone.
 for text in README.txt LICENSE.txt; do
     [ -z "$(awk '!/\r$/ { print FNR; exit }' "$folder/$text")" ] ||
