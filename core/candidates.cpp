@@ -21,9 +21,7 @@ constexpr std::array<CellHint, 512> MakeHintTable() {
                 text.chars[text.length++] = static_cast<char>('0' + digit);
             }
         }
-        hint.hintClass = text.length >= 3   ? HintClass::NoHint
-                         : text.length == 0 ? HintClass::DeadEnd
-                                            : HintClass::ShowCandidates;
+        hint.hintClass = HintRule(static_cast<std::uint8_t>(9 - text.length), text);
     }
     return table;
 }
@@ -109,13 +107,6 @@ unsigned UsedDigitsOf(const UnitSets& sets, const CellSlots& slots) {
 std::uint8_t CandidateScan(DigitSet set, CandidateText& text) {
     text = HintTable[UsedIndex(set)].candidates;
     return static_cast<std::uint8_t>(9 - text.length);
-}
-
-HintClass HintRule(std::uint8_t usedCount, const CandidateText& text) {
-    if (usedCount <= 6) {
-        return HintClass::NoHint;
-    }
-    return text.length == 0 ? HintClass::DeadEnd : HintClass::ShowCandidates;
 }
 
 void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive) {

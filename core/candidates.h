@@ -29,7 +29,15 @@ enum class HintClass : std::uint8_t {
     DeadEnd,         // used count 9: no candidate; shown like ShowCandidates
 };
 
-HintClass HintRule(std::uint8_t usedCount, const CandidateText& text);
+// The hint class of an empty cell from its used count and its candidates.
+// The scans' table of hints is made from it at compile time, so the
+// threshold is stated here alone.
+constexpr HintClass HintRule(std::uint8_t usedCount, const CandidateText& text) {
+    if (usedCount <= 6) {
+        return HintClass::NoHint;
+    }
+    return text.length == 0 ? HintClass::DeadEnd : HintClass::ShowCandidates;
+}
 
 // What a hint display shows for one cell.
 struct alignas(16) CellHint {  // 16 bytes, copied as one

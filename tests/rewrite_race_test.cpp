@@ -127,8 +127,8 @@ std::string OutputOf(const std::vector<std::string>& arguments) {
 // Whether a read lease can be had on the file, as the system layer takes one.
 bool LeasesWork(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool works = fd >= 0 && ::fcntl(fd, F_SETSIG, SIGURG) == 0 &&
-                       ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+    const bool works =
+        fd >= 0 && ::fcntl(fd, F_SETSIG, SIGURG) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
     if (fd >= 0) {
         ::close(fd);
     }
@@ -208,8 +208,9 @@ TEST_F(RewriteRaceTest, DigitconPlaysOnePuzzleWholeOrRefusesTheFile) {
 }
 
 TEST_F(RewriteRaceTest, DigitgenGradesOnePuzzleWholeOrRefusesTheFile) {
-    const Outcomes outcomes =
-        Race("digitgen grade", [this] { return OutputOf({DIGITGEN, "grade", path}); });
+    const Outcomes outcomes = Race("digitgen grade", [this] {
+        return OutputOf({DIGITGEN, "grade", path});
+    });
     EXPECT_EQ(outcomes.torn, 0);
 }
 
