@@ -5,7 +5,7 @@
 #include "explain.h"
 #include "grading.h"
 #include "messages.h"
-#include "puzzle_loading.h"
+#include "puzzle_sources.h"
 
 namespace digitgen {
 
@@ -13,14 +13,16 @@ namespace {
 
 const char* const Help =
     "Usage: digitgen explain FILE...\n"
-    "Read each puzzle file as the games read it and print the way a student\n"
-    "solves it with the ladder of techniques, for the teacher's answer key: a\n"
-    "line for the file with its grade, then one numbered line a step, with the\n"
-    "technique, the cells (row, column) and digits it concerns, and why. The\n"
-    "games' auto-fill of single candidates runs after every step, as it does in\n"
-    "play, and is a step of its own. Boxes are numbered 1 to 9 in reading order.\n"
-    "A puzzle without exactly one solution has no path; it is reported on\n"
-    "standard error.\n";
+    "Read every puzzle of the files, or of standard input (-), in the forms that\n"
+    "digitgen convert reads, and print the way a student solves each with the\n"
+    "ladder of techniques, for the teacher's answer key: a line for the puzzle\n"
+    "(its file, and line in a file of several) with its grade, then one\n"
+    "numbered line a step, with the technique, the cells (row, column) and\n"
+    "digits it concerns, and why. The games' auto-fill of single candidates\n"
+    "runs after every step, as it does in play, and is a step of its own. Boxes\n"
+    "are numbered 1 to 9 in reading order. A puzzle without exactly one\n"
+    "solution has no path, and a source without a puzzle none either; both are\n"
+    "reported on standard error.\n";
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
@@ -35,27 +37,44 @@ int Run(const std::vector<std::string>& arguments) {
     }
     int status = ExitSuccess;
     bool first = true;
-    for (const std::string& path : options.Operands()) {
-        digit::Board board{};
-        if (!LoadWithReport(path, board)) {
+    ProblemList problems;
+    for (const std::string& operand : options.Operands()) {
+        const std::string name = SourceName(operand);
+        std::vector<CollectedPuzzle> puzzles;
+        if (!ReadPuzzles(
+                operand, [&](const CollectedPuzzle& puzzle) { puzzles.push_back(puzzle); },
+                problems)) {
             status = ExitFailure;
             continue;
         }
-        const Assessment assessment = Assess(board);
-        if (!assessment.grade) {
-            Error(path + ": no solution path, since the puzzle has " +
-                  (assessment.solutions == 0 ? "no solution" : "more than one solution"));
+        if (puzzles.empty()) {
+            Error(name + ": no puzzle in it");
             status = ExitFailure;
-            continue;
         }
-        std::string text = (first ? "" : "\n") + path + ": grade " + GradeText(assessment) + "\n";
-        for (const std::string& line : ExplainLines(assessment)) {
-            text += line + "\n";
+        for (const CollectedPuzzle& puzzle : puzzles) {
+            const std::string label =
+                puzzles.size() > 1 ? name + ":" + std::to_string(puzzle.line) : name;
+            const Assessment assessment = Assess(puzzle.board);
+            if (!assessment.grade) {
+                Error(label + ": no solution path, since the puzzle has " +
+                      (assessment.solutions == 0 ? "no solution" : "more than one solution"));
+                status = ExitFailure;
+                continue;
+            }
+            std::string text =
+                (first ? "" : "\n") + label + ": grade " + GradeText(assessment) + "\n";
+            for (const std::string& line : ExplainLines(assessment)) {
+                text += line + "\n";
+            }
+            first = false;
+            if (!WriteOut(text, status)) {
+                return status;
+            }
         }
-        first = false;
-        if (!WriteOut(text, status)) {
-            return status;
-        }
+    }
+    problems.Finish();
+    if (problems.Count() > 0) {
+        status = ExitFailure;
     }
     return status;
 }

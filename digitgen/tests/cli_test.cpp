@@ -315,6 +315,33 @@ TEST_F(Cli, GradeReportsEveryFailureOfTheReader) {
               "digitgen: missing.txt: Input file open error! EInOutError: File not found\n");
 }
 
+// explain prints a student's path; a puzzle without one solution has none.
+TEST_F(Cli, ExplainPrintsTheStepsOfAStudentsPath) {
+    const std::string puzzle = DIGIT_SOURCE_DIR "/puzzles/medium-03.txt";
+    const Result result = Run("digitgen explain " + puzzle);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, puzzle +
+                              ": grade medium, needs hidden single (hidden single 7), moves 3\n"
+                              "1. hidden single: box 1 has only one place for a 4: (3, 1)\n"
+                              "2. hidden single: box 1 has only one place for a 1: (2, 1)\n"
+                              "3. hidden single: box 2 has only one place for a 4: (1, 6)\n"
+                              "4. hidden single: box 7 has only one place for a 5: (7, 3)\n"
+                              "5. hidden single: box 8 has only one place for a 3: (8, 4)\n"
+                              "6. hidden single: box 7 has only one place for a 3: (9, 1)\n"
+                              "7. hidden single: column 5 has only one place for a 4: (9, 5)\n"
+                              "8. auto-fill: 47 digits\n");
+
+    WriteFile(work_ / "empty.txt", "");
+    const Result none = Run("digitgen explain empty.txt - " + puzzle, std::string(80, '.') + "1\n");
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.err,
+              "digitgen: empty.txt: no puzzle in it\n"
+              "digitgen: standard input: no solution path, since the puzzle has more than one "
+              "solution\n");
+    EXPECT_EQ(none.out, result.out);
+}
+
 TEST_F(Cli, GradeSaysManyForTwoSolutions) {
     // Rows 1 and 2 empty: their digits can trade places column by column.
     std::string text = "0 0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0 0\r\n";
