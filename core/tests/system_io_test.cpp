@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <grp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,6 +98,40 @@ std::string Contents(const std::string& path) {
     std::ostringstream bytes;
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
     return bytes.str();
+}
+
+// Whether the thread is inside a system call that waits for a descriptor.
+bool WaitsInPoll(pid_t thread) {
+    long call = -1;
+    std::ifstream("/proc/self/task/" + std::to_string(thread) + "/syscall") >> call;
+    return call == SYS_poll || call == SYS_ppoll;
+}
+
+// Standard input may come non-blocking from the program that shares it: a
+// read that finds nothing yet waits for data instead of failing.
+TEST_F(SystemIoTest, AStreamLeftNonBlockingIsWaitedForNotFailed) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
+    std::atomic<pid_t> thread = 0;
+    std::atomic<bool> done = false;
+    std::ptrdiff_t count = 0;
+    char buffer[16];
+    std::thread reader([&] {
+        thread = static_cast<pid_t>(::syscall(SYS_gettid));
+        int failure = 0;
+        count = sys::ReadSome(ends[0], buffer, sizeof buffer, failure);
+        done = true;
+    });
+    while (!done && (thread == 0 || !WaitsInPoll(thread))) {
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(done) << "the read gave " << count << " without waiting";
+    EXPECT_EQ(::write(ends[1], "7\n", 2), 2);
+    reader.join();
+    EXPECT_EQ(count, 2);
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 TEST_F(SystemIoTest, AFifoWaitsForItsWriterAndReadsWhatItWrites) {
