@@ -25,6 +25,7 @@ trap 'rm -f "$work/one-line.txt" "$work/lines.txt" "$work/mixed.txt" "$work/long
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ms() { awk -v s="$1" 'BEGIN { printf "%.1f ms", s * 1000 }'; }
+us() { awk -v s="$1" 'BEGIN { printf "%.0f µs", s * 1000000 }'; }
 met() { awk -v v="$1" -v g="$2" 'BEGIN { print (v <= g) ? "met" : "not met" }'; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 peak_kib() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null </dev/null | tail -n 1; }
@@ -47,6 +48,10 @@ interleave() {
         echo >>"$work/times"
         i=$((i + 1))
     done
+    summarise
+}
+# The medians and ratios of the rounds in $work/times, one round a line.
+summarise() {
     med1=$(awk '{ print $1 }' "$work/times" | median)
     med2=$(awk '{ print $2 }' "$work/times" | median)
     rmed=$(awk '{ printf "%.4f\n", $1 / $2 }' "$work/times" | median)
@@ -256,22 +261,68 @@ else
 fi
 
 # ---- 7. The console example game, against an empty static C program ----
-# A run is shorter than hyperfine can correct for a shell's start, so each
-# command is a loop of runs in one shell: the loop costs both alike.
+# A run takes well under a millisecond, less than other work on the machine
+# can add to a whole loop of runs; so the two programs take turns run by
+# run, each timed from its fork to its end, and a round gives the median of
+# its runs of each.
 printf 'int main(void) { return 0; }\n' >"$work/empty.c"
 cc -O2 -static -o "$work/empty" "$work/empty.c"
+cat >"$work/alternate.c" <<'C'
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+/* alternate RUNS INPUT PROGRAM [ARG] -- PROGRAM [ARG]: the median seconds of each. */
+static double now(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+static int before(const void* a, const void* b) {
+    double x = *(const double*)a, y = *(const double*)b;
+    return (x > y) - (x < y);
+}
+int main(int argc, char** argv) {
+    int runs = atoi(argv[1]);
+    char** program[2] = {argv + 3, 0};
+    for (int i = 3; i < argc; ++i)
+        if (strcmp(argv[i], "--") == 0) { argv[i] = 0; program[1] = argv + i + 1; }
+    double* times[2] = {calloc(runs, sizeof(double)), calloc(runs, sizeof(double))};
+    for (int run = 0; run < runs; ++run)
+        for (int p = 0; p < 2; ++p) {
+            double start = now();
+            pid_t child = fork();
+            if (child == 0) {
+                dup2(open(argv[2], O_RDONLY), 0);
+                dup2(open("/dev/null", O_WRONLY), 1);
+                execv(program[p][0], program[p]);
+                _exit(127);
+            }
+            int status;
+            waitpid(child, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+            times[p][run] = now() - start;
+        }
+    for (int p = 0; p < 2; ++p) qsort(times[p], runs, sizeof(double), before);
+    printf("%.9f %.9f\n", times[0][runs / 2], times[1][runs / 2]);
+    return 0;
+}
+C
+cc -O2 -o "$work/alternate" "$work/alternate.c"
 game_input=console/tests/e2e/example-game/input
 game_puzzle=console/tests/e2e/fixtures/example40.txt
-loop_runs=200
-for name in game empty; do
-    case $name in
-        game) run="$digitcon $game_puzzle < $game_input > /dev/null" ;;
-        *) run="$work/empty < $game_input > /dev/null" ;;
-    esac
-    printf 'i=0\nwhile [ $i -lt %s ]; do %s; i=$((i + 1)); done\n' "$loop_runs" "$run" \
-        >"$work/$name-loop.sh"
+game_runs=400
+: >"$work/times"
+i=0
+while [ "$i" -lt "$rounds" ]; do
+    "$work/alternate" "$game_runs" "$game_input" "$digitcon" "$game_puzzle" -- "$work/empty" \
+        >>"$work/times"
+    i=$((i + 1))
 done
-interleave "sh $work/game-loop.sh" "sh $work/empty-loop.sh" 5
+summarise
 writes=$(strace -f -e trace=write -o "$work/game.strace" "$digitcon" "$game_puzzle" \
     <"$game_input" >/dev/null && grep -c '^[0-9 ]*write(1' "$work/game.strace" || echo "?")
 # What each start costs the system: page faults and system calls.
@@ -284,8 +335,8 @@ empty_calls=$(calls "$work/empty")
 v=$(met "$rmed" 1.05)
 verdicts="$verdicts game=$v"
 add_row "\`digitcon\` example game vs an empty statically linked C program" \
-    "$(ratio "$rmed" 1) (worst round $(ratio "$rmax" 1); $(ms "$(awk -v t="$med1" -v n="$loop_runs" 'BEGIN { print t / n }')") vs $(ms "$(awk -v t="$med2" -v n="$loop_runs" 'BEGIN { print t / n }')"); $writes \`write\` calls; $game_faults page faults vs $empty_faults; $game_calls system calls vs $empty_calls; peak $(peak_kib "$digitcon" "$game_puzzle") KiB)" \
-    "≤ 1.05" "$v" "hyperfine, loops of $loop_runs runs, $rounds interleaved rounds"
+    "$(ratio "$rmed" 1) (worst round $(ratio "$rmax" 1); $(us "$med1") vs $(us "$med2"); $writes \`write\` calls; $game_faults page faults vs $empty_faults; $game_calls system calls vs $empty_calls; peak $(peak_kib "$digitcon" "$game_puzzle") KiB)" \
+    "≤ 1.05" "$v" "$rounds rounds of $game_runs runs each, the two taking turns"
 
 # ---- The core in time (Google Benchmark) ----
 core=$(build/dev/bench/digit_core_bench --benchmark_min_time=0.2 2>/dev/null | grep '^BM_')
@@ -304,8 +355,9 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "Instruction counts are callgrind's, of one call of the function alone"
     echo "(\`bench/core_instructions.cpp\`); a visit is an empty cell that a pass over the"
     echo "whole board looks at, as the plain rule makes them, whatever the code skips."
-    echo "Ratios are the median of $rounds interleaved rounds of hyperfine, with the worst"
-    echo "round in brackets; for the console game each round times loops of $loop_runs runs."
+    echo "Ratios are the median of $rounds interleaved rounds, with the worst round in"
+    echo "brackets: of hyperfine for the 1 GiB files; for the console game each round"
+    echo "times $game_runs runs of each program, taking turns, from fork to exit."
     echo
     echo "| Figure | Measured | Goal | | How |"
     echo "|---|---|---|---|---|"
