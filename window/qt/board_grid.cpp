@@ -140,6 +140,23 @@ void BoardGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     }
 }
 
+void BoardGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    // As currentChanged: the table view would count the cells of the headers.
+    QAbstractItemView::selectionChanged(selected,  // NOLINT(bugprone-parent-virtual-call)
+                                        deselected);
+    TellSelection(selected.indexes().value(0), QAccessible::SelectionAdd);
+    TellSelection(deselected.indexes().value(0), QAccessible::SelectionRemove);
+}
+
+void BoardGrid::TellSelection(const QModelIndex& index, QAccessible::Event change) {
+    if (!index.isValid() || index.row() < 1 || index.column() < 1) {
+        return;
+    }
+    QAccessibleEvent event(this, change);
+    event.setChild(BoardChildIndex(index.row(), index.column()));
+    QAccessible::updateAccessibility(&event);
+}
+
 void BoardGrid::TellCurrentCell() {
     const int row = currentRow();
     const int column = currentColumn();

@@ -12,6 +12,7 @@
 // words (see grid_accessible.h).
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <QTableWidget>
 
@@ -57,11 +58,16 @@ class BoardGrid : public QTableWidget {
     // and whenever the current cell moves.
     void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
   private:
     // The 1 px grid lines within region, in the style's grid colour.
     void PaintGridLines(QPainter& painter, const QRegion& region) const;
     void TellCurrentCell();
+    // Tells a screen reader that the board cell at index was selected or
+    // deselected; header cells are no cells of its table.
+    void TellSelection(const QModelIndex& index, QAccessible::Event change);
 
     bool separatorsDrawn_ = false;
 };

@@ -162,9 +162,19 @@ class WindowAccessibilityTest : public QObject {
         controls.StGr1->setFocus();
         QTRY_COMPARE(log.FocusNames().value(log.FocusNames().size() - 1),
                      QStringLiteral("строка 1, столбец 1: пусто"));
+        log.records.clear();
         QTest::keyClick(controls.StGr1, Qt::Key_Right);
         QTest::keyClick(controls.StGr1, Qt::Key_Right);
         QCOMPARE(log.FocusNames().last(), QStringLiteral("строка 1, столбец 3: пусто"));
+        // The selection follows, by the board's own cells.
+        QStringList selected;
+        for (const AccessibilityRecord& record : log.records) {
+            if (record.type == QAccessible::SelectionAdd) {
+                selected.append(record.name);
+            }
+        }
+        QCOMPARE(selected, (QStringList{QStringLiteral("строка 1, столбец 2: пусто"),
+                                        QStringLiteral("строка 1, столбец 3: пусто")}));
         log.records.clear();
         controls.StGr1->FocusCurrentCell();  // already focused: said again
         QCOMPARE(log.FocusNames(), QStringList{QStringLiteral("строка 1, столбец 3: пусто")});
