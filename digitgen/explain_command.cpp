@@ -48,8 +48,7 @@ int Run(const std::vector<std::string>& arguments) {
             continue;
         }
         if (puzzles.empty()) {
-            Error(name + ": no puzzle in it");
-            status = ExitFailure;
+            status = ExitFailure;  // ReadPuzzles, or its wrong lines, said why
         }
         for (const CollectedPuzzle& puzzle : puzzles) {
             const std::string label =

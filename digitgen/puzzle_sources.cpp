@@ -188,9 +188,16 @@ bool ReadPuzzles(const std::string& operand,
                  const std::function<void(const CollectedPuzzle& puzzle)>& take,
                  ProblemList& problems, GamesView* games) {
     const std::string name = SourceName(operand);
-    CollectionReader reader(take, [&](LineNumber line, const std::string& message) {
-        problems.Add(name + ":" + std::to_string(line) + ": " + message);
-    });
+    bool anything = false;  // a puzzle or a problem came of it
+    CollectionReader reader(
+        [&](const CollectedPuzzle& puzzle) {
+            anything = true;
+            take(puzzle);
+        },
+        [&](LineNumber line, const std::string& message) {
+            anything = true;
+            problems.Add(name + ":" + std::to_string(line) + ": " + message);
+        });
     bool readable = true;
     if (operand == "-") {
         readable = ReadStream(name, digit::sys::StandardInput(), reader);
@@ -211,6 +218,12 @@ bool ReadPuzzles(const std::string& operand,
     }
     if (readable) {
         reader.Finish();
+        // A source that gave nothing at all is said to, so that an empty
+        // file or an empty pipe is not taken for a collection that was read.
+        // The games read such a file as an empty board, which grade shows.
+        if (!anything && (games == nullptr || operand == "-")) {
+            problems.Add(name + ": no puzzle in it");
+        }
     }
     return readable;
 }

@@ -34,7 +34,8 @@ std::string SourceName(const std::string& operand);
 // Reads every puzzle of one source, handing each to take in its order as
 // soon as it is read (so that a source of any size costs little memory).
 // Problems of its lines are added to problems; a source that cannot be read
-// is reported and gives false. With games, the file is also read as the
+// is reported and gives false; a source with no puzzle and no wrong line at
+// all is a problem too. With games, the file is also read as the
 // games read it, in one pass (for "-" games is left as it is); its opening
 // failures are then said in the games' own words.
 bool ReadPuzzles(const std::string& operand,

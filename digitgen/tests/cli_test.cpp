@@ -471,6 +471,11 @@ TEST_F(Cli, ConvertReadsTheFormsOfCollectionsAndNamesBadLines) {
     EXPECT_EQ(two.out.substr(two.out.size() - FileA.size() - 2), "\r\n" + FileA);
     EXPECT_EQ(two.out.size(), 2U * 9U * 19U + 2U);
 
+    const Result empty = Run("digitgen convert - files/puzzle-01.txt", "\n# only a comment\n");
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_EQ(empty.err, "digitgen: standard input: no puzzle in it\n");
+    EXPECT_EQ(empty.out, FileA);
+
     const Result missing = Run("digitgen convert nope.txt");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, "digitgen: nope.txt: File not found\n");
