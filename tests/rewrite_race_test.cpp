@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "puzzle_reader.h"
+#include "read_lease.h"
 #include "scratch_folder.h"
 #include "test_puzzles.h"
 
@@ -124,17 +125,6 @@ std::string OutputOf(const std::vector<std::string>& arguments) {
     return text;
 }
 
-// Whether a read lease can be had on the file, as the system layer takes one.
-bool LeasesWork(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool works =
-        fd >= 0 && ::fcntl(fd, F_SETSIG, SIGURG) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    return works;
-}
-
 struct Outcomes {
     int first = 0;
     int second = 0;
@@ -146,7 +136,7 @@ class RewriteRaceTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::ofstream(path, std::ios::binary) << first;
-        if (!LeasesWork(path)) {
+        if (!testing::ReadLeasesWork(path)) {
             GTEST_SKIP() << "no read lease can be had here, and without one the check at the "
                             "close cannot see every rewrite in place";
         }

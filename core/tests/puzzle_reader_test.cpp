@@ -25,6 +25,9 @@
 #include "memory_file.h"
 #include "memory_source.h"
 #include "printable.h"
+#ifndef _WIN32
+#include "read_lease.h"
+#endif
 #include "scan_agreement.h"
 #include "scratch_folder.h"
 
@@ -300,6 +303,13 @@ TEST_F(LoadPuzzleTest, TheFileIsClosedAfterALoadAndAfterAFormatFailure) {
 // read goes on once the writer is as far as it gets: refused by the sharing
 // mode (Windows), held back by the read lease, or, where no lease could be
 // had, done.
+// Returns once the writer's open waits for the lease on handle.
+void WaitForTheWriter([[maybe_unused]] sys::FileHandle handle) {
+#ifdef F_SETLEASE
+    testing::WaitUntilAWriterWaits(static_cast<int>(handle));
+#endif
+}
+
 struct RewritingFiles {
     explicit RewritingFiles(std::string file) : path(std::move(file)) {}
 
@@ -327,7 +337,7 @@ struct RewritingFiles {
                 self.written = static_cast<bool>(file.flush());
             });
             if (self.leased) {
-                WaitUntilTheLeaseIsBroken(handle);
+                WaitForTheWriter(handle);
             } else {
                 self.writer.join();
             }
@@ -335,15 +345,6 @@ struct RewritingFiles {
         return sys::ReadSome(handle, buffer, size, failure);
     }
     static int Close(void* /*context*/, const sys::OpenFile& file) { return sys::Close(file); }
-
-    // Until then the writer's open has not reached the lease.
-    static void WaitUntilTheLeaseIsBroken([[maybe_unused]] sys::FileHandle handle) {
-#ifdef F_SETLEASE
-        while (::fcntl(static_cast<int>(handle), F_GETLEASE) != F_UNLCK) {
-            std::this_thread::yield();
-        }
-#endif
-    }
 };
 
 TEST_F(LoadPuzzleTest, AWriterDuringALoadNeverTearsIt) {

@@ -27,6 +27,7 @@
 #endif
 
 #include "in_out_error.h"
+#include "read_lease.h"
 #include "scratch_folder.h"
 
 namespace digit {
@@ -163,21 +164,9 @@ TEST_F(SystemIoTest, AFifoWaitsForItsWriterAndReadsWhatItWrites) {
 
 #ifdef F_SETLEASE
 
-// Whether a read lease can be had on a file of this folder, as the system
-// layer takes one.
-bool LeasesWork(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool works =
-        fd >= 0 && ::fcntl(fd, F_SETSIG, SIGURG) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    return works;
-}
-
 TEST_F(SystemIoTest, AFileHeldOpenForWritingIsRefusedWithASharingViolation) {
     const std::string path = Write("held.txt", "1 2 3\n");
-    if (!LeasesWork(path)) {
+    if (!testing::ReadLeasesWork(path)) {
         GTEST_SKIP() << "no read lease can be had here, so a writer cannot be told";
     }
     const int writer = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
@@ -194,7 +183,7 @@ TEST_F(SystemIoTest, AFileHeldOpenForWritingIsRefusedWithASharingViolation) {
 TEST_F(SystemIoTest, AWriterThatOpensWhileAFileIsReadWaitsUntilItIsClosed) {
     const std::string before = std::string(3000, '1') + "\n";
     const std::string path = Write("read.txt", before);
-    if (!LeasesWork(path)) {
+    if (!testing::ReadLeasesWork(path)) {
         GTEST_SKIP() << "no read lease can be had here";
     }
     sys::OpenFile file;
@@ -202,9 +191,7 @@ TEST_F(SystemIoTest, AWriterThatOpensWhileAFileIsReadWaitsUntilItIsClosed) {
     ASSERT_TRUE(file.leased);
     std::thread writer(
         [&path] { std::ofstream(path, std::ios::binary | std::ios::trunc) << "2\n"; });
-    while (::fcntl(static_cast<int>(file.handle), F_GETLEASE) != F_UNLCK) {
-        std::this_thread::yield();  // the writer's open has not reached the lease yet
-    }
+    testing::WaitUntilAWriterWaits(static_cast<int>(file.handle));
     EXPECT_EQ(ReadAll(file.handle), before);
     EXPECT_EQ(sys::Close(file), 0);
     writer.join();
