@@ -370,6 +370,20 @@ bool SingleCandidateMove(const ExpectedBoard& board, int& row, int& column, int&
     return false;
 }
 
+// The first empty cell with its smallest candidate.
+bool AllowedMove(const ExpectedBoard& board, int& row, int& column, int& value) {
+    for (row = 1; row <= 9; ++row) {
+        for (column = 1; column <= 9; ++column) {
+            const std::wstring free = board.Candidates(row, column);
+            if (board.Empty(row, column) && !free.empty()) {
+                value = free[0] - L'0';
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int Play(const std::wstring& folder, const std::wstring& shotFile) {
     RemoteProgram program(folder + L"\\digitwin.exe", folder);
     Driver driver(program, folder);
@@ -431,6 +445,16 @@ int Play(const std::wstring& folder, const std::wstring& shotFile) {
     sample->Place(row, column, value);
     driver.CheckBoard(*sample, false, "an allowed move places its digit");
     driver.ExpectNoBox("an allowed move");
+
+    // ---- The keys of the buttons: F2 the hint, Enter the move ----
+    PostKey(driver.Control(StGr1), VK_F2);
+    driver.CheckBoard(*sample, true, "F2 on the grid shows the hint");
+    driver.Check(AllowedMove(*sample, row, column, value), "cydokyp1.txt has an allowed move");
+    driver.SetMove(row, column, value);
+    PostKey(driver.Control(StGr1), VK_RETURN);
+    sample->Place(row, column, value);
+    driver.CheckBoard(*sample, false, "Enter on the grid makes the move");
+    driver.ExpectNoBox("a move by Enter");
 
     // ---- The auto-move to a win ----
     driver.Load(driver.PuzzlePath(L"easy-01.txt"), L"", "load easy-01.txt");

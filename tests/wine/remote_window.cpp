@@ -170,6 +170,15 @@ void PostClick(HWND button) {
     PostMessageW(button, BM_CLICK, 0, 0);
 }
 
+void PostKey(HWND window, UINT key) {
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    constexpr LPARAM Repeat = 1;
+    constexpr LPARAM WasDown = LPARAM{1} << 30;
+    constexpr LPARAM Released = LPARAM{1} << 31;
+    PostMessageW(window, WM_KEYDOWN, key, Repeat | scanCode);
+    PostMessageW(window, WM_KEYUP, key, Repeat | scanCode | WasDown | Released);
+}
+
 void PostMenuCommand(HWND window, int id) {
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }

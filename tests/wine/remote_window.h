@@ -86,6 +86,9 @@ bool GridCellText(const RemoteProgram& program, HWND grid, int column, int row, 
 // Posts a click on a button; the handler may run a modal box, so the click
 // must not wait for it.
 void PostClick(HWND button);
+// Posts a press and release of the key `key` to `window`, as the keyboard
+// would deliver them to the control with the focus.
+void PostKey(HWND window, UINT key);
 // Posts the menu command `id` to the main window.
 void PostMenuCommand(HWND window, int id);
 
