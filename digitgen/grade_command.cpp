@@ -58,7 +58,13 @@ std::string At(const std::string& name, LineNumber line) {
 bool CompareWithTheGames(const std::string& name, const GamesView& games,
                          std::vector<CollectedPuzzle>& puzzles, ProblemList& problems) {
     if (!games.loaded) {
-        problems.Add(At(name, games.failureLine) + ": " + games.failure);
+        // A byte order mark is what an editor adds unasked, and the games
+        // cannot read it: name it, since the line itself looks right.
+        const bool mark = games.failureLine == 1 && games.head.starts_with("\xEF\xBB\xBF");
+        problems.Add(At(name, games.failureLine) + ": " + games.failure +
+                     (mark ? " (the file starts with a UTF-8 byte order mark, which the games "
+                             "cannot read: save it without one)"
+                           : ""));
         if (!puzzles.empty()) {
             Error(name + ": the games cannot load this file; 'digitgen convert --out DIR " + name +
                   "' makes puzzle files of its puzzles");

@@ -368,6 +368,7 @@ TEST_F(Cli, GradeReadsEveryPuzzleAndSaysWhatToFix) {
     std::string repeats = easy;  // 5 at (1, 1), (1, 9) and (2, 1), beside the given (7, 1)
     repeats[0] = repeats[16] = repeats[19] = '5';
     WriteFile(work_ / "repeats.txt", repeats);
+    WriteFile(work_ / "marked.txt", "\xEF\xBB\xBF" + easy);
     const Result lines =
         Run("digitgen convert --to-line two.txt " DIGIT_SOURCE_DIR "/puzzles/medium-01.txt");
     ASSERT_EQ(lines.exitCode, 0) << lines.err;
@@ -399,6 +400,12 @@ TEST_F(Cli, GradeReadsEveryPuzzleAndSaysWhatToFix) {
              "' as one number, an empty cell, not as nine cells: put a blank between the cells, "
              "as " +
              easy.substr(0, 17) + "\n"},
+        {"digitgen grade marked.txt", 1, "marked.txt: " + easyGrade,
+         "digitgen: marked.txt:1: Input file format error! EInOutError: Invalid numeric input "
+         "(the file starts with a UTF-8 byte order mark, which the games cannot read: save it "
+         "without one)\n"
+         "digitgen: marked.txt: the games cannot load this file; 'digitgen convert --out DIR "
+         "marked.txt' makes puzzle files of its puzzles\n"},
         {"digitgen grade repeats.txt", 1,
          "repeats.txt: empty 54, solutions 0, grade none, dead end none\n",
          "digitgen: repeats.txt:1: givens (1, 1) and (1, 9) are both 5, in row 1\n"
