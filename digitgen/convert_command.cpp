@@ -2,6 +2,9 @@
 // digitgen convert: the puzzles of collections to puzzle files, and back.
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "command_line.h"
 #include "commands.h"
@@ -20,7 +23,8 @@ const char* const Help =
     "       digitgen convert --to-line FILE...\n"
     "Read the puzzles of collections from the files or standard input (no FILE,\n"
     "or -) and write them as puzzle files: to standard output, a blank line\n"
-    "between them, or as puzzle-01.txt, puzzle-02.txt, ... into DIR.\n"
+    "between them, or as puzzle-01.txt, puzzle-02.txt, ... into DIR. A puzzle's\n"
+    "name follows the ninth number of its first row, where the games read past it.\n"
     "\n"
     "The forms read, in any mix:\n"
     "  one-line puzzles  81 cells on a line, then optionally a blank and a name\n"
@@ -78,12 +82,13 @@ int Run(const std::vector<std::string>& arguments) {
     if (sources.empty()) {
         sources.emplace_back("-");
     }
-    std::vector<digit::Board> boards;
+    std::vector<std::pair<digit::Board, std::string>> boards;  // with the names they carried
     ProblemList problems;
     bool unreadable = false;
     for (const std::string& source : sources) {
         unreadable |= !ReadPuzzles(
-            source, [&](const CollectedPuzzle& puzzle) { boards.push_back(puzzle.board); },
+            source,
+            [&](const CollectedPuzzle& puzzle) { boards.emplace_back(puzzle.board, puzzle.name); },
             problems);
     }
     problems.Finish();
@@ -95,15 +100,15 @@ int Run(const std::vector<std::string>& arguments) {
             return ExitFailure;
         }
         for (std::size_t k = 0; k < boards.size(); ++k) {
-            if (!files.Write(k + 1, PuzzleFileText(boards[k]))) {
+            if (!files.Write(k + 1, PuzzleFileText(boards[k].first, boards[k].second))) {
                 return ExitFailure;
             }
         }
     } else {
         int written = status;
         for (std::size_t k = 0; k < boards.size(); ++k) {
-            if (!WriteOut(k == 0 ? PuzzleFileText(boards[k]) : "\r\n" + PuzzleFileText(boards[k]),
-                          written)) {
+            const std::string text = PuzzleFileText(boards[k].first, boards[k].second);
+            if (!WriteOut(k == 0 ? text : "\r\n" + text, written)) {
                 return written;
             }
         }

@@ -20,14 +20,21 @@ std::string Printable(char c) {
 
 }  // namespace
 
-std::string PuzzleFileText(const digit::Board& board) {
+std::string PuzzleFileText(const digit::Board& board, std::string_view comment) {
     std::string text;
-    text.reserve(9 * 19);
+    text.reserve(9 * 19 + comment.size() + 1);
     for (int row = 0; row < 9; ++row) {
         for (int column = 0; column < 9; ++column) {
             const digit::Cell cell = board[row * 9 + column];
             text += column == 0 ? "" : " ";
             text += digit::IsEmpty(cell) ? '0' : static_cast<char>('0' + cell);
+        }
+        if (row == 0 && !comment.empty()) {
+            text += ' ';
+            for (const char c : comment) {
+                const auto byte = static_cast<unsigned char>(c);
+                text += byte < 32 || byte == 127 ? ' ' : c;
+            }
         }
         text += "\r\n";
     }

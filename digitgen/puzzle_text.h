@@ -14,7 +14,10 @@
 
 namespace digitgen {
 
-std::string PuzzleFileText(const digit::Board& board);
+// A comment, such as the name a one-line puzzle carried, follows the ninth
+// number of row 1, where the games read past it; its control bytes become
+// blanks, since byte 26 would end the games' data there.
+std::string PuzzleFileText(const digit::Board& board, std::string_view comment = {});
 
 // 81 characters with "." for an empty cell, no line end.
 std::string OneLineText(const digit::Board& board);

@@ -456,7 +456,11 @@ TEST_F(Cli, ConvertReadsTheFormsOfCollectionsAndNamesBadLines) {
               "digitgen: in.txt:17: bad character 'y' at column 3, expected 1-9 or one of . 0 - "
               "* x for an empty cell\n"
               "digitgen: in.txt:18: a row of 8 cells, expected 9\n");
-    for (const char* name : {"puzzle-01.txt", "puzzle-02.txt", "puzzle-03.txt"}) {
+    // The name after a one-line puzzle follows the ninth number of its row 1,
+    // where the games read past it.
+    EXPECT_EQ(ReadFile(work_ / "files" / "puzzle-01.txt"),
+              FileA.substr(0, 17) + " the first, by name" + FileA.substr(17));
+    for (const char* name : {"puzzle-02.txt", "puzzle-03.txt"}) {
         EXPECT_EQ(ReadFile(work_ / "files" / name), FileA) << name;
     }
     EXPECT_FALSE(fs::exists(work_ / "files" / "puzzle-04.txt"));

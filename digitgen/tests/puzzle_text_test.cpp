@@ -2,6 +2,9 @@
 // The written forms of a puzzle: the one-line form read and both forms written.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "puzzle_text.h"
@@ -55,6 +58,27 @@ TEST(OneLineForm, WritesBothFormsOfABoard) {
     EXPECT_EQ(file.substr(0, 19), "0 2 3 4 5 6 7 8 9\r\n");
     EXPECT_EQ(file.size(), 9U * 19U);
     EXPECT_EQ(file.substr(file.size() - 19), "9 1 2 3 4 5 6 7 8\r\n");
+}
+
+// A comment after row 1, with its control bytes made blanks: byte 26
+// there would end the games' data, and an LF would start another row.
+TEST(OneLineForm, WritesACommentWhereTheGamesReadPastIt) {
+    const Board board = FromLine("." + Solved.substr(1));
+    const std::string file = PuzzleFileText(board, "Easy \x1A one\nby\tme");
+    const std::string first = "0 2 3 4 5 6 7 8 9 Easy   one by me\r\n";
+    EXPECT_EQ(file.substr(0, first.size()), first);
+    EXPECT_EQ(file.substr(first.size()), PuzzleFileText(board).substr(19));
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("digitgen-comment-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&board)) + ".txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << file;
+    }
+    EXPECT_EQ(Load(path), board);
+    std::filesystem::remove(path);
 }
 
 }  // namespace
