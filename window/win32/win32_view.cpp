@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control_accessible.h"
 #include "control_ids.h"
 #include "fonts.h"
 #include "pictures.h"
@@ -202,6 +203,10 @@ void Win32View::CreateControls() {
         SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
         SendMessageW(upDown, UDM_SETRANGE32, UpDownMinimum, UpDownMaximum);
         SendMessageW(upDown, UDM_SETPOS32, 0, UpDownStart);
+        // Both are named by their label, the up-down too, which the label
+        // is not just before.
+        SetAccessibleTexts(edit, {name, {}, {}});
+        SetAccessibleTexts(upDown, {name, {}, {}});
     };
 
     label(L"Матрица игры:", IdLabel5);
@@ -215,6 +220,25 @@ void Win32View::CreateControls() {
     make(0, WC_BUTTONW, L"Отменить ход", WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, IdBbCancel);
     sbHelp_.Create(window_, IdSbHelp, L"Подсказка", Picture::LightBulb);
     sbAuto_.Create(window_, IdSbAuto, L"Автоход", Picture::Computer);
+
+    // The flat buttons' keys, in their tooltips and for a screen reader.
+    const HWND tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                      WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, window_,
+                                      nullptr, instance_, nullptr);
+    const auto keyOf = [&](const SpeedButton& button, const wchar_t* caption, const wchar_t* key) {
+        std::wstring tip = std::wstring(caption) + L" (" + key + L")";
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(button.Handle());
+        tool.hinst = instance_;
+        tool.lpszText = tip.data();
+        SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SetAccessibleTexts(button.Handle(), {{}, key, std::wstring(L"клавиша ") + key});
+    };
+    keyOf(sbHelp_, L"Подсказка", L"F2");
+    keyOf(sbAuto_, L"Автоход", L"F3");
 }
 
 void Win32View::ApplyScale(DpiScale scale) {

@@ -441,6 +441,52 @@ TEST_F(Win32ViewTest, AScreenReaderHearsNamesFocusAndAnnouncements) {
     }
 }
 
+TEST_F(Win32ViewTest, ControlsCarryTheNamesOfTheirLabelsAndTheFlatButtonsTheirKeys) {
+    struct Told {
+        int id;
+        const wchar_t* name;
+        const wchar_t* shortcut;  // nullptr: not asked
+        const wchar_t* description;
+    };
+    const Told controls[] = {
+        {IdEdtI, L"Строка", nullptr, nullptr},
+        {IdUdI, L"Строка", nullptr, nullptr},
+        {IdEdtJ, L"Столбец", nullptr, nullptr},
+        {IdUdJ, L"Столбец", nullptr, nullptr},
+        {IdEdtK, L"Значение", nullptr, nullptr},
+        {IdUdK, L"Значение", nullptr, nullptr},
+        {IdBbMakeChoice, L"Сделать ход", nullptr, nullptr},
+        {IdBbCancel, L"Отменить ход", nullptr, nullptr},
+        {IdSbHelp, L"Подсказка", L"F2", L"клавиша F2"},
+        {IdSbAuto, L"Автоход", L"F3", L"клавиша F3"},
+    };
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    // One text the control tells, by the getter of IAccessible named.
+    using Getter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+    const auto told = [&](IAccessible* control, Getter getter) {
+        BSTR value = nullptr;
+        const HRESULT result = (control->*getter)(self, &value);
+        std::wstring text = SUCCEEDED(result) && value != nullptr ? value : L"";
+        SysFreeString(value);
+        return text;
+    };
+    for (const Told& expected : controls) {
+        SCOPED_TRACE(expected.id);
+        IAccessible* control = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(Control(expected.id), static_cast<DWORD>(OBJID_CLIENT),
+                                             IID_IAccessible, reinterpret_cast<void**>(&control)),
+                  S_OK);
+        EXPECT_EQ(told(control, &IAccessible::get_accName), expected.name);
+        if (expected.shortcut != nullptr) {
+            EXPECT_EQ(told(control, &IAccessible::get_accKeyboardShortcut), expected.shortcut);
+            EXPECT_EQ(told(control, &IAccessible::get_accDescription), expected.description);
+        }
+        control->Release();
+    }
+}
+
 }  // namespace
 }  // namespace digitwin::win32
 
