@@ -15,6 +15,23 @@ namespace {
 using digit::DigitSet;
 using Candidates = std::array<DigitSet, 81>;
 
+// At most nine cells, digits or lines of one unit or one band of lines,
+// kept without allocation: the subset searches make many.
+class List {
+  public:
+    void push_back(int item) { items_[size_++] = item; }
+    void pop_back() { --size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    int operator[](std::size_t k) const { return items_[k]; }
+    const int* begin() const { return items_.data(); }
+    const int* end() const { return items_.data() + size_; }
+
+  private:
+    std::array<int, 9> items_{};
+    std::size_t size_ = 0;
+};
+
 struct Rung {
     Technique technique;
     const char* name;
@@ -79,7 +96,8 @@ std::string Either(DigitSet digits) {
     return std::to_string(low) + " or " + std::to_string(high);
 }
 
-std::string CellList(const std::vector<int>& cells) {
+template <typename CellsOfText>
+std::string CellList(const CellsOfText& cells) {
     std::string text;
     for (std::size_t k = 0; k < cells.size(); ++k) {
         text += (k == 0 ? "" : k + 1 == cells.size() ? " and " : ", ") + CellName(cells[k]);
@@ -197,8 +215,8 @@ bool HiddenSingle(const Candidates& candidates, Step& step) {
 }
 
 // Rules digit out of the cells of unit that are not in `keep` (positions).
-void RemoveFromUnit(const Candidates& candidates, int unit, DigitSet digits,
-                    const std::vector<int>& keep, std::vector<CellDigit>& removals) {
+void RemoveFromUnit(const Candidates& candidates, int unit, DigitSet digits, const List& keep,
+                    std::vector<CellDigit>& removals) {
     for (const std::uint8_t cell : Cells.units[unit]) {
         bool kept = false;
         for (const int other : keep) {
@@ -215,8 +233,8 @@ void RemoveFromUnit(const Candidates& candidates, int unit, DigitSet digits,
     }
 }
 
-std::vector<int> CellsOf(int unit, unsigned places) {
-    std::vector<int> cells;
+List CellsOf(int unit, unsigned places) {
+    List cells;
     for (int k = 0; k < 9; ++k) {
         if ((places >> k & 1U) != 0) {
             cells.push_back(Cells.units[unit][k]);
@@ -279,8 +297,8 @@ bool LockedCandidates(const Candidates& candidates, Step& step) {
 
 // Every choice of `size` elements of items, in order, until visit is true.
 template <typename Visit>
-bool Choose(const std::vector<int>& items, int size, Visit visit) {
-    std::vector<int> chosen;
+bool Choose(const List& items, int size, Visit visit) {
+    List chosen;
     auto recurse = [&](auto& self, std::size_t from) -> bool {
         if (static_cast<int>(chosen.size()) == size) {
             return visit(chosen);
@@ -299,14 +317,14 @@ bool Choose(const std::vector<int>& items, int size, Visit visit) {
 
 bool NakedSubset(const Candidates& candidates, int size, Step& step) {
     for (const int unit : ScanOrder) {
-        std::vector<int> cells;
+        List cells;
         for (const std::uint8_t cell : Cells.units[unit]) {
             const int count = Count(candidates[cell]);
             if (count >= 2 && count <= size) {
                 cells.push_back(cell);
             }
         }
-        const bool found = Choose(cells, size, [&](const std::vector<int>& chosen) {
+        const bool found = Choose(cells, size, [&](const List& chosen) {
             DigitSet digits = 0;
             for (const int cell : chosen) {
                 digits |= candidates[cell];
@@ -334,24 +352,26 @@ bool NakedSubset(const Candidates& candidates, int size, Step& step) {
 bool HiddenSubset(const Marks& marks, const Candidates& candidates, int size, Step& step) {
     for (const int unit : ScanOrder) {
         const DigitSet standing = Standing(marks.game.board, unit);
-        std::vector<int> digits;
+        std::array<unsigned, 10> placesOf{};
+        List digits;
         for (int digit = 1; digit <= 9; ++digit) {
-            const int count = Count(Places(candidates, unit, digit));
+            placesOf[static_cast<std::size_t>(digit)] = Places(candidates, unit, digit);
+            const int count = Count(placesOf[static_cast<std::size_t>(digit)]);
             if ((standing & Bit(digit)) == 0 && count >= 2 && count <= size) {
                 digits.push_back(digit);
             }
         }
-        const bool found = Choose(digits, size, [&](const std::vector<int>& chosen) {
+        const bool found = Choose(digits, size, [&](const List& chosen) {
             unsigned places = 0;
             DigitSet set = 0;
             for (const int digit : chosen) {
-                places |= Places(candidates, unit, digit);
+                places |= placesOf[static_cast<std::size_t>(digit)];
                 set |= Bit(digit);
             }
             if (Count(places) != size) {
                 return false;
             }
-            const std::vector<int> cells = CellsOf(unit, places);
+            const List cells = CellsOf(unit, places);
             for (const int cell : cells) {
                 for (int digit = 1; digit <= 9; ++digit) {
                     if ((candidates[cell] & ~set & Bit(digit)) != 0) {
@@ -378,23 +398,25 @@ bool Fish(const Marks& marks, const Candidates& candidates, int size, Step& step
     for (int digit = 1; digit <= 9; ++digit) {
         for (const int base : {0, 9}) {  // rows as the base lines, then columns
             const int cover = 9 - base;
-            std::vector<int> lines;
+            std::array<unsigned, 18> placesOf{};  // along each base line
+            List lines;
             for (int line = base; line < base + 9; ++line) {
-                const int count = Count(Places(candidates, line, digit));
+                placesOf[static_cast<std::size_t>(line)] = Places(candidates, line, digit);
+                const int count = Count(placesOf[static_cast<std::size_t>(line)]);
                 if ((Standing(marks.game.board, line) & Bit(digit)) == 0 && count >= 2 &&
                     count <= size) {
                     lines.push_back(line);
                 }
             }
-            const bool found = Choose(lines, size, [&](const std::vector<int>& chosen) {
+            const bool found = Choose(lines, size, [&](const List& chosen) {
                 unsigned places = 0;  // positions along the base lines: the cover lines
                 for (const int line : chosen) {
-                    places |= Places(candidates, line, digit);
+                    places |= placesOf[static_cast<std::size_t>(line)];
                 }
                 if (Count(places) != size) {
                     return false;
                 }
-                std::vector<int> covers;
+                List covers;
                 for (int k = 0; k < 9; ++k) {
                     if ((places >> k & 1U) != 0) {
                         covers.push_back(cover + k);
