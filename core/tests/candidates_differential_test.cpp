@@ -112,7 +112,7 @@ std::string RandomBoard(std::mt19937& random, int kind) {
     return cells;
 }
 
-TEST(CandidatesDifferentialTest, FillSinglesAndTheHintScanMatchThePlainRules) {
+TEST(CandidatesVsPlainRules, FillAndHintScanAgree) {
     std::mt19937 random(20261222);
     int longRuns = 0;
     for (int round = 0; round < 4000; ++round) {
@@ -158,7 +158,7 @@ TEST(CandidatesDifferentialTest, FillSinglesAndTheHintScanMatchThePlainRules) {
     EXPECT_GT(longRuns, 100) << "the boards must make the fill take several passes";
 }
 
-TEST(CandidatesDifferentialTest, CandidateScanMatchesThePlainRuleForEverySet) {
+TEST(CandidatesVsPlainRules, CandidateScanAgreesOnEverySet) {
     for (unsigned set = 0; set <= 0xFFFF; ++set) {
         CandidateText text;
         const std::uint8_t used = CandidateScan(static_cast<DigitSet>(set), text);

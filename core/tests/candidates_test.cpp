@@ -24,7 +24,7 @@ DigitSet SetOf(std::string_view digits) {
     return set;
 }
 
-TEST(CandidateScanTest, CountsUsedDigitsAndListsTheMissingOnesInOrder) {
+TEST(CandidateScan, CountsUsedAndListsMissingInOrder) {
     struct Case {
         DigitSet set;
         int used;
@@ -50,7 +50,7 @@ TEST(CandidateScanTest, CountsUsedDigitsAndListsTheMissingOnesInOrder) {
     }
 }
 
-TEST(HintRuleTest, SevenUsedDigitsIsTheThresholdAndNineADeadEnd) {
+TEST(HintRule, SevenUsedIsTheThresholdNineADeadEnd) {
     struct Case {
         std::string_view used;
         HintClass hintClass;
@@ -69,7 +69,7 @@ TEST(HintRuleTest, SevenUsedDigitsIsTheThresholdAndNineADeadEnd) {
     }
 }
 
-TEST(ScanHintsTest, FindsEveryDeadEndWithoutStoppingAtTheFirst) {
+TEST(ScanHints, FindsEveryDeadEnd) {
     // The four corners see 2..8 in their rows and 9 and 1 in their columns:
     // no candidate is left for any of them. (5,5) sees no digit at all.
     const GameState game = GameFrom(
@@ -95,7 +95,7 @@ TEST(ScanHintsTest, FindsEveryDeadEndWithoutStoppingAtTheFirst) {
     EXPECT_EQ(hints[CellIndex(1, 2)].cell, 2);
 }
 
-TEST(ScanHintsTest, ABoardWithoutDeadEndSetsTheFlag) {
+TEST(ScanHints, NoDeadEndSetsTheFlag) {
     const GameState game = GameFrom(std::string(81, '.'));
     HintBoard hints;
     std::uint8_t gameActive = 0;
@@ -113,11 +113,11 @@ void PrintTo(const FillCase& c, std::ostream* os) {
     *os << c.name << " (board " << c.before << ")";
 }
 
-class FillSinglesTest : public ::testing::TestWithParam<FillCase> {};
+class FillSingles : public ::testing::TestWithParam<FillCase> {};
 
-TEST_P(FillSinglesTest, FillsExactlyTheForcedCells) {
+TEST_P(FillSingles, ForcedCells) {
     GameState game = GameFrom(GetParam().before);
-    FillSingles(game);
+    digit::FillSingles(game);
     const std::string& after = GetParam().after;
     EXPECT_EQ(CellsOf(game.board), after.empty() ? GetParam().before : after);
     int empty = 0;
@@ -133,11 +133,10 @@ TEST_P(FillSinglesTest, FillsExactlyTheForcedCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boards, FillSinglesTest,
-    ::testing::Values(FillCase{"TheOnlyEmptyCellOfARowTakesItsMissingDigit",
-                               SolvedWithout({{9, 8}}), SolvedWithout({})},
+    Boards, FillSingles,
+    ::testing::Values(FillCase{"OnlyEmptyCellOfARow", SolvedWithout({{9, 8}}), SolvedWithout({})},
                       // Row 1 misses only 9, but 9 already stands in column 9.
-                      FillCase{"AMissingDigitThatStandsInTheColumnLeavesTheCellEmpty",
+                      FillCase{"MissingDigitInTheColumn",
                                "12345678."
                                "........."
                                "........."
@@ -152,16 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // the 8 of column 5, (5,5) has only the 9 when the scan reaches it,
                       // in the same pass. A pass that placed nothing before its end would
                       // leave (5,5) for the next pass.
-                      FillCase{"APlacementIsFollowedUpLaterInTheSamePass",
-                               SolvedWithout({{2, 5}, {5, 4}, {5, 5}}), SolvedWithout({})},
+                      FillCase{"FollowUpInTheSamePass", SolvedWithout({{2, 5}, {5, 4}, {5, 5}}),
+                               SolvedWithout({})},
                       // (4,8) has two candidates, 1 and 9, when the scan passes it; (4,9)
                       // and (7,8) then each take a 1, which leaves (4,8) only the 9 behind
                       // the scan: only a second pass fills it.
-                      FillCase{"APlacementBehindTheScanIsFollowedUpInTheNextPass",
-                               SolvedWithout({{4, 8}, {4, 9}, {7, 8}}), SolvedWithout({})},
+                      FillCase{"FollowUpBehindTheScan", SolvedWithout({{4, 8}, {4, 9}, {7, 8}}),
+                               SolvedWithout({})},
                       // (1,1) and (1,9) both have 5 as their single candidate; (1,1) takes it
                       // and (1,9) is left with none. The 5 then leaves (9,1) only the 1.
-                      FillCase{"TwoCellsCompetingForOneDigitNeverBothReceiveIt",
+                      FillCase{"TwoCellsWantOneDigit",
                                ".1234678."
                                "2........"
                                "3........"
@@ -180,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "8........"
                                "9........"
                                "1.......9"},
-                      FillCase{"AFullBoardStaysAsItIs", SolvedWithout({}), ""},
-                      FillCase{"ABoardWithoutASingleCandidateStaysAsItIs",
+                      FillCase{"FullBoard", SolvedWithout({}), ""},
+                      FillCase{"NoSingleCandidate",
                                "1........"
                                "........."
                                "........."

@@ -21,7 +21,7 @@ DigitSet SetOf(std::initializer_list<int> digits) {
     return set;
 }
 
-TEST(DigitSetTest, IncludeAndContainsIgnoreValuesOutsideTheSixteenBits) {
+TEST(DigitSet, IgnoresValuesBeyondSixteenBits) {
     EXPECT_EQ(Include(0, 3), 0x0008);
     EXPECT_EQ(Include(0, 15), 0x8000);
     for (const int outside : {-1, -128, 16, 127, 255, 256}) {
@@ -31,14 +31,14 @@ TEST(DigitSetTest, IncludeAndContainsIgnoreValuesOutsideTheSixteenBits) {
     EXPECT_TRUE(Contains(0x0001, 0));
 }
 
-TEST(DigitSetTest, FreeDigitsNeverHoldsBitsOutsideOneToNine) {
+TEST(DigitSet, FreeDigitsHoldOnlyOneToNine) {
     EXPECT_EQ(FreeDigits(0), AllDigits);
     EXPECT_EQ(FreeDigits(AllDigits), 0);
     EXPECT_EQ(FreeDigits(0xFC01), AllDigits);
     EXPECT_EQ(FreeDigits(SetOf({1, 9})), SetOf({2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST(BoxIndexTest, NumbersBoxesLeftToRightThenTopToBottom) {
+TEST(BoxIndex, LeftToRightThenTopToBottom) {
     struct Case {
         int row, column, box;
     };
@@ -48,7 +48,7 @@ TEST(BoxIndexTest, NumbersBoxesLeftToRightThenTopToBottom) {
     }
 }
 
-TEST(BuildSetsTest, AnEmptyBoardGivesTwentySevenEmptySets) {
+TEST(BuildSets, EmptyBoard) {
     GameState game;
     game.rowSets.fill(0xFFFF);
     game.columnSets.fill(0xFFFF);
@@ -62,7 +62,7 @@ TEST(BuildSetsTest, AnEmptyBoardGivesTwentySevenEmptySets) {
     }
 }
 
-TEST(BuildSetsTest, SetsDescribeTheBoardAndARebuildDropsTheOldGame) {
+TEST(BuildSets, DescribeBoardAndDropOldGame) {
     GameState game = GameFrom(
         "11......."
         "........2"
@@ -97,7 +97,7 @@ TEST(BuildSetsTest, SetsDescribeTheBoardAndARebuildDropsTheOldGame) {
     }
 }
 
-class MoveAllowedTest : public ::testing::Test {
+class MoveCheck : public ::testing::Test {
   protected:
     // Row 1 holds 1 2 3 in its first box; 4 stands in column 5; 9 in box 8.
     GameState game = GameFrom(
@@ -117,7 +117,7 @@ class MoveAllowedTest : public ::testing::Test {
     }
 };
 
-TEST_F(MoveAllowedTest, RowsAndColumnsOutsideOneToNineAreRefusedBeforeTheBoardIsRead) {
+TEST_F(MoveCheck, PlaceOffTheBoard) {
     // Row 10 column 1 would read past the board; row 0 before it.
     for (const int outside : {0, 10, -1, 257}) {
         EXPECT_FALSE(Allowed(outside, 5, 5)) << outside;
@@ -125,18 +125,18 @@ TEST_F(MoveAllowedTest, RowsAndColumnsOutsideOneToNineAreRefusedBeforeTheBoardIs
     }
 }
 
-TEST_F(MoveAllowedTest, ValuesOutsideOneToNineAreRefusedAnywhere) {
+TEST_F(MoveCheck, ValueOutOfRange) {
     for (const int value : {0, 10, 15, 16, 127, -1, 257, 265, -247}) {
         EXPECT_FALSE(Allowed(9, 1, value)) << value;
     }
 }
 
-TEST_F(MoveAllowedTest, AFilledCellIsRefusedEvenForItsOwnDigit) {
+TEST_F(MoveCheck, FilledCell) {
     EXPECT_FALSE(Allowed(1, 1, 1));
     EXPECT_FALSE(Allowed(1, 1, 5));
 }
 
-TEST_F(MoveAllowedTest, ADigitOfTheRowColumnOrBoxIsRefusedAndAnyOtherAllowed) {
+TEST_F(MoveCheck, DigitOfRowColumnOrBox) {
     EXPECT_FALSE(Allowed(1, 9, 2));  // in the row
     EXPECT_FALSE(Allowed(9, 5, 4));  // in the column (row 5, column 5)
     EXPECT_FALSE(Allowed(2, 3, 1));  // in the box only
@@ -145,7 +145,7 @@ TEST_F(MoveAllowedTest, ADigitOfTheRowColumnOrBoxIsRefusedAndAnyOtherAllowed) {
     EXPECT_TRUE(Allowed(9, 1, 5));
 }
 
-TEST_F(MoveAllowedTest, PlaceDigitIsSeenAtOnceByRowColumnAndBox) {
+TEST_F(MoveCheck, SeesAPlacedDigitAtOnce) {
     const EmptyCount before = game.emptyCount;
     ASSERT_TRUE(Allowed(5, 1, 7));
     PlaceDigit(game, 5, 1, 7);
@@ -157,7 +157,7 @@ TEST_F(MoveAllowedTest, PlaceDigitIsSeenAtOnceByRowColumnAndBox) {
     EXPECT_TRUE(Allowed(7, 2, 7));
 }
 
-TEST(PlaceDigitTest, FillingTheLastEmptyCellBringsTheCountToZero) {
+TEST(PlaceDigit, LastEmptyCellBringsCountToZero) {
     GameState game = GameFrom(testing::SolvedWithout({{9, 9}}));
     ASSERT_EQ(game.emptyCount, 1);
     ASSERT_TRUE(MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, 9, 9, 8));

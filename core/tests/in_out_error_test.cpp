@@ -9,7 +9,7 @@
 namespace digit {
 namespace {
 
-TEST(InOutMessageTest, KnownCodesHaveTheirOwnMessageAndOthersTheirNumber) {
+TEST(InOutMessage, KnownCodesByTextOthersByNumber) {
     struct Case {
         int code;
         const char* message;
@@ -23,7 +23,7 @@ TEST(InOutMessageTest, KnownCodesHaveTheirOwnMessageAndOthersTheirNumber) {
     }
 }
 
-TEST(DescribeErrorTest, GivesEveryKindOfErrorAKindNameAndMessage) {
+TEST(DescribeError, KindNameAndMessage) {
     const auto describe = [](auto error) { return DescribeError(std::make_exception_ptr(error)); };
     const ErrorDescription inOut = describe(EInOutError(2));
     EXPECT_EQ(inOut.kindName, "EInOutError");

@@ -10,7 +10,7 @@
 namespace digit::sys {
 namespace {
 
-TEST(MapWindowsErrorTest, GivesEachSystemErrorTheProgramsCode) {
+TEST(MapWindowsError, EachSystemErrorToItsCode) {
     struct Case {
         std::uint32_t error;
         int code;

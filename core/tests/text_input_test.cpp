@@ -16,7 +16,7 @@ namespace {
 
 using testing::MemorySource;
 
-TEST(ParseNumberTest, AcceptsEveryFormOfTheNumberSyntax) {
+TEST(ParseNumber, EveryValidForm) {
     struct Case {
         const char* token;
         std::int32_t value;
@@ -53,7 +53,7 @@ TEST(ParseNumberTest, AcceptsEveryFormOfTheNumberSyntax) {
     }
 }
 
-TEST(ParseNumberTest, RefusesEveryMalformedToken) {
+TEST(ParseNumber, EveryMalformedToken) {
     for (const char* token : {"2147483648",
                               "-2147483649",
                               "+2147483648",
@@ -102,9 +102,9 @@ struct Reader {
     std::unique_ptr<TextInput> input;
 };
 
-class TextInputTest : public ::testing::Test {};
+class TextReading : public ::testing::Test {};
 
-TEST_F(TextInputTest, BlanksAreEveryByteUpToSpaceButCtrlZ) {
+TEST_F(TextReading, BlanksUpToSpaceButCtrlZ) {
     Reader reader(
         std::string("1\t2\r3\n4\0"
                     "5\x01"
@@ -117,7 +117,7 @@ TEST_F(TextInputTest, BlanksAreEveryByteUpToSpaceButCtrlZ) {
     EXPECT_EQ(reader.input->pendingFailure, 0);
 }
 
-TEST_F(TextInputTest, BlanksOfEveryKindAreSkippedUpToTheFirstTokenWhereverItStands) {
+TEST_F(TextReading, BlanksSkippedAtEveryOffset) {
     // Blanks are skipped many bytes at a time; every offset and every byte
     // value must still be told apart exactly.
     for (std::size_t offset = 0; offset < 200; ++offset) {
@@ -140,7 +140,7 @@ TEST_F(TextInputTest, BlanksOfEveryKindAreSkippedUpToTheFirstTokenWhereverItStan
     }
 }
 
-TEST_F(TextInputTest, TheEndOfTheDataReadsAsZeroWithoutFailureAndStaysThere) {
+TEST_F(TextReading, EndOfDataReadsAsZero) {
     Reader reader("  7  \n ");
     EXPECT_EQ(reader.Number(), 7);
     EXPECT_EQ(reader.Number(), 0);
@@ -150,7 +150,7 @@ TEST_F(TextInputTest, TheEndOfTheDataReadsAsZeroWithoutFailureAndStaysThere) {
     EXPECT_EQ(reader.memory.reads, 2);  // the end is not asked for again and again
 }
 
-TEST_F(TextInputTest, CtrlZEndsTheDataForGood) {
+TEST_F(TextReading, CtrlZEndsTheDataForGood) {
     Reader reader(
         "1 2\x1A"
         "3 4\n5");
@@ -161,14 +161,14 @@ TEST_F(TextInputTest, CtrlZEndsTheDataForGood) {
     EXPECT_EQ(reader.Number(), 0);
 }
 
-TEST_F(TextInputTest, ATokenEndsAfterThirtyTwoBytesAndTheRestIsTheNextNumber) {
+TEST_F(TextReading, TokenEndsAfterThirtyTwoBytes) {
     Reader reader(std::string(32, '0') + "5 6");
     EXPECT_EQ(reader.Number(), 0);
     EXPECT_EQ(reader.Number(), 5);
     EXPECT_EQ(reader.Number(), 6);
 }
 
-TEST_F(TextInputTest, TheBlankAfterATokenStaysUnreadForSkipLine) {
+TEST_F(TextReading, BlankAfterATokenStaysUnread) {
     Reader reader("1\n2 junk words\n3");
     EXPECT_EQ(reader.Number(), 1);
     reader.Skip();  // consumes only the LF after the 1
@@ -177,13 +177,13 @@ TEST_F(TextInputTest, TheBlankAfterATokenStaysUnreadForSkipLine) {
     EXPECT_EQ(reader.Number(), 3);
 }
 
-TEST_F(TextInputTest, SkipLineEndsAtLineFeedOnlyAndDiscardsAnything) {
+TEST_F(TextReading, SkipLineEndsAtLineFeedOnly) {
     Reader reader(std::string("a\rb\0\xFF 9\r\n4", 10));
     reader.Skip();
     EXPECT_EQ(reader.Number(), 4);
 }
 
-TEST_F(TextInputTest, AnInvalidTokenSetsThePendingFailureUntilCheckInput) {
+TEST_F(TextReading, InvalidTokenPendsUntilCheckInput) {
     Reader reader("5a 6");
     reader.Number();
     EXPECT_EQ(reader.input->pendingFailure, InOutCode::InvalidNumericInput);
@@ -199,7 +199,7 @@ TEST_F(TextInputTest, AnInvalidTokenSetsThePendingFailureUntilCheckInput) {
     EXPECT_NO_THROW(CheckInput(*reader.input));
 }
 
-TEST_F(TextInputTest, AFailureBelongsToTheInputItHappenedIn) {
+TEST_F(TextReading, FailureBelongsToItsInput) {
     Reader file("5a 6");
     Reader answers("7\n");
     file.Number();
@@ -209,7 +209,7 @@ TEST_F(TextInputTest, AFailureBelongsToTheInputItHappenedIn) {
     EXPECT_THROW(CheckInput(*file.input), EInOutError);
 }
 
-TEST_F(TextInputTest, NothingDependsOnHowTheReadsAreCut) {
+TEST_F(TextReading, ReadsCutAnywhere) {
     const std::string data = "  12 -3\n$1F x\n 0x10 " + std::string(40, '7') + "\n9";
     std::vector<std::int32_t> whole;
     {
@@ -232,7 +232,7 @@ TEST_F(TextInputTest, NothingDependsOnHowTheReadsAreCut) {
     }
 }
 
-TEST_F(TextInputTest, AFailedReadEndsTheDataAndKeepsTheSystemCode) {
+TEST_F(TextReading, FailedReadKeepsTheSystemCode) {
     {
         Reader reader("12", 1 << 20, 1005);
         EXPECT_EQ(reader.Number(), 12);  // the bytes collected so far still count
@@ -251,7 +251,7 @@ TEST_F(TextInputTest, AFailedReadEndsTheDataAndKeepsTheSystemCode) {
     }
 }
 
-TEST_F(TextInputTest, SkipLineCrossesManyBuffersOfOneLine) {
+TEST_F(TextReading, SkipLineCrossesManyBuffers) {
     std::string data(3 * TextInputBufferSize + 17, 'z');
     data += "\n8";
     Reader reader(data);

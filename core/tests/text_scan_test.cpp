@@ -18,7 +18,7 @@ using testing::ExpectScansAgree;
 // The byte classes as the header states them: 26 ends the data (and so a
 // token), every other byte 0..32 is a blank, every byte from 33 on is part of
 // a token.
-TEST(TextScanTest, ByteClassesAreAsStated) {
+TEST(TextScan, ByteClasses) {
     for (int value = 0; value < 256; ++value) {
         const char byte = static_cast<char>(value);
         EXPECT_EQ(scan::IsBlank(byte), value <= 32 && value != 26) << value;
@@ -29,7 +29,7 @@ TEST(TextScanTest, ByteClassesAreAsStated) {
 // Every byte value at every place of a 200-byte run of blanks, so that each
 // lane of a vector and each byte of a word, and the tail after the last
 // whole step, meets each value that stops a scan and each that does not.
-TEST(TextScanTest, EveryByteValueIsToldApartAtEveryPlace) {
+TEST(TextScan, EveryByteAtEveryPlace) {
     for (int value = 0; value < 256; ++value) {
         for (const char blank : {' ', '\0', '\t'}) {
             std::string bytes(200, blank);
@@ -41,7 +41,7 @@ TEST(TextScanTest, EveryByteValueIsToldApartAtEveryPlace) {
     }
 }
 
-TEST(TextScanTest, AStopByteIsFoundWhereverItStandsInALongRun) {
+TEST(TextScan, StopByteInALongRun) {
     for (const char stop : {'\n', '\x1A', '7', '\x80', '\xFF', '!'}) {
         for (std::size_t at = 0; at < 300; ++at) {
             std::string bytes(300, ' ');
@@ -86,7 +86,7 @@ void ExpectScansAgreeOnInput(std::string_view bytes, const std::string& what) {
 }
 
 // The inputs that fuzzing starts from and the ones it found.
-TEST(TextScanTest, TheScansAgreeOnEveryFuzzInput) {
+TEST(TextScan, ScansAgreeOnFuzzInputs) {
     int folders = 0;
     int files = 0;
     for (const char* folder : {DIGIT_FUZZ_INPUTS}) {
