@@ -283,9 +283,9 @@ std::vector<fs::path> BundledPuzzles() {
     return files;
 }
 
-class BundledPuzzleTest : public testing::TestWithParam<fs::path> {};
+class BundledPuzzle : public testing::TestWithParam<fs::path> {};
 
-TEST_P(BundledPuzzleTest, IsSoundAndOfItsGrade) {
+TEST_P(BundledPuzzle, SoundAndOfItsGrade) {
     Grid grid{};
     std::string why;
     ASSERT_TRUE(ParseGrid(GetParam(), grid, why)) << why;
@@ -321,7 +321,7 @@ std::string NameOf(const testing::TestParamInfo<fs::path>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundle, BundledPuzzleTest, testing::ValuesIn(BundledPuzzles()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Bundle, BundledPuzzle, testing::ValuesIn(BundledPuzzles()), NameOf);
 
 // Guards against the directory being missing or misnamed, which would leave
 // the parameterised test with nothing to check.

@@ -132,7 +132,7 @@ struct Outcomes {
     int torn = 0;
 };
 
-class RewriteRaceTest : public ::testing::Test {
+class RewriteRace : public ::testing::Test {
   protected:
     void SetUp() override {
         std::ofstream(path, std::ios::binary) << first;
@@ -177,7 +177,7 @@ class RewriteRaceTest : public ::testing::Test {
     const std::string second = PaddedPuzzle(2, true);
 };
 
-TEST_F(RewriteRaceTest, TheCoreLoadsOnePuzzleWholeOrRefusesTheFile) {
+TEST_F(RewriteRace, CoreLoadsWholeOrRefuses) {
     const Outcomes outcomes = Race("LoadPuzzle", [this] {
         GameState game;
         std::uint8_t gameActive = 0;
@@ -192,12 +192,12 @@ TEST_F(RewriteRaceTest, TheCoreLoadsOnePuzzleWholeOrRefusesTheFile) {
     EXPECT_EQ(outcomes.torn, 0);
 }
 
-TEST_F(RewriteRaceTest, DigitconPlaysOnePuzzleWholeOrRefusesTheFile) {
+TEST_F(RewriteRace, DigitconPlaysWholeOrRefuses) {
     const Outcomes outcomes = Race("digitcon", [this] { return OutputOf({DIGITCON, path}); });
     EXPECT_EQ(outcomes.torn, 0);
 }
 
-TEST_F(RewriteRaceTest, DigitgenGradesOnePuzzleWholeOrRefusesTheFile) {
+TEST_F(RewriteRace, DigitgenGradesWholeOrRefuses) {
     const Outcomes outcomes = Race("digitgen grade", [this] {
         return OutputOf({DIGITGEN, "grade", path});
     });

@@ -24,7 +24,7 @@ struct Pieces {
     std::vector<std::string> written;
 };
 
-TEST(ConsoleOutputTest, FieldsAreRightAlignedAndNeverCut) {
+TEST(ConsoleOutput, FieldsRightAlignedNeverCut) {
     Pieces pieces;
     ConsoleOutput out({Pieces::Write, &pieces}, false);
     PutNumber(out, 7, 8);
@@ -41,7 +41,7 @@ TEST(ConsoleOutputTest, FieldsAreRightAlignedAndNeverCut) {
     EXPECT_EQ(pieces.All(), "       7  -421234565  xy 27   long!");
 }
 
-TEST(ConsoleOutputTest, ALineEndIsWrittenOutAtOnceOnlyOnAConsole) {
+TEST(ConsoleOutput, LineEndFlushesOnlyOnAConsole) {
     for (const bool console : {false, true}) {
         Pieces pieces;
         ConsoleOutput out({Pieces::Write, &pieces}, console);
@@ -54,7 +54,7 @@ TEST(ConsoleOutputTest, ALineEndIsWrittenOutAtOnceOnlyOnAConsole) {
     }
 }
 
-TEST(ConsoleOutputTest, AFullBufferIsWrittenOutInPiecesOfItsSize) {
+TEST(ConsoleOutput, FullBufferGoesOutInItsSize) {
     Pieces pieces;
     ConsoleOutput out({Pieces::Write, &pieces}, false);
     for (int i = 0; i < 100; ++i) {

@@ -39,9 +39,9 @@ void PrintTo(const LoadFailureCase& c, std::ostream* os) {
     *os << c.name << " (file " << testing::Printable(c.file) << ")";
 }
 
-class ConsoleLoadFailureTest : public ::testing::TestWithParam<LoadFailureCase> {};
+class ConsoleLoad : public ::testing::TestWithParam<LoadFailureCase> {};
 
-TEST_P(ConsoleLoadFailureTest, WritesOneLineForEachFailureThenTheClosingPrompt) {
+TEST_P(ConsoleLoad, FailureLinesThenPrompt) {
     const LoadFailureCase& c = GetParam();
     testing::MemoryFile file{c.file, c.fail, c.code, c.failOffset};
     testing::MemorySource answers("\n");
@@ -58,20 +58,20 @@ TEST_P(ConsoleLoadFailureTest, WritesOneLineForEachFailureThenTheClosingPrompt) 
 const std::string Prompt = "\r\nPress ENTER...";
 
 INSTANTIATE_TEST_SUITE_P(
-    Failures, ConsoleLoadFailureTest,
+    Failures, ConsoleLoad,
     ::testing::Values(
         LoadFailureCase{"TooManyOpenFiles", FullBoard, testing::FailAt::Open, 0,
                         InOutCode::TooManyOpenFiles,
                         "Input file open error! EInOutError: Too many open files\r\n" + Prompt},
         // Everything was read, but a failed close is a failed load: no game.
-        LoadFailureCase{"AFailedCloseAfterACompleteRead", "0 " + FullBoard, testing::FailAt::Close,
-                        0, 1005, "Input file open error! EInOutError: I/O error 1005\r\n" + Prompt},
-        LoadFailureCase{"AFormatFailureThenAFailedClose", "1 2 3 x", testing::FailAt::Close, 0,
+        LoadFailureCase{"FailedCloseAfterFullRead", "0 " + FullBoard, testing::FailAt::Close, 0,
+                        1005, "Input file open error! EInOutError: I/O error 1005\r\n" + Prompt},
+        LoadFailureCase{"FormatThenCloseFails", "1 2 3 x", testing::FailAt::Close, 0,
                         InOutCode::SharingViolation,
                         "Input file format error! EInOutError: Invalid numeric input\r\n"
                         "Input file open error! EInOutError: I/O error 32\r\n" +
                             Prompt},
-        LoadFailureCase{"AReadFailureInTheMiddleOfTheFile", FullBoard, testing::FailAt::Read, 40,
+        LoadFailureCase{"ReadFailsMidFile", FullBoard, testing::FailAt::Read, 40,
                         InOutCode::LockViolation,
                         "Input file format error! EInOutError: I/O error 33\r\n" + Prompt}),
     [](const ::testing::TestParamInfo<LoadFailureCase>& info) { return info.param.name; });

@@ -52,17 +52,17 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-class ConsoleRoundsTest : public ::testing::Test {};
+class ConsoleRounds : public ::testing::Test {};
 
 // The end-to-end cases play the same example from their fixture file.
-TEST(ConsoleExampleTest, TheEndToEndFixtureHoldsTheSharedExample) {
+TEST(ConsoleExample, EndToEndFixtureIsTheSharedOne) {
     std::ifstream file(DIGIT_E2E_FIXTURES "/example40.txt", std::ios::binary);
     ASSERT_TRUE(file.is_open());
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_EQ(text, testing::PuzzleFileText(testing::Example40));
 }
 
-TEST_F(ConsoleRoundsTest, ReadAnswerTakesOneNumberALineAndSkipsEmptyLines) {
+TEST_F(ConsoleRounds, ReadAnswerOneNumberALine) {
     ScriptedConsole console("\n  \n\t\n2 8 5\n9 x\n-7\n");
     EXPECT_EQ(ReadAnswer(*console.input), 2);
     EXPECT_EQ(ReadAnswer(*console.input), 9);
@@ -71,7 +71,7 @@ TEST_F(ConsoleRoundsTest, ReadAnswerTakesOneNumberALineAndSkipsEmptyLines) {
     EXPECT_EQ(ReadAnswer(*console.input), 0);
 }
 
-TEST_F(ConsoleRoundsTest, ABadAnswerRaisesOnlyAfterItsLineWasRead) {
+TEST_F(ConsoleRounds, BadAnswerRaisesAfterItsLine) {
     for (const char* bad : {"5a rest\n3\n", "5. rest\n3\n", "abc\n3\n", "1,2\n3\n"}) {
         ScriptedConsole console(bad);
         EXPECT_THROW(ReadAnswer(*console.input), EInOutError) << bad;
@@ -79,7 +79,7 @@ TEST_F(ConsoleRoundsTest, ABadAnswerRaisesOnlyAfterItsLineWasRead) {
     }
 }
 
-TEST_F(ConsoleRoundsTest, AskMoveLeavesOnAnyValueOutsideOneToNine) {
+TEST_F(ConsoleRounds, AskMoveLeavesOutsideOneToNine) {
     for (const char* value : {"0", "10", "-1", "128", "255", "256", "257", "265", "-247"}) {
         GameState game = ExampleGame();
         const GameState before = game;
@@ -91,7 +91,7 @@ TEST_F(ConsoleRoundsTest, AskMoveLeavesOnAnyValueOutsideOneToNine) {
     }
 }
 
-TEST_F(ConsoleRoundsTest, AskMoveRefusesIllegalMovesAndAsksAgainInFull) {
+TEST_F(ConsoleRounds, AskMoveAsksAgainAfterARefusal) {
     struct Case {
         const char* move;
         const char* why;
@@ -134,7 +134,7 @@ struct PromptWatcher {
     std::vector<std::string> writtenAtRead{};
 };
 
-TEST_F(ConsoleRoundsTest, EveryPromptIsWrittenOutBeforeTheAnswerIsRead) {
+TEST_F(ConsoleRounds, PromptGoesOutBeforeTheAnswer) {
     GameState game = ExampleGame();
     ScriptedConsole console("");
     PromptWatcher watcher{&console};

@@ -46,7 +46,7 @@ void PlayScript(ConsoleOutput& out, std::vector<std::string>& atEachWait, const 
     atEachWait.push_back(arrived.bytes);
 }
 
-TEST(ScreenBufferTest, WhatHasArrivedAtEachWaitIsAsWithoutGathering) {
+TEST(ScreenBuffer, EachWaitSeesWhatUngatheredWould) {
     for (const bool console : {false, true}) {
         Arrived direct;
         ConsoleOutput plain({Arrived::Write, &direct}, console);
@@ -70,7 +70,7 @@ TEST(ScreenBufferTest, WhatHasArrivedAtEachWaitIsAsWithoutGathering) {
     EXPECT_EQ(waits.front(), "");
 }
 
-TEST(ScreenBufferTest, MoreThanTheBufferHoldsGoesOutWhole) {
+TEST(ScreenBuffer, OverflowGoesOutWhole) {
     Arrived arrived;
     ScreenBuffer screen({Arrived::Write, &arrived});
     ConsoleOutput out(GatheringSink(screen), false);
