@@ -102,6 +102,9 @@ int Run(const std::vector<std::string>& arguments) {
             return UsageError("make: --min-moves needs a number 0 to 40, not '" + *text + "'");
         }
         request.minMoves = static_cast<int>(*value);
+        if (request.minMoves > 0 && request.grade == Grade::Easy) {
+            return UsageError("make: --min-moves asks for moves, and an easy puzzle needs none");
+        }
     }
     std::uint64_t count = 1;
     if (auto text = options.Value("--count")) {

@@ -90,6 +90,15 @@ TEST_F(Cli, UsageErrorsExitWithTwoAndSayWhy) {
         {"make --bogus", "digitgen: make: unknown option '--bogus'\n"},
         {"make --force", "digitgen: make: --force only goes with --out\n"},
         {"make extra", "digitgen: make: unexpected argument 'extra'\n"},
+        {"make --needs x", "digitgen: make: unknown technique 'x' (see 'digitgen make --help')\n"},
+        {"make --needs x-wing --grade medium",
+         "digitgen: make: --needs x-wing makes hard puzzles, not medium\n"},
+        {"make --allow-guessing --grade medium",
+         "digitgen: make: --allow-guessing only goes with --grade hard\n"},
+        {"make --min-moves 41", "digitgen: make: --min-moves needs a number 0 to 40, not '41'\n"},
+        {"make --grade easy --min-moves 1",
+         "digitgen: make: --min-moves asks for moves, and an easy puzzle needs none\n"},
+        {"explain", "digitgen: explain: no puzzle file given\n"},
         {"grade", "digitgen: grade: no puzzle file given\n"},
         {"convert --to-line", "digitgen: convert: --to-line needs puzzle files\n"},
         {"convert --to-line --out d x.txt",
@@ -340,6 +349,20 @@ TEST_F(Cli, ExplainPrintsTheStepsOfAStudentsPath) {
               "digitgen: standard input: no solution path, since the puzzle has more than one "
               "solution\n");
     EXPECT_EQ(none.out, result.out);
+}
+
+// make --needs names its files for the technique, and grade agrees.
+TEST_F(Cli, MakeNeedsTheTechniqueAskedFor) {
+    const Result made = Run("digitgen make --needs naked-pair --count 2 --seed 1 --out o");
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const Result graded = Run("digitgen grade o/naked-pair-01.txt o/naked-pair-02.txt");
+    EXPECT_EQ(graded.exitCode, 0) << graded.err;
+    std::istringstream lines(graded.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        EXPECT_NE(line.find(", grade hard, needs naked pair ("), std::string::npos) << line;
+    }
+    EXPECT_EQ(count, 2);
 }
 
 TEST_F(Cli, GradeSaysManyForTwoSolutions) {
