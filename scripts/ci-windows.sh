@@ -184,3 +184,9 @@ c++ -std=c++20 -O2 -o "$work/layout_compare" tests/wine/layout_compare.cpp
     "$work/windows.xwd" $(awk '{ print $1, $2 }' "$work/shot") ||
     fail "the Windows window's layout differs from the Linux window's"
 echo "ci-windows.sh: digitwin.exe plays from outside and has the Linux window's layout"
+
+# The Win32 view's own tests make windows, so they run here, where the
+# prefix has a display (ctest, earlier, skips them).
+scripts/wine-run.sh build/windows/window/win32/tests/digit_win32_view_tests.exe \
+    >"$work/view-tests.log" 2>&1 || { cat "$work/view-tests.log" >&2; fail "the Win32 view's tests"; }
+echo "ci-windows.sh: the Win32 view's tests pass on the display"
