@@ -20,9 +20,9 @@ using digit::testing::PuzzleFileText;
 using digit::testing::SolvedGrid;
 using digit::testing::SolvedWithout;
 
-class FormTest : public ::testing::Test {
+class MainForm : public ::testing::Test {
   protected:
-    FormTest() { form.FormCreate(); }
+    MainForm() { form.FormCreate(); }
 
     // Chooses the file in the dialog, with text as its content, and starts
     // its load; the log then holds only what the load asked of the view.

@@ -23,7 +23,7 @@ Log Join(Log first, const Log& second) {
     return first;
 }
 
-TEST_F(FormTest, FormCreateNumbersTheHeadersAndLeavesTheRestEmpty) {
+TEST_F(MainForm, CreateNumbersTheHeaders) {
     for (std::size_t n = 1; n <= 9; ++n) {
         EXPECT_EQ(view.cells[0][n], std::to_string(n));
         EXPECT_EQ(view.cells[n][0], std::to_string(n));
@@ -34,7 +34,7 @@ TEST_F(FormTest, FormCreateNumbersTheHeadersAndLeavesTheRestEmpty) {
     EXPECT_EQ(view.Log(), Log({"cells 18"}));
 }
 
-TEST_F(FormTest, ALoadWithEmptyCellsShowsTheBoardThenEnablesTheButtonsInOrder) {
+TEST_F(MainForm, LoadShowsBoardThenEnablesButtons) {
     LoadBoard(Example40);
     EXPECT_EQ(view.Log(), Log({"dialog: cydokyp1.txt", "cells 81", "enable bbMakeChoice",
                                "enable sbHelp", "enable sbAuto", "separators"}));
@@ -48,7 +48,7 @@ TEST_F(FormTest, ALoadWithEmptyCellsShowsTheBoardThenEnablesTheButtonsInOrder) {
     EXPECT_EQ(form.Game().boxSets, built.boxSets);
 }
 
-TEST_F(FormTest, TheDialogProposesTheLastChosenPath) {
+TEST_F(MainForm, DialogProposesTheLastPath) {
     view.dialogAnswers.emplace_back("/puzzles/first.txt");
     file.bytes = "x";
     form.N2Click();
@@ -60,7 +60,7 @@ TEST_F(FormTest, TheDialogProposesTheLastChosenPath) {
 
 // A cancelled dialog in the middle of a game changes nothing and draws the
 // separators once.
-TEST_F(FormTest, ACancelledDialogOnlyDrawsTheSeparators) {
+TEST_F(MainForm, CancelledDialogDrawsSeparators) {
     StartGame(Example40);
     const digit::GameState before = form.Game();
     form.N2Click();
@@ -75,7 +75,7 @@ TEST_F(FormTest, ACancelledDialogOnlyDrawsTheSeparators) {
 // Loads in the middle of a game that start no new one: each message box is
 // closed before the next, all before the buttons are disabled and the
 // separators drawn, and the grid keeps the old game.
-struct StoppingLoad {
+struct StoppingLoadCase {
     const char* name;
     std::string fileText;
     digit::testing::FailAt fail;
@@ -84,10 +84,10 @@ struct StoppingLoad {
     std::uint8_t gameActive;
 };
 
-class StoppingLoadTest : public FormTest, public ::testing::WithParamInterface<StoppingLoad> {};
+class StoppingLoad : public MainForm, public ::testing::WithParamInterface<StoppingLoadCase> {};
 
-TEST_P(StoppingLoadTest, ShowsEachFailureThenDisablesTheButtonsThenDrawsTheSeparators) {
-    const StoppingLoad& c = GetParam();
+TEST_P(StoppingLoad, BoxesThenDisable) {
+    const StoppingLoadCase& c = GetParam();
     StartGame(Example40);
     file.fail = c.fail;
     file.failureCode = c.failureCode;
@@ -104,31 +104,33 @@ TEST_P(StoppingLoadTest, ShowsEachFailureThenDisablesTheButtonsThenDrawsTheSepar
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Loads, StoppingLoadTest,
+    Loads, StoppingLoad,
     ::testing::Values(
-        StoppingLoad{"FormatFailure",
-                     "1 2 3 x\n",
-                     digit::testing::FailAt::Nothing,
-                     0,
-                     {"message: Input file format error! \r\nEInOutError: Invalid numeric input"},
-                     0},
-        StoppingLoad{"FormatFailureThenAFailedClose",
-                     "1 2 y\n",
-                     digit::testing::FailAt::Close,
-                     digit::InOutCode::SharingViolation,
-                     {"message: Input file format error! \r\nEInOutError: Invalid numeric input",
-                      "message: Input file open error! \r\nEInOutError: I/O error 32"},
-                     0},
-        StoppingLoad{"EveryCellFilled",
-                     PuzzleFileText(SolvedGrid),
-                     digit::testing::FailAt::Nothing,
-                     0,
-                     {},
-                     1}),
-    [](const ::testing::TestParamInfo<StoppingLoad>& info) { return info.param.name; });
+        StoppingLoadCase{
+            "FormatFailure",
+            "1 2 3 x\n",
+            digit::testing::FailAt::Nothing,
+            0,
+            {"message: Input file format error! \r\nEInOutError: Invalid numeric input"},
+            0},
+        StoppingLoadCase{
+            "FormatThenCloseFails",
+            "1 2 y\n",
+            digit::testing::FailAt::Close,
+            digit::InOutCode::SharingViolation,
+            {"message: Input file format error! \r\nEInOutError: Invalid numeric input",
+             "message: Input file open error! \r\nEInOutError: I/O error 32"},
+            0},
+        StoppingLoadCase{"EveryCellFilled",
+                         PuzzleFileText(SolvedGrid),
+                         digit::testing::FailAt::Nothing,
+                         0,
+                         {},
+                         1}),
+    [](const ::testing::TestParamInfo<StoppingLoadCase>& info) { return info.param.name; });
 
 // Through the system's own files: a name that does not exist.
-TEST(FormSystemFileTest, AMissingFileGivesTheOpenFailureBox) {
+TEST(FormSystemFile, MissingFileGivesOpenFailure) {
     const std::filesystem::path missing =
         std::filesystem::temp_directory_path() / "digit-form-test-missing.txt";
     std::filesystem::remove(missing);
@@ -144,7 +146,7 @@ TEST(FormSystemFileTest, AMissingFileGivesTheOpenFailureBox) {
     EXPECT_EQ(form.GameActive(), 0);
 }
 
-TEST_F(FormTest, TheMenuItemsAndTheTimer) {
+TEST_F(MainForm, MenuItemsAndTimer) {
     form.N6Click();
     form.N7Click();
     form.Timer1Timer();

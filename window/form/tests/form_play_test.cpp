@@ -33,7 +33,7 @@ std::string TwoDeadEnds() {
 
 // The refusal box comes while the grid still shows the hints; then the board
 // is written again and the separators drawn.
-TEST_F(FormTest, ARefusedMoveShowsItsBoxBeforeTheBoardIsWrittenAgain) {
+TEST_F(MainForm, RefusedMoveBoxBeforeBoard) {
     StartGame(Example40);
     form.sbHelpClick();
     const std::vector<std::string> hints = view.BoardTexts();
@@ -53,7 +53,7 @@ TEST_F(FormTest, ARefusedMoveShowsItsBoxBeforeTheBoardIsWrittenAgain) {
     EXPECT_EQ(form.GameActive(), 1);
 }
 
-TEST_F(FormTest, AnAllowedMoveIsPlacedAndShown) {
+TEST_F(MainForm, AllowedMoveIsPlacedAndShown) {
     StartGame(Example40);
     view.positions = {1, 1, 2};
     form.bbMakeChoiceClick();
@@ -65,7 +65,7 @@ TEST_F(FormTest, AnAllowedMoveIsPlacedAndShown) {
 
 // The full board and its separators come before the box; GameActive and the
 // buttons change only after the box is closed.
-TEST_F(FormTest, TheWinningMoveShowsTheBoardThenTheBoxThenDisablesTheButtons) {
+TEST_F(MainForm, WinShowsBoardBoxThenDisables) {
     StartGame(SolvedWithout({{1, 1}}));
     view.positions = {1, 1, 1};
     std::vector<std::string> shownWhileOpen;
@@ -81,7 +81,7 @@ TEST_F(FormTest, TheWinningMoveShowsTheBoardThenTheBoxThenDisablesTheButtons) {
     EXPECT_EQ(form.GameActive(), 0);
 }
 
-TEST_F(FormTest, AnAutoMoveThatFillsEveryCellWinsWithoutDrawingTheSeparators) {
+TEST_F(MainForm, AutoMoveWinsWithoutSeparators) {
     StartGame(SolvedWithout({{1, 1}, {5, 5}, {9, 9}}));
     form.sbAutoClick();
     EXPECT_EQ(view.Log(), Join({"cells 81", Won}, DisablePlayButtons));
@@ -89,7 +89,7 @@ TEST_F(FormTest, AnAutoMoveThatFillsEveryCellWinsWithoutDrawingTheSeparators) {
     EXPECT_EQ(form.GameActive(), 0);
 }
 
-TEST_F(FormTest, AnAutoMoveThatFillsNothingOnlyWritesTheBoard) {
+TEST_F(MainForm, AutoMoveFillingNothing) {
     const std::string empty(81, '0');
     StartGame(empty);
     form.sbAutoClick();
@@ -98,7 +98,7 @@ TEST_F(FormTest, AnAutoMoveThatFillsNothingOnlyWritesTheBoard) {
     EXPECT_TRUE(view.Enabled(PlayButton::sbAuto));
 }
 
-TEST_F(FormTest, HintsWithoutADeadEndLeaveTheGameGoingOn) {
+TEST_F(MainForm, HintsWithoutDeadEnd) {
     StartGame(Example40);
     form.sbHelpClick();
     EXPECT_EQ(view.Log(), Log({"cells 81"}));
@@ -108,7 +108,7 @@ TEST_F(FormTest, HintsWithoutADeadEndLeaveTheGameGoingOn) {
 
 // Every cell is written, both dead ends show their empty marks, and one box
 // comes before the buttons are disabled; the hints stay on the grid.
-TEST_F(FormTest, HintsAtTwoDeadEndsShowOneBoxThenDisableTheButtons) {
+TEST_F(MainForm, HintsAtTwoDeadEnds) {
     StartGame(TwoDeadEnds());
     std::vector<std::string> shownWhileOpen;
     view.onMessage = [&](std::string_view) { shownWhileOpen = view.BoardTexts(); };
@@ -124,7 +124,7 @@ TEST_F(FormTest, HintsAtTwoDeadEndsShowOneBoxThenDisableTheButtons) {
 
 // After a win the buttons are disabled; called anyway, the hint says the
 // board is full and the auto-move takes the win path again.
-TEST_F(FormTest, TheCommandsOnAFullBoard) {
+TEST_F(MainForm, CommandsOnAFullBoard) {
     StartGame(SolvedWithout({{1, 1}}));
     form.sbAutoClick();
     view.ClearLog();

@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 using Log = std::vector<std::string>;
 
-TEST(FormSlowLoadTest, TheOutcomeOfALongLoadKeepsItsOrder) {
+TEST(SlowLoad, OutcomeKeepsItsOrder) {
     GatedFile file("1 2 3 x\n");
     RecordingView view;
     TfrmMain form(view, file.Access());
@@ -42,7 +42,7 @@ TEST(FormSlowLoadTest, TheOutcomeOfALongLoadKeepsItsOrder) {
 
 // Closed during the wait: nothing more is asked of the view, and what the
 // load reads afterwards reaches neither the view nor the form.
-TEST(FormSlowLoadTest, AWindowClosedDuringALongLoadAbandonsIt) {
+TEST(SlowLoad, ClosingTheWindowAbandonsIt) {
     const std::string example = digit::testing::PuzzleFileText(digit::testing::Example40);
     GatedFile file(example);
     RecordingView view;

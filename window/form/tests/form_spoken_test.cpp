@@ -13,7 +13,7 @@ namespace {
 
 using Said = std::vector<std::string>;
 
-TEST_F(FormTest, EveryCellIsWrittenWithItsSpokenName) {
+TEST_F(MainForm, SpokenCellNames) {
     EXPECT_EQ(view.spokenNames[0][4], "столбец 4");
     EXPECT_EQ(view.spokenNames[7][0], "строка 7");
     StartGame(Example40);  // row 1: 0 0 7 1 5 0 3 9 6
@@ -32,7 +32,7 @@ TEST_F(FormTest, EveryCellIsWrittenWithItsSpokenName) {
     EXPECT_EQ(view.spokenNames[1][3], "строка 1, столбец 3: пусто");
 }
 
-TEST_F(FormTest, APlacedMoveIsAnnouncedAndARefusedOneIsNot) {
+TEST_F(MainForm, SpokenPlacedMoveOnly) {
     StartGame(Example40);
     view.announcements.clear();
     view.positions = {1, 3, 2};  // (1, 3) holds a given
@@ -44,7 +44,7 @@ TEST_F(FormTest, APlacedMoveIsAnnouncedAndARefusedOneIsNot) {
 }
 
 // The winning move is said before the box; so is the auto-move's fill.
-TEST_F(FormTest, AWinIsAnnouncedBeforeItsBox) {
+TEST_F(MainForm, SpokenWinBeforeItsBox) {
     struct Case {
         const char* name;
         void (TfrmMain::*command)();
@@ -67,14 +67,14 @@ TEST_F(FormTest, AWinIsAnnouncedBeforeItsBox) {
     }
 }
 
-TEST_F(FormTest, AnAutoMoveThatFillsNothingSaysSo) {
+TEST_F(MainForm, SpokenAutoMoveFillingNothing) {
     StartGame(std::string(81, '0'));
     view.announcements.clear();
     form.sbAutoClick();
     EXPECT_EQ(view.announcements, Said{"заполнено клеток: 0"});
 }
 
-TEST_F(FormTest, AHintDisplayAndADeadEndAreAnnouncedBeforeAnyBox) {
+TEST_F(MainForm, SpokenHintsBeforeAnyBox) {
     StartGame(Example40);
     view.announcements.clear();
     form.sbHelpClick();
@@ -95,7 +95,7 @@ TEST_F(FormTest, AHintDisplayAndADeadEndAreAnnouncedBeforeAnyBox) {
 
 // A file that was read is confirmed and the grid takes the focus; a failure
 // is said by its box alone, and a cancelled dialog says nothing.
-TEST_F(FormTest, ALoadIsAnnouncedAndFocusesTheGrid) {
+TEST_F(MainForm, SpokenLoadFocusesTheGrid) {
     struct Case {
         const char* name;
         std::string fileText;

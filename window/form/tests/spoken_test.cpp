@@ -28,13 +28,13 @@ digit::GameState GameFrom(std::string_view cells) {
     return game;
 }
 
-TEST(SpokenTest, HeadersAreNamedByRowAndColumn) {
+TEST(Spoken, HeadersByRowAndColumn) {
     EXPECT_EQ(RowHeaderName(1), "строка 1");
     EXPECT_EQ(RowHeaderName(9), "строка 9");
     EXPECT_EQ(ColumnHeaderName(4), "столбец 4");
 }
 
-TEST(SpokenTest, CellNamesSayWhatTheCellShowsInWords) {
+TEST(Spoken, CellNamesInWords) {
     struct Case {
         int row, column;
         std::string_view shown;
@@ -58,11 +58,11 @@ TEST(SpokenTest, CellNamesSayWhatTheCellShowsInWords) {
     }
 }
 
-TEST(SpokenTest, AMoveSaysItsPlaceAndValue) {
+TEST(Spoken, MovePlaceAndValue) {
     EXPECT_EQ(MoveAnnouncement(9, 8, 7), "строка 9, столбец 8: 7");
 }
 
-TEST(SpokenTest, AnAutoMoveSaysHowManyCellsItFilledAndWhichInReadingOrder) {
+TEST(Spoken, AutoMoveCountAndCellsInOrder) {
     digit::GameState game = GameFrom(digit::testing::SolvedWithout({{4, 1}, {1, 7}, {1, 2}}));
     const digit::Board before = game.board;
     digit::FillSingles(game);
@@ -72,7 +72,7 @@ TEST(SpokenTest, AnAutoMoveSaysHowManyCellsItFilledAndWhichInReadingOrder) {
               "строка 4, столбец 1: 2");
 }
 
-TEST(SpokenTest, AnAutoMoveThatFillsNothingSaysSo) {
+TEST(Spoken, AutoMoveFillingNothing) {
     const digit::GameState game = GameFrom(digit::testing::Example40);
     EXPECT_EQ(AutoMoveAnnouncement(game.board, game.board), "заполнено клеток: 0");
 }
@@ -94,7 +94,7 @@ digit::HintBoard HintsWith(std::initializer_list<std::pair<int, std::string_view
     return hints;
 }
 
-TEST(SpokenTest, AHintDisplayCountsTheCellsWithTwoCandidatesAndWithOne) {
+TEST(Spoken, HintDisplayCounts) {
     struct Case {
         digit::HintBoard hints;
         std::string_view said;
@@ -109,7 +109,7 @@ TEST(SpokenTest, AHintDisplayCountsTheCellsWithTwoCandidatesAndWithOne) {
     }
 }
 
-TEST(SpokenTest, ADeadEndNamesEveryCellWithoutACandidateByRowAndColumn) {
+TEST(Spoken, DeadEndNamesEveryCell) {
     const digit::HintBoard hints = HintsWith({{digit::CellIndex(5, 1), ""},
                                               {digit::CellIndex(1, 1), "12"},
                                               {digit::CellIndex(2, 6), ""}});
@@ -117,7 +117,7 @@ TEST(SpokenTest, ADeadEndNamesEveryCellWithoutACandidateByRowAndColumn) {
               "клеток без вариантов: 2; строка 2, столбец 6; строка 5, столбец 1");
 }
 
-TEST(SpokenTest, TheScanOfARealBoardIsSaidAsItIsShown) {
+TEST(Spoken, RealBoardScanAsShown) {
     // Column 9 holds its 9 in row 5, so (1, 9), whose row lacks only the 9,
     // has no candidate left; (2, 9) keeps one, the 3.
     std::string cells = digit::testing::SolvedWithout({{1, 9}, {2, 9}});
@@ -130,7 +130,7 @@ TEST(SpokenTest, TheScanOfARealBoardIsSaidAsItIsShown) {
     EXPECT_EQ(HintAnnouncement(hints), "клеток без вариантов: 1; строка 1, столбец 9");
 }
 
-TEST(SpokenTest, ALoadSaysTheFileNameAndTheEmptyCells) {
+TEST(Spoken, LoadFileNameAndEmptyCells) {
     EXPECT_EQ(LoadAnnouncement("cydokyp1.txt", 53), "загружено cydokyp1.txt, пустых клеток 53");
     EXPECT_EQ(LoadAnnouncement("/home/student/puzzles/cydokyp1.txt", 28),
               "загружено cydokyp1.txt, пустых клеток 28");
