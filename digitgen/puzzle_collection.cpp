@@ -136,6 +136,12 @@ void CollectionReader::TakeLine() {
             TakeRow(Row{});
         }
     };
+    if (text.find('\r') != std::string_view::npos) {
+        // CR inside a line: lines that end in CR alone, which the games do
+        // not take for line ends either (they read the first row only).
+        problem("lines that end in CR alone: save the file with LF or CR LF line ends");
+        return;
+    }
     if (text.empty()) {
         if (whole) {
             EndGrid();
