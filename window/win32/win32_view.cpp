@@ -65,6 +65,12 @@ wchar_t RussianLetterOnKey(wchar_t latin) {
     return at == std::wstring_view::npos ? latin : Russian[at];
 }
 
+// The capital of a letter of any script (the C library's knows only ASCII).
+wchar_t Capital(wchar_t letter) {
+    return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
+        CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(letter)))));
+}
+
 bool IsLabel(int id) {
     return id == IdLabel5 || id == IdLabel1 || id == IdLabel2 || id == IdLabel3 || id == IdLabel4;
 }
@@ -399,7 +405,7 @@ bool Win32View::TranslateKey(const MSG& message) {
 }
 
 LRESULT Win32View::MenuCharacter(wchar_t character, HMENU menu) const {
-    const wchar_t wanted = static_cast<wchar_t>(std::towupper(RussianLetterOnKey(character)));
+    const wchar_t wanted = Capital(RussianLetterOnKey(character));
     const int count = GetMenuItemCount(menu);
     for (int index = 0; index < count; ++index) {
         wchar_t text[64] = {};
@@ -407,7 +413,7 @@ LRESULT Win32View::MenuCharacter(wchar_t character, HMENU menu) const {
         const std::wstring_view caption(text);
         const std::size_t amp = caption.find(L'&');
         if (amp != std::wstring_view::npos && amp + 1 < caption.size() &&
-            static_cast<wchar_t>(std::towupper(caption[amp + 1])) == wanted) {
+            Capital(caption[amp + 1]) == wanted) {
             return MAKELRESULT(index, MNC_EXECUTE);
         }
     }

@@ -306,6 +306,28 @@ TEST_F(Win32ViewTest, GridIsANineByNineTableOfSpokenNames) {
     table->Release();
 }
 
+TEST_F(Win32ViewTest, MenuLettersWorkInTheLatinLayoutToo) {
+    // The keys of "Ф", "П", "З" and "В" type "a", "g", "p" and "d" there.
+    const HMENU bar = GetMenu(view_.Handle());
+    const HMENU file = GetSubMenu(bar, 0);
+    struct Letter {
+        HMENU menu;
+        wchar_t typed;
+        LRESULT answer;
+    };
+    const Letter letters[] = {
+        {bar, L'a', MAKELRESULT(0, MNC_EXECUTE)},  {bar, L'G', MAKELRESULT(1, MNC_EXECUTE)},
+        {file, L'p', MAKELRESULT(0, MNC_EXECUTE)}, {file, L'd', MAKELRESULT(2, MNC_EXECUTE)},
+        {bar, L'ф', MAKELRESULT(0, MNC_EXECUTE)},  {bar, L'x', MAKELRESULT(0, MNC_IGNORE)},
+    };
+    for (const Letter& letter : letters) {
+        EXPECT_EQ(SendMessageW(view_.Handle(), WM_MENUCHAR, MAKEWPARAM(letter.typed, MF_POPUP),
+                               reinterpret_cast<LPARAM>(letter.menu)),
+                  letter.answer)
+            << static_cast<int>(letter.typed);
+    }
+}
+
 // The selected cell of the grid, as its accessible table reports it.
 long SelectedCell(HWND grid) {
     IAccessible* table = nullptr;
