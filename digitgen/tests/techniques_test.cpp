@@ -3,6 +3,7 @@
 // and every step of a student's path is sound against the solution.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "solver.h"
@@ -115,6 +116,26 @@ TEST(Ladder, EachRungHasAPuzzleThatNeedsItAndNoHigher) {
             EXPECT_FALSE(FindSolvePath(puzzle, below, &solution).solved) << what;
         }
     }
+}
+
+// Every step of every bundled puzzle's path is sound too.
+TEST(Ladder, TakesOnlySoundStepsThroughTheBundledPuzzles) {
+    int checked = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(DIGIT_SOURCE_DIR) / "puzzles")) {
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        const Board puzzle = Load(entry.path());
+        Board solution{};
+        if (CountSolutions(puzzle, 2, &solution) != 1) {
+            continue;
+        }
+        ExpectSound(puzzle, solution, FindSolvePath(puzzle, Technique::TrialAndError, &solution),
+                    entry.path().filename().string());
+        ++checked;
+    }
+    EXPECT_GE(checked, 61);
 }
 
 // Without the solution the ladder makes no guess; it stops where it is stuck.
