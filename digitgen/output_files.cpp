@@ -28,6 +28,32 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, bool replac
            digit::sys::FinishFile(file, replace, error);
 }
 
+bool OutputNameUsable(const std::string& path, bool replace) {
+    digit::sys::PathKind kind = digit::sys::PathKind::Missing;
+    std::string why;
+    if (!digit::sys::ExaminePath(path, kind, why)) {
+        Error(path + ": " + why);
+        return false;
+    }
+    switch (kind) {
+        case digit::sys::PathKind::Missing:
+            return true;
+        case digit::sys::PathKind::RegularFile:
+            if (replace) {
+                return true;
+            }
+            Error(path + ": File exists; --force replaces it");
+            return false;
+        case digit::sys::PathKind::SymbolicLink:
+            Error(path + ": is a symbolic link, which is never replaced");
+            return false;
+        case digit::sys::PathKind::Other:
+            break;
+    }
+    Error(path + ": is not a regular file, which is never replaced");
+    return false;
+}
+
 NumberedFiles::NumberedFiles(std::string folder, std::string stem, std::size_t total, bool replace)
     : folder_(std::move(folder)), stem_(std::move(stem)), total_(total), replace_(replace) {}
 
@@ -54,25 +80,9 @@ bool NumberedFiles::Prepare() const {
     // Every name is checked before anything is written, so that a batch does
     // not stop half way for a name it could have refused at once.
     for (std::size_t number = 1; number <= total_; ++number) {
-        const std::string path = Utf8Of(PathOfNumber(number));
-        digit::sys::PathKind kind = digit::sys::PathKind::Missing;
-        std::string why;
-        if (!digit::sys::ExaminePath(path, kind, why)) {
-            Error(path + ": " + why);
+        if (!OutputNameUsable(Utf8Of(PathOfNumber(number)), replace_)) {
             return false;
         }
-        if (kind == digit::sys::PathKind::Missing ||
-            (replace_ && kind == digit::sys::PathKind::RegularFile)) {
-            continue;
-        }
-        if (kind == digit::sys::PathKind::RegularFile) {
-            Error(path + ": File exists; --force replaces it");
-        } else if (kind == digit::sys::PathKind::SymbolicLink) {
-            Error(path + ": is a symbolic link, which is never replaced");
-        } else {
-            Error(path + ": is not a regular file, which is never replaced");
-        }
-        return false;
     }
     return true;
 }

@@ -23,6 +23,11 @@ std::string Utf8Of(const std::filesystem::path& path);
 bool WriteWholeFile(const std::string& path, std::string_view bytes, bool replace,
                     std::string& error);
 
+// Whether a file may be written at path (made, or when replace is true, a
+// regular file replaced); reports why not. Lets a command refuse its output
+// before the work that would fill it.
+bool OutputNameUsable(const std::string& path, bool replace);
+
 // Numbered files in a folder, STEM-01.txt, STEM-02.txt, ... (more digits
 // when the total needs them), written in their order: the folder is made
 // when missing, and no name that exists is taken unless replacing was asked

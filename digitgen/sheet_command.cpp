@@ -89,6 +89,9 @@ int Run(const std::vector<std::string>& arguments) {
         return UsageError("sheet: --steps only goes with --answers");
     }
     sheet.showGrade = !options.Has("--no-grade");
+    if (!OutputNameUsable(*out, true)) {
+        return ExitFailure;
+    }
 
     std::vector<SheetPuzzle> puzzles;
     ProblemList problems;

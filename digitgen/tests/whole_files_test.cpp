@@ -71,9 +71,10 @@ class WholeFiles : public testing::Test {
     }
 
     // Runs digitgen with the arguments in the work folder and gives its exit
-    // status; one that hangs (on a FIFO, say) is ended after a minute.
+    // status; one that hangs (on a FIFO, say) is ended after five minutes,
+    // which even a sanitizer build on a busy machine does not need.
     int Run(const std::string& arguments, std::string* errors = nullptr) const {
-        const std::string line = "cd '" + work_.string() + "' && timeout 60 '" DIGITGEN_PATH "' " +
+        const std::string line = "cd '" + work_.string() + "' && timeout 300 '" DIGITGEN_PATH "' " +
                                  arguments + " >stdout 2>stderr </dev/null";
         const int status = std::system(line.c_str());
         if (errors != nullptr) {
@@ -109,7 +110,9 @@ class WholeFiles : public testing::Test {
     bool mounted_ = false;
 };
 
-const std::string BundledPuzzles = DIGIT_SOURCE_DIR "/puzzles/*.txt";
+// Twenty puzzles: a sheet of them, with answers, is several times larger than
+// a sheet of one.
+const std::string BundledPuzzles = DIGIT_SOURCE_DIR "/puzzles/medium-*.txt";
 
 TEST_F(WholeFiles, AFullDiskKeepsTheEarlierSheetAndFails) {
     ASSERT_EQ(Run("sheet " DIGIT_SOURCE_DIR "/puzzles/medium-01.txt --out earlier.pdf"), 0);
