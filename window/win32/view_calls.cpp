@@ -149,7 +149,7 @@ bool Win32View::WaitWhileBusy(BusySignal& done) {
     // The user's keys and clicks stay queued until the load has ended, and
     // are then handled as they came. Everything else is handled meanwhile:
     // painting, the timer, the wake-up, and on the frame only the buttons
-    // that move, minimize or close the window.
+    // that move, minimize or close the window, and Alt+F4.
     struct Range {
         UINT first, last;
     };
@@ -182,6 +182,15 @@ bool Win32View::WaitWhileBusy(BusySignal& done) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
+        }
+        // Alt+F4 asks to close the window: the first key with Alt held is
+        // looked at, and taken only when it is that one.
+        MSG key{};
+        if (!quit &&
+            PeekMessageW(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE | PM_NOYIELD) &&
+            key.wParam == VK_F4 &&
+            PeekMessageW(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE | PM_NOYIELD)) {
+            DispatchMessageW(&key);
         }
     }
     busy_ = false;

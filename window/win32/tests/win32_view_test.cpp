@@ -328,6 +328,22 @@ TEST_F(Win32ViewTest, MenuLettersWorkInTheLatinLayoutToo) {
     }
 }
 
+TEST_F(Win32ViewTest, AltF4ClosesTheWindowDuringTheBusyWait) {
+    BusySignal late;  // ends the wait only if the key did not
+    constexpr LPARAM AltHeld = 1 | (1L << 29);
+    PostMessageW(Control(IdStGr1), WM_SYSKEYDOWN, VK_F4, AltHeld);
+    BusySignal waited;
+    std::thread worker([&late, &waited] {
+        if (!waited.WaitFor(std::chrono::seconds(5))) {
+            late.Fire();
+        }
+    });
+    EXPECT_FALSE(view_.WaitWhileBusy(late));
+    waited.Fire();
+    worker.join();
+    EXPECT_FALSE(IsWindow(view_.Handle()));
+}
+
 // The selected cell of the grid, as its accessible table reports it.
 long SelectedCell(HWND grid) {
     IAccessible* table = nullptr;
