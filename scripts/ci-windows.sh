@@ -119,6 +119,7 @@ tests_prefix=$WINEPREFIX
 end_window_check() {
     [ -z "$qt_window" ] || kill "$qt_window" 2>/dev/null || true
     WINEPREFIX="$window_prefix" "$wineserver" -k 2>/dev/null || true
+    WINEPREFIX="$window_prefix-144" "$wineserver" -k 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     WINEPREFIX="$tests_prefix" "$wineserver" -k 2>/dev/null || true
 }
@@ -190,3 +191,24 @@ echo "ci-windows.sh: digitwin.exe plays from outside and has the Linux window's 
 scripts/wine-run.sh build/windows/window/win32/tests/digit_win32_view_tests.exe \
     >"$work/view-tests.log" 2>&1 || { cat "$work/view-tests.log" >&2; fail "the Win32 view's tests"; }
 echo "ci-windows.sh: the Win32 view's tests pass on the display"
+
+# The same game at 144 dpi, in a prefix whose screen has that density: every
+# place and size of the layout is scaled by 1.5.
+WINEPREFIX="$window_prefix-144"
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p || [ $? -eq 2 ]
+scripts/wine-run.sh --prepare
+scripts/wine-run.sh reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
+    >"$work/dpi.log" 2>&1 || { cat "$work/dpi.log" >&2; fail "could not set 144 dpi"; }
+# The density is taken when the prefix's desktop starts: a new wineserver.
+"$wineserver" -k && "$wineserver" -w
+"$wineserver" -p
+scripts/wine-run.sh --prepare
+driver_ok=true
+scripts/wine-run.sh build/windows/tests/wine/digitwin_driver.exe "$folder" \
+    >"$work/driver-144.log" 2>&1 || driver_ok=false
+cat "$work/driver-144.log"
+tr -d '\r' <"$work/driver-144.log" | grep -qx 'ok the screen has 144 dpi' ||
+    fail "the prefix for 144 dpi has another density"
+$driver_ok || fail "the driver found faults in digitwin.exe at 144 dpi (see above)"
+echo "ci-windows.sh: digitwin.exe plays from outside at 144 dpi too"

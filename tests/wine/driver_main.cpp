@@ -8,6 +8,10 @@
 //
 // Each check prints one line, "ok ..." or "FAILED ..."; the exit code is 0
 // when every check passed.
+//
+// The controls' places are checked at the screen's density: each position
+// and size of the layout at 96 dpi, scaled by dpi / 96 and rounded to the
+// nearest pixel.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -90,8 +94,8 @@ constexpr std::wstring_view NotFound = L"Input file open error! \r\nEInOutError:
 
 class Driver {
   public:
-    Driver(RemoteProgram& program, std::wstring folder)
-        : program_(program), folder_(std::move(folder)) {}
+    Driver(RemoteProgram& program, std::wstring folder, int dpi)
+        : program_(program), folder_(std::move(folder)), dpi_(dpi) {}
 
     int Failures() const { return failures_; }
 
@@ -125,9 +129,9 @@ class Driver {
         CheckText(TextOf(main_), Caption, "the caption");
         RECT client{};
         GetClientRect(main_, &client);
-        Check(client.right == 687 && client.bottom == 399,
+        Check(client.right == Scaled(687) && client.bottom == Scaled(399),
               "client area " + std::to_string(client.right) + " x " +
-                  std::to_string(client.bottom) + " (687 x 399)");
+                  std::to_string(client.bottom) + " (687 x 399 at 96 dpi)");
         const LONG_PTR style = GetWindowLongPtrW(main_, GWL_STYLE);
         Check((style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU) &&
                   (style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
@@ -144,15 +148,15 @@ class Driver {
                 continue;
             }
             const RECT rect = RectInClient(main_, control);
-            const bool same = rect.left == placed.left && rect.top == placed.top &&
-                              rect.right - rect.left == placed.width &&
-                              rect.bottom - rect.top == placed.height;
+            const bool same = rect.left == Scaled(placed.left) && rect.top == Scaled(placed.top) &&
+                              rect.right - rect.left == Scaled(placed.width) &&
+                              rect.bottom - rect.top == Scaled(placed.height);
             Check(same,
                   name + " at " + std::to_string(rect.left) + ", " + std::to_string(rect.top) +
                       ", " + std::to_string(rect.right - rect.left) + " x " +
                       std::to_string(rect.bottom - rect.top) + " (" + std::to_string(placed.left) +
                       ", " + std::to_string(placed.top) + ", " + std::to_string(placed.width) +
-                      " x " + std::to_string(placed.height) + ")");
+                      " x " + std::to_string(placed.height) + " at 96 dpi)");
             Check(CompareStringOrdinal(ClassOf(control).c_str(), -1, placed.windowClass, -1,
                                        TRUE) == CSTR_EQUAL,
                   name + " of class " + Printable(ClassOf(control)));
@@ -307,6 +311,8 @@ class Driver {
     }
 
   private:
+    int Scaled(int pixelsAt96) const { return MulDiv(pixelsAt96, dpi_, 96); }
+
     std::string FirstDifference(const ExpectedBoard& expected, bool hints) const {
         std::wstring text;
         for (int row = 1; row <= 9; ++row) {
@@ -329,6 +335,7 @@ class Driver {
 
     RemoteProgram& program_;
     std::wstring folder_;
+    int dpi_;
     HWND main_ = nullptr;
     HWND grid_ = nullptr;
     int failures_ = 0;
@@ -385,15 +392,16 @@ bool AllowedMove(const ExpectedBoard& board, int& row, int& column, int& value) 
 }
 
 int Play(const std::wstring& folder, const std::wstring& shotFile) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
     RemoteProgram program(folder + L"\\digitwin.exe", folder);
-    Driver driver(program, folder);
+    Driver driver(program, folder, dpi);
+    driver.Check(dpi > 0, "the screen has " + std::to_string(dpi) + " dpi");
     driver.Check(program.Started(), "digitwin.exe starts");
     if (!program.Started() || !driver.FindWindows()) {
         return 1;
     }
-    HDC screen = GetDC(nullptr);
-    driver.Check(GetDeviceCaps(screen, LOGPIXELSX) == 96, "the screen has 96 dpi");
-    ReleaseDC(nullptr, screen);
 
     // ---- At start ----
     driver.CheckWindow();
