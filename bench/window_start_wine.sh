@@ -126,6 +126,7 @@ x86_64-w64-mingw32-gcc-posix -std=c11 -O2 -Wall -Wextra -Wpedantic -municode -mw
 # A private X server: -displayfd takes the first free display number. The
 # prefix gets one wineserver for the whole run, made or updated with the
 # display at hand, before anything is timed.
+rm -f "$work/wine-display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
     3>"$work/wine-display" >"$work/wine-xvfb.log" 2>&1 &
 xvfb=$!
