@@ -20,7 +20,8 @@ class NamedPipe {
     bool IsOpen() const { return writer_ >= 0; }
     const QString& Path() const { return path_; }
 
-    // Sends text and closes, so that the reader sees it and then the end.
+    // Sends text and closes once the reader has taken it, so that the reader
+    // sees the text and then the end.
     void SendAndClose(const QByteArray& text);
     void Close();
 
