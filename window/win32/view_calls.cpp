@@ -146,8 +146,9 @@ bool Win32View::WaitWhileBusy(BusySignal& done) {
     const HWND window = window_;
     ScopedWaker waker(done, [window] { PostMessageW(window, WakeMessage, 0, 0); });
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    // The user's keys and clicks stay queued until the load has ended, and
-    // are then handled as they came. Everything else is handled meanwhile:
+    // The user's keys and clicks wait in the queue and are dropped when the
+    // load has ended, as the Qt view drops them: they were meant for a board
+    // the user had not seen yet. Everything else is handled meanwhile:
     // painting, the timer, the wake-up, and on the frame only the buttons
     // that move, minimize or close the window, and Alt+F4.
     struct Range {
@@ -196,6 +197,10 @@ bool Win32View::WaitWhileBusy(BusySignal& done) {
     busy_ = false;
     if (closed_ || quit) {
         return false;
+    }
+    MSG input{};
+    while (PeekMessageW(&input, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+           PeekMessageW(&input, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
     }
     POINT cursor{};
     GetCursorPos(&cursor);

@@ -357,7 +357,7 @@ long SelectedCell(HWND grid) {
     return child.vt == VT_I4 ? child.lVal : -1;
 }
 
-TEST_F(Win32ViewTest, BusyWaitHoldsTheUsersInputBackButKeepsTheWindowGoing) {
+TEST_F(Win32ViewTest, BusyWaitDropsTheUsersInputButKeepsTheWindowGoing) {
     const HWND grid = Control(IdStGr1);
     BusySignal done;
     PostMessageW(grid, WM_KEYDOWN, VK_RIGHT, 1);
@@ -371,9 +371,8 @@ TEST_F(Win32ViewTest, BusyWaitHoldsTheUsersInputBackButKeepsTheWindowGoing) {
     worker.join();
     EXPECT_GE(events_.ticks, 1);        // the timer ticked meanwhile
     EXPECT_EQ(events_.calls, Calls{});  // no handler started
-    EXPECT_EQ(SelectedCell(grid), 1);   // the key is still queued
     Pump();
-    EXPECT_EQ(SelectedCell(grid), 2);  // and handled afterwards
+    EXPECT_EQ(SelectedCell(grid), 1);  // the key that came meanwhile is dropped
 }
 
 TEST_F(Win32ViewTest, ClosingTheWindowEndsTheBusyWait) {
