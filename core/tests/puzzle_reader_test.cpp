@@ -69,9 +69,9 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
     *os << c.name << " (file " << testing::Printable(c.file) << ")";
 }
 
-class ReadBoardTest : public ::testing::TestWithParam<ReadCase> {};
+class BoardReading : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadBoardTest, FillsTheBoardAndCountsTheEmptyCells) {
+TEST_P(BoardReading, CellsAndCount) {
     const ReadCase& c = GetParam();
     testing::MemorySource memory(c.file);
     auto input = std::make_unique<TextInput>(memory.Source());
@@ -84,7 +84,7 @@ TEST_P(ReadBoardTest, FillsTheBoardAndCountsTheEmptyCells) {
 
 // The short cuts for one-digit numbers and line ends apply only within the
 // buffered bytes; reads cut anywhere make them hand over to the general rules.
-TEST_P(ReadBoardTest, ReadsTheSameWhereverTheReadsAreCut) {
+TEST_P(BoardReading, AnyReadSizes) {
     const ReadCase& c = GetParam();
     for (const std::size_t piece : {1, 2, 3, 5, 17}) {
         testing::MemorySource memory(c.file, piece);
@@ -97,7 +97,7 @@ TEST_P(ReadBoardTest, ReadsTheSameWhereverTheReadsAreCut) {
     }
 }
 
-TEST_P(ReadBoardTest, ThePortableAndTheSse2ScansAgreeOnTheFile) {
+TEST_P(BoardReading, ScansAgree) {
     testing::ExpectScansAgree(GetParam().file, GetParam().name);
 }
 
@@ -113,53 +113,51 @@ const std::string Row123 = "1 2 3 4 5 6 7 8 9";
 const std::string Digits81 = Repeat("123456789", 9);
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, ReadBoardTest,
+    Files, BoardReading,
     ::testing::Values(
-        ReadCase{"TheExampleFile", ExampleFile, ExampleCells, 28},
-        ReadCase{"LineFeedsAloneLoadLikeCrLf",
+        ReadCase{"Example", ExampleFile, ExampleCells, 28},
+        ReadCase{"LfLikeCrLf",
                  "1 0 3 4 0 6 7 0 9\n0 5 6 0 8 0 1 2 0\n"
                  "7 8 0 1 2 3 0 5 6\n2 0 4 5 0 7 8 0 1\n"
                  "-1 6 0 8 9 1 0 3 0\n8 0 1 2 0 4 5 0 7\n"
                  "3 4 0 6 7 8 0 1 2\n0 7 8 0 1 0 3 4 0\n"
                  "9 0 2 3 0 5 6 0 8\n",
                  ExampleCells, 28},
-        ReadCase{"AnEmptyFile", "", std::string(81, '.'), 81},
-        ReadCase{"OnlyBlanksAndLineEnds", " \r\n\t\n\n   \n", std::string(81, '.'), 81},
-        ReadCase{"EightLinesLeaveRowNineEmpty", Repeat(Row123 + "\r\n", 8),
-                 Repeat("123456789", 8) + ".........", 9},
-        ReadCase{"WordsAfterTheNinthNumberAreDiscarded",
-                 Repeat(Row123 + " 7 7 this is a comment, 1.5 $$\r\n", 9), Digits81, 0},
-        ReadCase{"BlankLinesAndRowsSpreadOverTwoLines",
+        ReadCase{"EmptyFile", "", std::string(81, '.'), 81},
+        ReadCase{"OnlyBlanks", " \r\n\t\n\n   \n", std::string(81, '.'), 81},
+        ReadCase{"EightLines", Repeat(Row123 + "\r\n", 8), Repeat("123456789", 8) + ".........", 9},
+        ReadCase{"WordsAfterRowEnd", Repeat(Row123 + " 7 7 this is a comment, 1.5 $$\r\n", 9),
+                 Digits81, 0},
+        ReadCase{"RowsOverTwoLines",
                  "\r\n\r\n1 2 3 4 5\r\n\r\n 6 7 8 9 1 1 1\r\n" + Repeat(Row123 + "\r\n", 8),
                  Digits81, 0},
-        ReadCase{"AllNumbersOnOneLineFillRowOneOnly", Repeat("1 2 3 4 5 6 7 8 9 ", 9),
+        ReadCase{"AllOnOneLine", Repeat("1 2 3 4 5 6 7 8 9 ", 9),
                  "123456789" + std::string(72, '.'), 72},
-        ReadCase{"LinesEndedByCrAloneFillRowOneOnly", Repeat(Row123 + "\r", 9),
-                 "123456789" + std::string(72, '.'), 72},
-        ReadCase{"CtrlZEndsTheData",
+        ReadCase{"CrAloneEndsNoLine", Repeat(Row123 + "\r", 9), "123456789" + std::string(72, '.'),
+                 72},
+        ReadCase{"CtrlZEndsData",
                  Row123 + "\r\n1 2 3\x1A 4 5 6 7 8 9\r\n" + Repeat(Row123 + "\r\n", 7),
                  "123456789123" + std::string(69, '.'), 69},
-        ReadCase{"NumbersOutsideOneToNineAreEmpty",
+        ReadCase{"OutOfRangeIsEmpty",
                  "0 -1 10 128 255 256 -2147483648 $FFFFFFFF 257\n"
                  "265 -247 513 -$FFFFFFFF $9 x9 0X9 +5 05\n",
                  "........."  // 257, 265 and -247 are no digits in disguise
                  "...199955" +
                      std::string(63, '.'),
                  75},
-        ReadCase{"ThirtyTwoZerosThenAFiveAreTwoNumbers",
+        ReadCase{"LongZerosThenFive",
                  std::string(32, '0') + "5 2 3 4 5 6 7 8 9\r\n" + Repeat(Row123 + "\r\n", 8),
                  ".52345678" + Repeat("123456789", 8), 1},
-        ReadCase{"ANulByteIsABlank",
+        ReadCase{"NulIsBlank",
                  std::string("1\0"
                              "2 3 4 5 6 7 8 9\n",
                              18),
                  "123456789" + std::string(72, '.'), 72},
-        ReadCase{"RepeatedGivensLoadWithoutComplaint", Repeat("5 5 5 5 5 5 5 5 5\n", 9),
-                 std::string(81, '5'), 0}),
+        ReadCase{"RepeatedGivens", Repeat("5 5 5 5 5 5 5 5 5\n", 9), std::string(81, '5'), 0}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 // Loads through a real file, as the programs do, and records every report.
-class LoadPuzzleTest : public ::testing::Test {
+class Loading : public ::testing::Test {
   protected:
     struct Report {
         FailureKind kind;
@@ -194,7 +192,7 @@ class LoadPuzzleTest : public ::testing::Test {
     std::vector<Report> reports;
 };
 
-TEST_F(LoadPuzzleTest, TheExampleLoadsWithoutAReport) {
+TEST_F(Loading, ExampleHasNoReport) {
     Load(Write("example.txt", ExampleFile));
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(gameActive, 1);
@@ -203,14 +201,14 @@ TEST_F(LoadPuzzleTest, TheExampleLoadsWithoutAReport) {
     EXPECT_EQ(game.rowSets, RowSets{});  // the sets are the front end's to rebuild
 }
 
-TEST_F(LoadPuzzleTest, AFullBoardLoadsWithNoEmptyCell) {
+TEST_F(Loading, FullBoard) {
     Load(Write("full.txt", Repeat(Row123 + "\n", 9)));
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(gameActive, 1);
     EXPECT_EQ(game.emptyCount, 0);
 }
 
-TEST_F(LoadPuzzleTest, OpenFailuresLeaveTheGameAsItWas) {
+TEST_F(Loading, OpenFailureKeepsGame) {
     struct Case {
         std::string path;
         const char* message;
@@ -235,7 +233,7 @@ TEST_F(LoadPuzzleTest, OpenFailuresLeaveTheGameAsItWas) {
     }
 }
 
-TEST_F(LoadPuzzleTest, AFormatFailureKeepsTheCellsReadBeforeIt) {
+TEST_F(Loading, FormatFailureKeepsCellsRead) {
     // The fourth number of row 3 is not a number.
     Load(Write("bad.txt", "1 0 3 4 5 6 7 8 9\n0 0 0 4 5 6 7 8 9\n1 2 0 5.0 5 6 7 8 9\n" +
                               Repeat(Row123 + "\n", 6)));
@@ -249,7 +247,7 @@ TEST_F(LoadPuzzleTest, AFormatFailureKeepsTheCellsReadBeforeIt) {
     EXPECT_EQ(CellsOf(game.board).substr(22), std::string(59, '7'));
 }
 
-TEST_F(LoadPuzzleTest, TextBeforeTheFirstNumberIsAFormatFailureAtTheFirstCell) {
+TEST_F(Loading, TextBeforeFirstNumber) {
     for (const std::string& start :
          {std::string("Sudoku puzzle\n"), std::string("\xEF\xBB\xBF"), std::string("1,2 ")}) {
         reports.clear();
@@ -261,7 +259,7 @@ TEST_F(LoadPuzzleTest, TextBeforeTheFirstNumberIsAFormatFailureAtTheFirstCell) {
     }
 }
 
-TEST_F(LoadPuzzleTest, AFileOfAnySizeLoadsThroughTheFixedBuffer) {
+TEST_F(Loading, AnySizeThroughFixedBuffer) {
     // A first line far longer than the buffer: only its nine numbers count.
     std::string text = Row123 + std::string(5 * TextInputBufferSize, ' ') + "x\n";
     Load(Write("long.txt", text + Repeat(Row123 + "\n", 8)));
@@ -290,7 +288,7 @@ bool NoOneHoldsOpen(const std::string& path) {
 #endif
 }
 
-TEST_F(LoadPuzzleTest, TheFileIsClosedAfterALoadAndAfterAFormatFailure) {
+TEST_F(Loading, ClosedAfterLoadAndFailure) {
     for (const std::string& content : {ExampleFile, std::string("1 2 x\n")}) {
         const std::string path = Write("closed.txt", content);
         Load(path);
@@ -347,7 +345,7 @@ struct RewritingFiles {
     static int Close(void* /*context*/, const sys::OpenFile& file) { return sys::Close(file); }
 };
 
-TEST_F(LoadPuzzleTest, AWriterDuringALoadNeverTearsIt) {
+TEST_F(Loading, WriterNeverTearsIt) {
     RewritingFiles files{Write("rewritten.txt", ExampleFile)};
     LoadPuzzle(
         files.path, game, gameActive,
@@ -379,7 +377,7 @@ TEST_F(LoadPuzzleTest, AWriterDuringALoadNeverTearsIt) {
     EXPECT_TRUE(NoOneHoldsOpen(files.path));
 }
 
-TEST_F(LoadPuzzleTest, ALongPathThatTheSystemAcceptsOpens) {
+TEST_F(Loading, LongPathOpens) {
     fs::path deep = folder;
     while (deep.string().size() < 400) {
         deep /= std::string(60, 'd');
@@ -413,9 +411,9 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << c.name << " (file " << testing::Printable(c.file) << ")";
 }
 
-class LoadFailureTest : public ::testing::TestWithParam<FailureCase> {};
+class LoadFailure : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(LoadFailureTest, ReportsEachFailureAndLeavesTheStateTheLoadSequenceGives) {
+TEST_P(LoadFailure, ReportsAndState) {
     const FailureCase& c = GetParam();
     testing::MemoryFile file{c.file, c.fail, c.code, c.failOffset};
     GameState game;
@@ -455,7 +453,7 @@ std::string ExampleCellsThen(std::size_t count, const std::string& rest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Failures, LoadFailureTest,
+    Failures, LoadFailure,
     ::testing::Values(
         FailureCase{"TooManyOpenFiles",
                     ExampleFile,
@@ -465,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{FailureKind::OpenFailure, "Too many open files"}},
                     Previous,
                     42},
-        FailureCase{"AFailedCloseAfterACompleteRead",
+        FailureCase{"CloseFailsAfterFullRead",
                     ExampleFile,
                     testing::FailAt::Close,
                     0,
@@ -473,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{FailureKind::OpenFailure, "I/O error 1005"}},
                     ExampleCells,
                     28},
-        FailureCase{"AFormatFailureThenAFailedClose",
+        FailureCase{"FormatThenCloseFails",
                     "1 2 y\n" + ExampleFile,
                     testing::FailAt::Close,
                     0,
@@ -484,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         // Row 3 begins at byte 38: its first two numbers are read, and the
         // read of its third fails.
-        FailureCase{"AReadFailureInTheMiddleOfTheFile",
+        FailureCase{"ReadFailsMidFile",
                     ExampleFile,
                     testing::FailAt::Read,
                     42,
@@ -493,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExampleCellsThen(20, "*"),
                     7},
         // "12" of "123" was read: a valid number so far, so the read's own code stands.
-        FailureCase{"AReadFailureInsideANumber",
+        FailureCase{"ReadFailsInNumber",
                     "1 2 123 4",
                     testing::FailAt::Read,
                     6,
@@ -502,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "12*" + Previous.substr(3),
                     0},
         // "5." of "5.0" is no number: the invalid number replaces the read's code.
-        FailureCase{"AReadFailureAfterAnInvalidStart",
+        FailureCase{"ReadFailsAfterBadStart",
                     "1 2 5.0 4",
                     testing::FailAt::Read,
                     6,
@@ -512,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         // The blank after the last number is read; the skip that follows
         // meets the failure.
-        FailureCase{"AReadFailureInTheSkipAfterTheLastRow",
+        FailureCase{"ReadFailsInLastSkip",
                     ExampleFile.substr(0, ExampleFile.size() - 2) + " ",
                     testing::FailAt::Read,
                     ExampleFile.size(),
@@ -522,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(
                     28},
         // After the line end of row 9 nothing more is read, so a read that
         // would fail there is never made.
-        FailureCase{"NoReadIsMadeAfterTheLastRow",
+        FailureCase{"NoReadAfterLastRow",
                     Repeat(RowOfNines, 9),
                     testing::FailAt::Read,
                     9 * RowOfNines.size(),
@@ -531,7 +529,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(81, '9'),
                     0},
         // A Ctrl-Z ends the data before the failing byte is reached.
-        FailureCase{"ACtrlZBeforeTheFailingByteEndsTheDataFirst",
+        FailureCase{"CtrlZBeforeFailingByte",
                     "1 2\x1A 3 4 5",
                     testing::FailAt::Read,
                     8,
@@ -544,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Two loads at once, as digitwin's worker thread runs one while another
 // input is read: a failure belongs to the load it happened in, so the load of
 // a bad file fails every time and the load of a good file never does.
-TEST(ConcurrentLoadTest, TwoLoadsOnTwoThreadsNeverSeeEachOthersFailure) {
+TEST(ConcurrentLoads, FailuresStayApart) {
     constexpr int Loads = 2000;
     const auto loadRepeatedly = [](const std::string& bytes, int& unexpected) {
         const bool bad = bytes.front() == 'x';

@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SystemIoTest : public ::testing::Test {
+class SystemIo : public ::testing::Test {
   protected:
     std::string Write(const std::string& name, const std::string& content) {
         const fs::path path = folder / name;
@@ -47,7 +47,7 @@ class SystemIoTest : public ::testing::Test {
     const fs::path folder = scratch.Path();
 };
 
-TEST_F(SystemIoTest, AnUnchangedFileClosesWithoutAFailure) {
+TEST_F(SystemIo, UnchangedFileCloses) {
     const std::string path = Write("same.txt", "1 2 3\n");
     sys::OpenFile file;
     ASSERT_EQ(sys::OpenForSharedReading(path, file), 0);
@@ -59,14 +59,14 @@ TEST_F(SystemIoTest, AnUnchangedFileClosesWithoutAFailure) {
 
 #ifdef _WIN32
 
-TEST_F(SystemIoTest, ADeviceIsRefusedAsAFolderIs) {
+TEST_F(SystemIo, DeviceRefused) {
     sys::OpenFile file;
     EXPECT_EQ(sys::OpenForSharedReading("NUL", file), InOutCode::AccessDenied);
 }
 
 #else
 
-TEST_F(SystemIoTest, DevicesAndSocketsAreRefusedAsAFolderIs) {
+TEST_F(SystemIo, DevicesAndSocketsRefused) {
     const std::string socketPath = (folder / "socket").string();
     const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(listener, 0);
@@ -110,7 +110,7 @@ bool WaitsInPoll(pid_t thread) {
 
 // Standard input may come non-blocking from the program that shares it: a
 // read that finds nothing yet waits for data instead of failing.
-TEST_F(SystemIoTest, AStreamLeftNonBlockingIsWaitedForNotFailed) {
+TEST_F(SystemIo, NonBlockingStreamWaited) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     ASSERT_EQ(::fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
@@ -135,7 +135,7 @@ TEST_F(SystemIoTest, AStreamLeftNonBlockingIsWaitedForNotFailed) {
     ::close(ends[1]);
 }
 
-TEST_F(SystemIoTest, AFifoWaitsForItsWriterAndReadsWhatItWrites) {
+TEST_F(SystemIo, FifoWaitsForWriter) {
     const std::string path = (folder / "fifo").string();
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     std::string read;
@@ -164,7 +164,7 @@ TEST_F(SystemIoTest, AFifoWaitsForItsWriterAndReadsWhatItWrites) {
 
 #ifdef F_SETLEASE
 
-TEST_F(SystemIoTest, AFileHeldOpenForWritingIsRefusedWithASharingViolation) {
+TEST_F(SystemIo, HeldForWritingRefused) {
     const std::string path = Write("held.txt", "1 2 3\n");
     if (!testing::ReadLeasesWork(path)) {
         GTEST_SKIP() << "no read lease can be had here, so a writer cannot be told";
@@ -180,7 +180,7 @@ TEST_F(SystemIoTest, AFileHeldOpenForWritingIsRefusedWithASharingViolation) {
 
 // Until the file is closed here, a writer's open waits: the lease is being
 // broken, and the whole file still reads as it stood.
-TEST_F(SystemIoTest, AWriterThatOpensWhileAFileIsReadWaitsUntilItIsClosed) {
+TEST_F(SystemIo, WriterWaitsForClose) {
     const std::string before = std::string(3000, '1') + "\n";
     const std::string path = Write("read.txt", before);
     if (!testing::ReadLeasesWork(path)) {
@@ -239,7 +239,7 @@ int CloseCodeOfAReaderWithoutALease(const std::string& path, const std::function
     return WEXITSTATUS(status);
 }
 
-TEST_F(SystemIoTest, WithoutALeaseAFileWrittenWhileItIsOpenFailsItsCloseWithASharingViolation) {
+TEST_F(SystemIo, WithoutLeaseChangeFailsClose) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs root, to read a file of root's as another user";
     }

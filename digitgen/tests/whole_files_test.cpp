@@ -114,7 +114,7 @@ class WholeFiles : public testing::Test {
 // a sheet of one.
 const std::string BundledPuzzles = DIGIT_SOURCE_DIR "/puzzles/medium-*.txt";
 
-TEST_F(WholeFiles, AFullDiskKeepsTheEarlierSheetAndFails) {
+TEST_F(WholeFiles, FullDiskKeepsEarlierSheet) {
     ASSERT_EQ(Run("sheet " DIGIT_SOURCE_DIR "/puzzles/medium-01.txt --out earlier.pdf"), 0);
     const std::string earlier = ReadFile(work_ / "earlier.pdf");
     ASSERT_TRUE(IsWholePdf(earlier));
@@ -130,7 +130,7 @@ TEST_F(WholeFiles, AFullDiskKeepsTheEarlierSheetAndFails) {
     EXPECT_EQ(TemporaryFilesIn(disk_), std::vector<std::string>{});
 }
 
-TEST_F(WholeFiles, AFullDiskStopsABatchWithEveryFileWhole) {
+TEST_F(WholeFiles, FullDiskStopsBatchWhole) {
     if (!MountNearlyFullDisk(16 * 1024)) {
         GTEST_SKIP() << "a small tmpfs of its own needs root";
     }
@@ -149,7 +149,7 @@ TEST_F(WholeFiles, AFullDiskStopsABatchWithEveryFileWhole) {
     EXPECT_EQ(TemporaryFilesIn(disk_ / "lesson"), std::vector<std::string>{});
 }
 
-TEST_F(WholeFiles, NamesThatAreNotRegularFilesAreRefusedWithOrWithoutForce) {
+TEST_F(WholeFiles, OnlyRegularFilesAreReplaced) {
     fs::create_directories(work_ / "lesson");
     fs::create_symlink(work_ / "outside.txt", work_ / "lesson" / "easy-01.txt");  // dangling
     ASSERT_EQ(::mkfifo((work_ / "lesson" / "easy-02.txt").c_str(), 0644), 0);
@@ -175,7 +175,7 @@ TEST_F(WholeFiles, NamesThatAreNotRegularFilesAreRefusedWithOrWithoutForce) {
     EXPECT_EQ(TemporaryFilesIn(work_ / "lesson"), std::vector<std::string>{});
 }
 
-TEST_F(WholeFiles, ASignalLeavesNoPartOfAFile) {
+TEST_F(WholeFiles, SignalLeavesNoPart) {
     // Wherever the signal falls, the earlier sheet is still there or a whole
     // new one has taken its place, and no temporary file is left; the same
     // for a long batch of puzzle files.
