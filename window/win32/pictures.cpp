@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "speed_button_pictures.h"
+
 namespace digitwin::win32 {
 
 namespace {
@@ -84,61 +86,18 @@ Pixels Greyed(const Pixels& pixels) {
 
 // ---- The two-image pictures ----
 
-constexpr int ImageSize = 16;
-
-// The 16 standard colours, in their usual order: black, maroon, green, olive,
-// navy, purple, teal, grey, silver, red, lime, yellow, blue, fuchsia, aqua,
-// white.
-constexpr std::array<std::uint32_t, 16> StandardColours = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
-    0xc0c0c0, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff,
-};
-
-// A 32 x 16 picture, one row a line, one hexadecimal digit a pixel: the
-// number of its standard colour.
-using PictureRows = const char* const[ImageSize];
-
-// A glowing light bulb: yellow glass outlined in black with a white
-// highlight and rays, a grey screw base.
-constexpr PictureRows LightBulbRows = {
-    "3333333BB33333333333333FF3333333", "33B3333333333B3333F3333333333F33",
-    "33333300003333333333337777333333", "333330BBBB033333333337FFFF733333",
-    "33330BFBBBB0333333337FFFFFF73333", "33330BBBBBB0333333337FFFFFF73333",
-    "3BB30BBBBBB03BB33FF37FFFFFF73FF3", "33330BBBBBB0333333337FFFFFF73333",
-    "333330BBBB033333333337FFFF733333", "33333300003333333333337777333333",
-    "333333BBBB333333333333FFFF333333", "33333377773333333333337777333333",
-    "33333300003333333333337777333333", "33333377773333333333337777333333",
-    "33333330033333333333333773333333", "33333333333333333333333333333333",
-};
-
-// A desktop computer: a silver monitor with a teal screen on a system unit
-// with its drive slot.
-constexpr PictureRows ComputerRows = {
-    "33333333333333333333333333333333", "33000000000000333377777777777733",
-    "3308888888888033337FFFFFFFFFF733", "3308444444448033337F77777777F733",
-    "3308666666668033337F77777777F733", "3308666666668033337F77777777F733",
-    "3308666666668033337F77777777F733", "3308666666668033337F77777777F733",
-    "3308888888888033337FFFFFFFFFF733", "33000000000000333377777777777733",
-    "33333377773333333333337777333333", "30000000000000033777777777777773",
-    "308888888888880337FFFFFFFFFFFF73", "308888888000080337FFFFFFF7777F73",
-    "30000000000000033777777777777773", "33333333333333333333333333333333",
-};
-
-int ColourNumber(char digit) {
-    return digit <= '9' ? digit - '0' : digit - 'A' + 10;
-}
+constexpr int ImageSize = SpeedPictureImageSize;
 
 // One half of a two-image picture (left 0 or ImageSize), scaled to side by
 // whole pixels, the bottom-left pixel's colour transparent.
-Pixels HalfOfPicture(const PictureRows& rows, int left, int side) {
+Pixels HalfOfPicture(const SpeedPictureRows& rows, int left, int side) {
     const char transparent = rows[ImageSize - 1][0];
     Pixels pixels(static_cast<std::size_t>(side) * side, 0);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const char digit = rows[y * ImageSize / side][left + x * ImageSize / side];
             if (digit != transparent) {
-                pixels[static_cast<std::size_t>(y) * side + x] =
-                    0xff000000U | StandardColours[ColourNumber(digit)];
+                pixels[static_cast<std::size_t>(y) * side + x] = 0xff000000U | ColourOfPixel(digit);
             }
         }
     }
