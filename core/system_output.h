@@ -30,6 +30,10 @@ enum class PathKind { Missing, RegularFile, SymbolicLink, Other };
 // (a folder on the way that cannot be searched, say).
 bool ExaminePath(const std::string& path, PathKind& kind, std::string& why);
 
+// Whether a file may not take a name that stands for kind: anything when
+// replace is false, anything but a regular file when it is true; why says so.
+bool RefusesName(PathKind kind, bool replace, std::string& why);
+
 // A file being written: the temporary file and the name it will take.
 struct PendingFile {
     std::intptr_t handle = -1;

@@ -97,26 +97,6 @@ std::string TemporaryName(const std::string& path, unsigned attempt) {
            std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
 }
 
-bool Refuse(PathKind kind, bool replace, std::string& why) {
-    switch (kind) {
-        case PathKind::Missing:
-            return false;
-        case PathKind::RegularFile:
-            if (replace) {
-                return false;
-            }
-            why = Reason(EEXIST);
-            return true;
-        case PathKind::SymbolicLink:
-            why = "is a symbolic link, which is never replaced";
-            return true;
-        case PathKind::Other:
-            why = "is not a regular file, which is never replaced";
-            return true;
-    }
-    return true;
-}
-
 bool WriteAll(int fd, const char* bytes, std::size_t size, std::string& why) {
     while (size > 0) {
         const ssize_t written = ::write(fd, bytes, size);
@@ -175,7 +155,7 @@ bool ExaminePath(const std::string& path, PathKind& kind, std::string& why) {
 
 bool BeginFile(const std::string& finalPath, bool replace, PendingFile& file, std::string& why) {
     PathKind kind = PathKind::Missing;
-    if (!ExaminePath(finalPath, kind, why) || Refuse(kind, replace, why)) {
+    if (!ExaminePath(finalPath, kind, why) || RefusesName(kind, replace, why)) {
         return false;
     }
     InstallSignalCleanup();
@@ -219,7 +199,7 @@ bool FinishFile(PendingFile& file, bool replace, std::string& why) {
     }
     if (error == 0) {
         PathKind kind = PathKind::Missing;
-        if (!ExaminePath(file.finalPath, kind, why) || Refuse(kind, replace, why)) {
+        if (!ExaminePath(file.finalPath, kind, why) || RefusesName(kind, replace, why)) {
             DiscardFile(file);
             return false;
         }
@@ -249,13 +229,6 @@ void DiscardFile(PendingFile& file) {
         file.temporaryPath.clear();
     }
     Disarm();
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& bytes, bool replace,
-                    std::string& why) {
-    PendingFile file;
-    return BeginFile(path, replace, file, why) &&
-           WriteToFile(file, bytes.data(), bytes.size(), why) && FinishFile(file, replace, why);
 }
 
 }  // namespace digit::sys

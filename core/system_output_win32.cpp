@@ -80,26 +80,6 @@ bool Disarm() {
     return Cleanup().armed.exchange(false);
 }
 
-bool Refuse(PathKind kind, bool replace, std::string& why) {
-    switch (kind) {
-        case PathKind::Missing:
-            return false;
-        case PathKind::RegularFile:
-            if (replace) {
-                return false;
-            }
-            why = Reason(ERROR_FILE_EXISTS);
-            return true;
-        case PathKind::SymbolicLink:
-            why = "is a symbolic link, which is never replaced";
-            return true;
-        case PathKind::Other:
-            why = "is not a regular file, which is never replaced";
-            return true;
-    }
-    return true;
-}
-
 std::string TemporaryName(const std::string& path, unsigned attempt) {
     const std::size_t slash = path.find_last_of("/\\");
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
@@ -132,7 +112,7 @@ bool ExaminePath(const std::string& path, PathKind& kind, std::string& why) {
 
 bool BeginFile(const std::string& finalPath, bool replace, PendingFile& file, std::string& why) {
     PathKind kind = PathKind::Missing;
-    if (!ExaminePath(finalPath, kind, why) || Refuse(kind, replace, why)) {
+    if (!ExaminePath(finalPath, kind, why) || RefusesName(kind, replace, why)) {
         return false;
     }
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
@@ -184,7 +164,7 @@ bool FinishFile(PendingFile& file, bool replace, std::string& why) {
     }
     if (error == 0) {
         PathKind kind = PathKind::Missing;
-        if (!ExaminePath(file.finalPath, kind, why) || Refuse(kind, replace, why)) {
+        if (!ExaminePath(file.finalPath, kind, why) || RefusesName(kind, replace, why)) {
             DiscardFile(file);
             return false;
         }
@@ -214,13 +194,6 @@ void DiscardFile(PendingFile& file) {
         DeleteFileW(Wide(file.temporaryPath).c_str());
         file.temporaryPath.clear();
     }
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& bytes, bool replace,
-                    std::string& why) {
-    PendingFile file;
-    return BeginFile(path, replace, file, why) &&
-           WriteToFile(file, bytes.data(), bytes.size(), why) && FinishFile(file, replace, why);
 }
 
 }  // namespace digit::sys

@@ -35,22 +35,11 @@ bool OutputNameUsable(const std::string& path, bool replace) {
         Error(path + ": " + why);
         return false;
     }
-    switch (kind) {
-        case digit::sys::PathKind::Missing:
-            return true;
-        case digit::sys::PathKind::RegularFile:
-            if (replace) {
-                return true;
-            }
-            Error(path + ": File exists; --force replaces it");
-            return false;
-        case digit::sys::PathKind::SymbolicLink:
-            Error(path + ": is a symbolic link, which is never replaced");
-            return false;
-        case digit::sys::PathKind::Other:
-            break;
+    if (!digit::sys::RefusesName(kind, replace, why)) {
+        return true;
     }
-    Error(path + ": is not a regular file, which is never replaced");
+    const bool forceWouldDo = kind == digit::sys::PathKind::RegularFile;
+    Error(path + ": " + why + (forceWouldDo ? "; --force replaces it" : ""));
     return false;
 }
 
