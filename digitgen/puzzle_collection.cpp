@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "puzzle_text.h"
+
 namespace digitgen {
 
 namespace {
@@ -20,15 +22,6 @@ bool IsSpaceTabOrCr(char c) {
 
 digit::Cell CellOf(char c) {
     return c >= '1' && c <= '9' ? static_cast<digit::Cell>(c - '0') : digit::EmptyCell;
-}
-
-std::string Printable(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x21 && byte < 0x7F) {
-        return std::string("'") + c + "'";
-    }
-    static const char hex[] = "0123456789ABCDEF";
-    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 0xF];
 }
 
 std::vector<std::string_view> Tokens(std::string_view text) {

@@ -9,15 +9,6 @@ bool IsSpaceTabOrCr(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-std::string Printable(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x21 && byte < 0x7F) {
-        return std::string("'") + c + "'";
-    }
-    static const char hex[] = "0123456789ABCDEF";
-    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 0xF];
-}
-
 }  // namespace
 
 std::string PuzzleFileText(const digit::Board& board, std::string_view comment) {
@@ -88,6 +79,15 @@ OneLine ParseOneLine(std::string_view line, std::size_t length) {
     }
     result.kind = OneLine::Kind::Puzzle;
     return result;
+}
+
+std::string Printable(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x21 && byte < 0x7F) {
+        return std::string("'") + c + "'";
+    }
+    static const char hex[] = "0123456789ABCDEF";
+    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 0xF];
 }
 
 }  // namespace digitgen

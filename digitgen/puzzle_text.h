@@ -36,4 +36,8 @@ struct OneLine {
 // whole length, for a reader that keeps only the start of a very long line.
 OneLine ParseOneLine(std::string_view line, std::size_t length);
 
+// A character as a message names it: 'x' when it is printable, else its byte
+// value ("byte 0x1A").
+std::string Printable(char c);
+
 }  // namespace digitgen
