@@ -3,8 +3,6 @@
 // stands between the program and its files or standard handles, so no text
 // mode adds or drops a CR, and the failure codes are GetLastError's own.
 #include <windows.h>
-// After <windows.h>, which it needs.
-#include <shellapi.h>
 
 #include <algorithm>
 #include <climits>
@@ -196,8 +194,20 @@ void PrepareStandardStreams() {
 std::vector<std::string> CommandLineArguments(int argc, const char* const* argv) {
     // argv holds the arguments in the ANSI code page, which cannot spell every
     // path; the UTF-16 command line can.
+    // shell32 is loaded here, not imported: a program that never asks for
+    // its arguments (the window) starts without it and all it imports.
+    using Split = wchar_t**(WINAPI*)(const wchar_t* line, int* count);
+    wchar_t system[MAX_PATH] = {};
+    const UINT folder = GetSystemDirectoryW(system, MAX_PATH);
+    const HMODULE shell32 =
+        folder == 0 || folder >= MAX_PATH
+            ? nullptr
+            : LoadLibraryW((std::wstring(system, folder) + L"\\shell32.dll").c_str());
+    const auto split = shell32 == nullptr ? nullptr
+                                          : reinterpret_cast<Split>(reinterpret_cast<void*>(
+                                                GetProcAddress(shell32, "CommandLineToArgvW")));
     int count = 0;
-    wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    wchar_t** const wide = split == nullptr ? nullptr : split(GetCommandLineW(), &count);
     if (wide == nullptr) {
         return argc <= 1 ? std::vector<std::string>{}
                          : std::vector<std::string>(argv + 1, argv + argc);
