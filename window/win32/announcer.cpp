@@ -4,6 +4,8 @@
 #include <oleacc.h>
 #include <unknwn.h>
 
+#include "late_libraries.h"
+
 namespace digitwin::win32 {
 
 namespace {
@@ -29,10 +31,10 @@ Function Lookup(HMODULE module, const char* name) {
 // Marks the region as polite live text, so that a screen reader speaks its
 // changes; where the system lacks the property service, the region still
 // sends its events.
-void MarkLive(HWND region) {
+void MarkLive(HWND region, const AccessibilityFunctions& late) {
     IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    if (FAILED(late.coCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                     IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
         return;
     }
     VARIANT polite{};
@@ -45,7 +47,10 @@ void MarkLive(HWND region) {
 
 }  // namespace
 
-Announcer::Announcer(HWND window, int regionId) : window_(window) {
+Announcer::Announcer(HWND window, int regionId) : window_(window), regionId_(regionId) {}
+
+void Announcer::Prepare() {
+    prepared_ = true;
     automation_ = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (automation_ != nullptr) {
         raise_ = Lookup<RaiseNotification>(automation_, "UiaRaiseNotificationEvent");
@@ -54,10 +59,12 @@ Announcer::Announcer(HWND window, int regionId) : window_(window) {
     if (raise_ == nullptr || hostProvider_ == nullptr) {
         // Visible but of no size: a hidden window's changes are not spoken.
         region_ = CreateWindowExW(
-            0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(regionId)),
-            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
-        MarkLive(region_);
+            0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(regionId_)),
+            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
+        if (const AccessibilityFunctions* const late = AccessibilityLibraries()) {
+            MarkLive(region_, *late);
+        }
     }
 }
 
@@ -68,21 +75,27 @@ Announcer::~Announcer() {
 }
 
 void Announcer::Say(const std::wstring& text) {
+    if (!prepared_) {
+        Prepare();
+    }
     if (region_ != nullptr) {
         SetWindowTextW(region_, text.c_str());
         NotifyWinEvent(LiveRegionChanged, region_, OBJID_CLIENT, CHILDID_SELF);
         return;
     }
+    const AccessibilityFunctions* const late = AccessibilityLibraries();
     IUnknown* provider = nullptr;
-    if (FAILED(hostProvider_(window_, reinterpret_cast<void**>(&provider))) ||
+    // No region could be made: nothing to say it with.
+    if (late == nullptr || raise_ == nullptr || hostProvider_ == nullptr ||
+        FAILED(hostProvider_(window_, reinterpret_cast<void**>(&provider))) ||
         provider == nullptr) {
         return;
     }
-    BSTR display = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    BSTR activity = SysAllocString(L"digitwin");
+    BSTR display = late->sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    BSTR activity = late->sysAllocString(L"digitwin");
     raise_(provider, NotificationKindOther, ImportantMostRecent, display, activity);
-    SysFreeString(activity);
-    SysFreeString(display);
+    late->sysFreeString(activity);
+    late->sysFreeString(display);
     provider->Release();
 }
 

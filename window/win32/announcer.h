@@ -2,7 +2,8 @@
 // Says a short text to a screen reader, whatever has the focus: through UI
 // Automation's notification event where the system has it (Windows 10
 // 1709 and later), else through a live region, a text of the window that a
-// screen reader reads whenever it changes.
+// screen reader reads whenever it changes. Which of the two is found on the
+// first announcement, so that the DLLs of both wait until then.
 #pragma once
 
 #include <windows.h>
@@ -16,22 +17,28 @@ namespace digitwin::win32 {
 class Announcer {
   public:
     // window: the main window, which the announcements come from; the live
-    // region, when needed, is made as its child with ID regionId.
+    // region, when needed, is made as its child with ID regionId on the
+    // first announcement.
     Announcer(HWND window, int regionId);
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
     ~Announcer();
 
     void Say(const std::wstring& text);
-    // The live region, or nullptr when notifications are used.
+    // The live region, or nullptr when notifications are used or nothing
+    // was announced yet.
     HWND Region() const { return region_; }
 
   private:
+    void Prepare();
+
     using RaiseNotification = HRESULT(WINAPI*)(void* provider, int kind, int processing,
                                                BSTR displayString, BSTR activityId);
     using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND window, void** provider);
 
     HWND window_;
+    int regionId_;
+    bool prepared_ = false;
     HMODULE automation_ = nullptr;
     RaiseNotification raise_ = nullptr;
     HostProviderFromHwnd hostProvider_ = nullptr;

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "late_libraries.h"
+
 namespace digitwin::win32 {
 
 namespace {
@@ -136,7 +138,9 @@ class TextsOverride final : public IAccessible {
         if (text.empty() || child.vt != VT_I4 || child.lVal != CHILDID_SELF) {
             return false;
         }
-        *to = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        // An override is made only once the accessibility DLLs are loaded.
+        *to = AccessibilityLibraries()->sysAllocStringLen(text.data(),
+                                                          static_cast<UINT>(text.size()));
         return *to != nullptr;
     }
 
@@ -148,12 +152,17 @@ class TextsOverride final : public IAccessible {
 LRESULT CALLBACK AnswerObject(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                               UINT_PTR /*id*/, DWORD_PTR data) {
     auto* const texts = reinterpret_cast<AccessibleTexts*>(data);
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    const AccessibilityFunctions* const late =
+        message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT
+            ? AccessibilityLibraries()
+            : nullptr;
+    // Without the accessibility DLLs the system answers alone.
+    if (late != nullptr) {
         IAccessible* system = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                                reinterpret_cast<void**>(&system)))) {
+        if (SUCCEEDED(late->createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                                                      reinterpret_cast<void**>(&system)))) {
             auto* const answer = new TextsOverride(system, *texts);
-            const LRESULT result = LresultFromObject(IID_IAccessible, wParam, answer);
+            const LRESULT result = late->lresultFromObject(IID_IAccessible, wParam, answer);
             answer->Release();
             return result;
         }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "late_libraries.h"
 #include "string_grid.h"
 
 namespace digitwin::win32 {
@@ -35,7 +36,8 @@ void SetChild(VARIANT* to, long child) {
 }
 
 HRESULT Text(const std::wstring& text, BSTR* to) {
-    *to = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    // The grid's object is made only once the accessibility DLLs are loaded.
+    *to = AccessibilityLibraries()->sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *to != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -106,8 +108,9 @@ HRESULT GridAccessible::get_accParent(IDispatch** parent) {
     if (grid_ == nullptr) {
         return RPC_E_DISCONNECTED;
     }
-    return AccessibleObjectFromWindow(grid_->Handle(), static_cast<DWORD>(OBJID_WINDOW),
-                                      IID_IDispatch, reinterpret_cast<void**>(parent));
+    return AccessibilityLibraries()->accessibleObjectFromWindow(
+        grid_->Handle(), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+        reinterpret_cast<void**>(parent));
 }
 
 HRESULT GridAccessible::get_accChildCount(long* count) {

@@ -4,16 +4,13 @@
 // it is closed.
 #include <windows.h>
 
-#include <objbase.h>
-
 #include "form_events.h"
 #include "frm_main.h"
 #include "win32_view.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int showCommand) {
-    // COM for the file dialog's shell parts and the accessibility services.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    // COM starts when the file dialog or a screen reader first needs it.
     int exitCode = 1;
     {
         digitwin::win32::Win32View view(instance);
@@ -23,9 +20,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
             view.Show(showCommand);
             exitCode = view.Run();
         }
-    }
-    if (SUCCEEDED(com)) {
-        CoUninitialize();
     }
     return exitCode;
 }

@@ -8,6 +8,7 @@
 
 #include "control_ids.h"
 #include "grid_accessible.h"
+#include "late_libraries.h"
 
 namespace digitwin::win32 {
 
@@ -341,10 +342,15 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return CopyText(wParam, lParam);
         case WM_GETOBJECT:
             if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+                // Without the accessibility DLLs the grid has no object.
+                const AccessibilityFunctions* const late = AccessibilityLibraries();
+                if (late == nullptr) {
+                    break;
+                }
                 if (accessible_ == nullptr) {
                     accessible_ = new GridAccessible(*this);
                 }
-                return LresultFromObject(IID_IAccessible, wParam, accessible_);
+                return late->lresultFromObject(IID_IAccessible, wParam, accessible_);
             }
             break;
         default:

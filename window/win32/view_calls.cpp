@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control_ids.h"
+#include "late_libraries.h"
 #include "string_grid.h"
 #include "wide_text.h"
 #include "win32_view.h"
@@ -126,7 +127,13 @@ std::optional<std::string> Win32View::RunOpenDialog(std::string_view proposedNam
     // A name that does not exist is accepted: the load reports it. The
     // current folder stays where the program was started.
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
-    if (GetOpenFileNameW(&dialog) == FALSE) {
+    const FileDialogFunctions* const late = FileDialogLibrary();
+    if (late == nullptr) {
+        MessageBoxW(window_, L"Не удалось открыть окно выбора файла.", MessageTitle,
+                    MB_OK | MB_ICONERROR);
+        return std::nullopt;
+    }
+    if (late->getOpenFileName(&dialog) == FALSE) {
         return std::nullopt;
     }
     return Narrow(path.data());
