@@ -401,11 +401,12 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "- \`digitwin.exe\` under Wine: most of the difference is the toolkit's start,"
     echo "  before the window's own work. The common controls 6 that its manifest asks"
     echo "  for (an activation context and comctl32's version 6) cost some 25 ms under"
-    echo "  Wine, and the DLLs it imports for the file dialog and the screen readers"
-    echo "  (comdlg32, shell32, ole32, oleaut32, oleacc) some 20 ms, all loaded before"
-    echo "  the window is made; the bare window with that manifest and those imports"
-    echo "  draws some 15 ms before \`digitwin.exe\`. Loading the dialog's and the screen"
-    echo "  readers' DLLs when first needed would save part of it."
+    echo "  Wine. The file dialog's DLL (comdlg32), the screen readers' (ole32, oleaut32,"
+    echo "  oleacc) and shell32 are loaded when first needed, not imported: the program"
+    echo "  imports only kernel32, msvcrt, user32, gdi32 and comctl32, which took some"
+    echo "  15 ms off. Of the window's own work before its first drawing, making its"
+    echo "  controls takes some 11 ms under Wine and laying them out for the screen's"
+    echo "  density some 10 ms; its fonts and pictures a millisecond each."
     echo
     echo "## The core in time (Google Benchmark)"
     echo
