@@ -3,67 +3,50 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 
+#include "file_bytes.h"
+#include "scratch_folder.h"
 #include "system_output.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using digit::testing::FileBytes;
 
 class WholeFile : public testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("digit-output-" + std::to_string(std::random_device{}()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    std::string Path(const char* name) const { return (folder_ / name).string(); }
+    std::string Path(const char* name) const { return (scratch_.Path() / name).string(); }
 
     std::size_t EntriesInFolder() const {
         return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+            std::distance(fs::directory_iterator(scratch_.Path()), fs::directory_iterator()));
     }
 
-    fs::path folder_;
+    digit::testing::ScratchFolder scratch_{"digit-output-"};
 };
 
 TEST_F(WholeFile, IsWrittenAndReplacedOnlyWhenAsked) {
     std::string why;
     ASSERT_TRUE(digit::sys::WriteWholeFile(Path("a.txt"), "first", false, why)) << why;
-    EXPECT_EQ(ReadFile(Path("a.txt")), "first");
+    EXPECT_EQ(FileBytes(Path("a.txt")), "first");
 
     EXPECT_FALSE(digit::sys::WriteWholeFile(Path("a.txt"), "second", false, why));
     EXPECT_FALSE(why.empty());
-    EXPECT_EQ(ReadFile(Path("a.txt")), "first");
+    EXPECT_EQ(FileBytes(Path("a.txt")), "first");
 
     ASSERT_TRUE(digit::sys::WriteWholeFile(Path("a.txt"), "second", true, why)) << why;
-    EXPECT_EQ(ReadFile(Path("a.txt")), "second");
+    EXPECT_EQ(FileBytes(Path("a.txt")), "second");
     EXPECT_EQ(EntriesInFolder(), 1U) << "no temporary file is left";
 }
 
 TEST_F(WholeFile, AFolderUnderTheNameIsNeverReplaced) {
-    fs::create_directories(folder_ / "taken");
+    fs::create_directories(scratch_.Path() / "taken");
     std::string why;
     EXPECT_FALSE(digit::sys::WriteWholeFile(Path("taken"), "text", true, why));
     EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
-    EXPECT_TRUE(fs::is_directory(folder_ / "taken"));
+    EXPECT_TRUE(fs::is_directory(scratch_.Path() / "taken"));
     EXPECT_EQ(EntriesInFolder(), 1U);
 }
 
@@ -75,7 +58,7 @@ TEST_F(WholeFile, ADiscardedFileLeavesTheEarlierOne) {
     ASSERT_TRUE(digit::sys::WriteToFile(file, "half", 4, why)) << why;
     EXPECT_EQ(EntriesInFolder(), 2U);
     digit::sys::DiscardFile(file);
-    EXPECT_EQ(ReadFile(Path("a.txt")), "earlier");
+    EXPECT_EQ(FileBytes(Path("a.txt")), "earlier");
     EXPECT_EQ(EntriesInFolder(), 1U);
 }
 

@@ -14,21 +14,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "file_bytes.h"
+#include "scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using digit::testing::FileBytes;
 
 // A puzzle file as digitgen writes it: nine lines of nine numbers, CR LF.
 bool IsWholePuzzle(const std::string& text) {
@@ -56,18 +53,10 @@ std::vector<std::string> TemporaryFilesIn(const fs::path& folder) {
 
 class WholeFiles : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "digitgen-whole-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        work_ = pattern;
-    }
-
     void TearDown() override {
         if (mounted_) {
             ::umount2(disk_.c_str(), MNT_DETACH);
         }
-        std::error_code ignored;
-        fs::remove_all(work_, ignored);
     }
 
     // Runs digitgen with the arguments in the work folder and gives its exit
@@ -78,9 +67,28 @@ class WholeFiles : public testing::Test {
                                  arguments + " >stdout 2>stderr </dev/null";
         const int status = std::system(line.c_str());
         if (errors != nullptr) {
-            *errors = ReadFile(work_ / "stderr");
+            *errors = FileBytes(work_ / "stderr");
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Starts digitgen with the arguments in the work folder, sends it the
+    // signal after the delay, and gives its wait status.
+    int RunUntilSignal(const std::string& arguments, int signal,
+                       std::chrono::milliseconds delay) const {
+        const std::string line =
+            "cd '" + work_.string() + "' && exec '" DIGITGEN_PATH "' " + arguments + " 2>/dev/null";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        EXPECT_GE(child, 0);
+        std::this_thread::sleep_for(delay);
+        ::kill(child, signal);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return status;
     }
 
     // A small disk of its own, work/disk, filled but for free bytes: needs
@@ -105,7 +113,8 @@ class WholeFiles : public testing::Test {
         return true;
     }
 
-    fs::path work_;
+    digit::testing::ScratchFolder scratch_{"digitgen-whole-"};
+    fs::path work_ = scratch_.Path();
     fs::path disk_;
     bool mounted_ = false;
 };
@@ -116,7 +125,7 @@ const std::string BundledPuzzles = DIGIT_SOURCE_DIR "/puzzles/medium-*.txt";
 
 TEST_F(WholeFiles, FullDiskKeepsEarlierSheet) {
     ASSERT_EQ(Run("sheet " DIGIT_SOURCE_DIR "/puzzles/medium-01.txt --out earlier.pdf"), 0);
-    const std::string earlier = ReadFile(work_ / "earlier.pdf");
+    const std::string earlier = FileBytes(work_ / "earlier.pdf");
     ASSERT_TRUE(IsWholePdf(earlier));
     if (!MountNearlyFullDisk(earlier.size() + 8192)) {
         GTEST_SKIP() << "a small tmpfs of its own needs root";
@@ -126,7 +135,7 @@ TEST_F(WholeFiles, FullDiskKeepsEarlierSheet) {
     std::string errors;
     EXPECT_EQ(Run("sheet " + BundledPuzzles + " --answers --out disk/old.pdf", &errors), 1);
     EXPECT_NE(errors.find("disk/old.pdf: "), std::string::npos) << errors;
-    EXPECT_EQ(ReadFile(disk_ / "old.pdf"), earlier);
+    EXPECT_EQ(FileBytes(disk_ / "old.pdf"), earlier);
     EXPECT_EQ(TemporaryFilesIn(disk_), std::vector<std::string>{});
 }
 
@@ -138,7 +147,7 @@ TEST_F(WholeFiles, FullDiskStopsBatchWhole) {
     EXPECT_EQ(Run("make --grade easy --count 200 --seed 3 --out disk/lesson", &errors), 1);
     std::size_t written = 0;
     for (const auto& entry : fs::directory_iterator(disk_ / "lesson")) {
-        EXPECT_TRUE(IsWholePuzzle(ReadFile(entry.path()))) << entry.path();
+        EXPECT_TRUE(IsWholePuzzle(FileBytes(entry.path()))) << entry.path();
         ++written;
     }
     EXPECT_GT(written, 0U);
@@ -184,44 +193,22 @@ TEST_F(WholeFiles, SignalLeavesNoPart) {
         manyPuzzles += " " + BundledPuzzles;
     }
     ASSERT_EQ(Run("sheet " + BundledPuzzles + " --out sheet.pdf"), 0);
-    const std::string earlier = ReadFile(work_ / "sheet.pdf");
+    const std::string earlier = FileBytes(work_ / "sheet.pdf");
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         for (const int delayMs : {20, 150, 400}) {
-            const std::string line = "cd '" + work_.string() +
-                                     "' && exec '" DIGITGEN_PATH "' sheet" + manyPuzzles +
-                                     " --answers --out sheet.pdf 2>/dev/null";
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            ::kill(child, signal);
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            const std::string now = ReadFile(work_ / "sheet.pdf");
+            RunUntilSignal("sheet" + manyPuzzles + " --answers --out sheet.pdf", signal,
+                           std::chrono::milliseconds(delayMs));
+            const std::string now = FileBytes(work_ / "sheet.pdf");
             EXPECT_TRUE(now == earlier || IsWholePdf(now)) << "signal " << signal;
             EXPECT_EQ(TemporaryFilesIn(work_), std::vector<std::string>{}) << "signal " << signal;
         }
     }
 
-    const std::string line = "cd '" + work_.string() +
-                             "' && exec '" DIGITGEN_PATH
-                             "' make --grade easy --count 100000 --out lesson 2>/dev/null";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ::kill(child, SIGTERM);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const int status = RunUntilSignal("make --grade easy --count 100000 --out lesson", SIGTERM,
+                                      std::chrono::milliseconds(300));
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     for (const auto& entry : fs::directory_iterator(work_ / "lesson")) {
-        EXPECT_TRUE(IsWholePuzzle(ReadFile(entry.path()))) << entry.path();
+        EXPECT_TRUE(IsWholePuzzle(FileBytes(entry.path()))) << entry.path();
     }
 }
 
