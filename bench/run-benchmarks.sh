@@ -159,9 +159,12 @@ int main(int argc, char** argv) {
 }
 C
 cc -O2 -o "$work/read_loop" "$work/read_loop.c"
-# What reading in place would cost: the file mapped in windows of 1 MiB
-# (each window's pages entered at once, then released) and every byte
-# looked at, without a copy.
+# What reading in place would cost: the file mapped in windows of 4 MiB,
+# each page entered when first touched, every byte looked at without a copy,
+# each window released before the next. This is the fastest way of mapping
+# measured here: entering a window's pages at once (MAP_POPULATE), windows
+# of 1 or 64 MiB, a shared mapping, huge-page advice and one reused address
+# were all as slow or slower.
 cat >"$work/map_loop.c" <<'C'
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -171,12 +174,11 @@ int main(int argc, char** argv) {
     int file = open(argv[argc - 1], O_RDONLY);
     struct stat info;
     fstat(file, &info);
-    const off_t window = 1 << 20;
+    const off_t window = 4 << 20;
     unsigned long sum = 0;
     for (off_t at = 0; at < info.st_size; at += window) {
         size_t size = info.st_size - at < window ? info.st_size - at : window;
-        const unsigned long* words =
-            mmap(0, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, at);
+        const unsigned long* words = mmap(0, size, PROT_READ, MAP_PRIVATE, file, at);
         if (words == MAP_FAILED) return 1;
         madvise((void*)words, size, MADV_SEQUENTIAL);
         for (size_t i = 0; i < size / sizeof *words; ++i) sum |= words[i];
@@ -386,11 +388,16 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "  copy that \`read()\` makes, which is all the bare loop does, and reading each"
     echo "  128 KiB once more: some 20 ms of user time for 1 GiB, against the loop's 3 ms."
     echo "  Reading the file in place costs more on this machine, not less: the same"
-    echo "  file mapped in windows of 1 MiB (\`MAP_POPULATE\`, \`MADV_SEQUENTIAL\`) and"
-    echo "  only read through takes $map_ratio times the bare loop ($map_times), since"
-    echo "  entering and removing each 4 KiB page in the page tables costs more than"
-    echo "  copying it; so a puzzle is read with \`read()\`. Buffers of 256 and 512 KiB"
-    echo "  measured as 128 KiB does; 32 KiB was slower (four times the \`read\` calls)."
+    echo "  file mapped in windows of 4 MiB (\`MADV_SEQUENTIAL\`, the fastest mapping"
+    echo "  of those tried: see the script) and only read through takes $map_ratio times"
+    echo "  the bare loop ($map_times): the scan then reads memory the kernel has not"
+    echo "  just copied into the cache, and entering and removing each 4 KiB page in the"
+    echo "  page tables costs about as much as the copy did; so a puzzle is read with"
+    echo "  \`read()\`, and its line skip stays the bare loop plus one scan of data"
+    echo "  already in the cache. Buffers of 256 and 512 KiB measured as 128 KiB does;"
+    echo "  32 KiB was slower (four times the \`read\` calls). Only a second thread,"
+    echo "  scanning one buffer while the first reads the next, could hide the scan; the"
+    echo "  reader stays single-threaded for the 10 % that a 1 GiB line without end shows."
     echo "- the console game: each screen goes out in one \`write\`. What is left is the"
     echo "  start of a larger program: a page fault costs some 3 µs here and a system call"
     echo "  0.6 µs. The C++ runtime takes the heap for its emergency exception pool before"
