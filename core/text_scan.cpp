@@ -11,6 +11,18 @@
 #endif
 #if DIGIT_SCAN_AVX2
 #include <immintrin.h>
+#if __has_include(<sys/platform/x86.h>)
+// The C library's record of the processor. Its header is C, whose _Bool
+// GCC's C++ knows as an extension and Clang's does not.
+#ifdef __clang__
+#define _Bool bool  // NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+#include <sys/platform/x86.h>
+#undef _Bool
+#else
+#include <sys/platform/x86.h>
+#endif
+#define DIGIT_SCAN_LIBC_CPU_FEATURES 1
+#endif
 #endif
 
 namespace digit::scan {
@@ -181,6 +193,19 @@ const char* FindLineEndSse2(const char* from, const char* to) {
 #endif
 
 #if DIGIT_SCAN_AVX2
+
+bool HasAvx2() {
+#ifdef DIGIT_SCAN_LIBC_CPU_FEATURES
+    // The C library asks the processor once at start, for its own string
+    // functions; this reads its answer. __builtin_cpu_supports would link
+    // the compiler runtime's probe, which runs before main and asks the
+    // processor again: a dozen CPUID instructions, each a trap to the
+    // hypervisor in a virtual machine (some 10 µs of every start there).
+    return CPU_FEATURE_ACTIVE(AVX2);
+#else
+    return __builtin_cpu_supports("avx2") != 0;
+#endif
+}
 
 namespace {
 

@@ -5,7 +5,7 @@
 // byte 26 (Ctrl-Z) in the same pass, so a buffer is read once whatever it
 // holds. There are three implementations with the same results: AVX2, 128
 // bytes a step, on an x86-64 processor that has it (GCC and Clang build it
-// beside the rest and the scan asks the processor each time); SSE2, 64 bytes
+// beside the rest and the scan asks HasAvx2 each time); SSE2, 64 bytes
 // a step, where the compiler targets it (every x86-64 machine); and a
 // portable one, 64 bytes a step in 8-byte words, for every other machine.
 // All are compiled where they can be, so that tests hold them to the same
@@ -50,10 +50,9 @@ const char* FindLineEndSse2(const char* from, const char* to);
 #endif
 
 #if DIGIT_SCAN_AVX2
-// Whether this processor runs the AVX2 scans.
-inline bool HasAvx2() {
-    return __builtin_cpu_supports("avx2") != 0;
-}
+// Whether this processor runs the AVX2 scans (and the system keeps their
+// registers).
+bool HasAvx2();
 // Only where HasAvx2().
 const char* SkipBlanksAvx2(const char* from, const char* to);
 const char* FindLineEndAvx2(const char* from, const char* to);
