@@ -79,7 +79,7 @@ void PutCharField(ConsoleOutput& out, char character, int width) {
 
 void WriteText(ConsoleOutput& out, std::string_view text) {
     PutText(out, text);
-    Flush(out);
+    WriteOut(out);
 }
 
 void WriteLineEnd(ConsoleOutput& out) {

@@ -6,7 +6,7 @@
 // part, the Write functions add a last part and end the write. The buffer is
 // written out after every write that does not end a line and whenever it is
 // full; after a line end only when the output is a console. So a prompt is
-// always visible before the program waits for an answer, also through a
+// always written out before the program waits for an answer, also through a
 // pipe, while a board sent to a file or a pipe goes out in a few pieces.
 #pragma once
 
@@ -24,9 +24,9 @@ struct OutputSink {
     WriteFunction write = nullptr;
     void* context = nullptr;
     // Called where everything written out so far must have reached its
-    // destination: after a write that does not end a line, at Flush, and
-    // before the program reads its input (Settle). A sink that gathers the
-    // pieces sends them on here; nullptr for one that sends each at once.
+    // destination: at Flush, and where the program waits for its input
+    // (Settle). A sink that gathers the pieces sends them on here; nullptr
+    // for one that sends each at once.
     SettleFunction settle = nullptr;
 };
 
@@ -52,7 +52,7 @@ void PutNumber(ConsoleOutput& out, std::int64_t number, int width);
 void PutCharField(ConsoleOutput& out, char character, int width);
 
 // ---- Whole writes, or the last part of one ----
-// The text, ending the write.
+// The text, ending the write; the buffer is written out.
 void WriteText(ConsoleOutput& out, std::string_view text);
 // CR LF, ending the write.
 void WriteLineEnd(ConsoleOutput& out);

@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments = digit::sys::CommandLineArguments(argc, argv);
 
     const digit::sys::FileHandle standardInput = digit::sys::StandardInput();
-    static digit::TextInput input(digit::SystemByteSource(standardInput));
     static digit::ScreenBuffer screen({WriteToStandardOutput, nullptr});
+    digit::TiedInput tie{screen, digit::SystemByteSource(standardInput)};
+    static digit::TextInput input(digit::SendingBeforeEachRead(tie));
     digit::ConsoleOutput output(digit::GatheringSink(screen),
                                 digit::sys::StandardOutputIsConsole());
     digit::Console console{input, output};

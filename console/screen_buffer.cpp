@@ -34,10 +34,20 @@ void Settle(void* context) {
     SendOn(*static_cast<ScreenBuffer*>(context));
 }
 
+std::ptrdiff_t ReadAfterSending(void* context, char* buffer, std::size_t size, int& failure) {
+    const auto& tie = *static_cast<TiedInput*>(context);
+    SendOn(tie.screen);
+    return tie.source.read(tie.source.context, buffer, size, failure);
+}
+
 }  // namespace
 
 OutputSink GatheringSink(ScreenBuffer& screen) {
     return {Gather, &screen, Settle};
+}
+
+ByteSource SendingBeforeEachRead(TiedInput& tie) {
+    return {ReadAfterSending, &tie};
 }
 
 }  // namespace digit

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Gathers the pieces that the console output writes out and sends them on
-// in one write at each point where they must have arrived (a prompt, the end
-// of the program, a wait for input). What arrives, and what has arrived each
-// time the program waits, is the same as when every piece is sent at once;
-// a board, its hints and the next prompt just go out as one write.
+// in one write at each point where they must have arrived: where the
+// program is about to wait for its input, and at its end. What arrives, and
+// what has arrived each time the program waits, is the same as when every
+// piece is sent at once; the screens between two waits just go out as one
+// write. A prompt whose answer has already been read, with others, from a
+// pipe or a file makes the program wait for nothing, so it goes out with
+// the next screen.
 #pragma once
 
 #include <array>
 #include <cstddef>
 
 #include "console_output.h"
+#include "text_input.h"
 
 namespace digit {
 
@@ -27,5 +31,15 @@ struct ScreenBuffer {
 // A sink that gathers in screen and sends on to its destination when settled
 // (or when a piece would not fit any more).
 OutputSink GatheringSink(ScreenBuffer& screen);
+
+// The program's input, tied to its screen: each read of source sends on what
+// the screen has gathered first, since a read is where the program may wait.
+struct TiedInput {
+    ScreenBuffer& screen;
+    ByteSource source;
+};
+
+// A source that reads through tie; tie must outlive it.
+ByteSource SendingBeforeEachRead(TiedInput& tie);
 
 }  // namespace digit

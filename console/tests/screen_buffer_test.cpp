@@ -19,14 +19,31 @@ struct Arrived {
     int writes = 0;
 };
 
-// One game's kinds of output: board lines, a long line, a prompt, an error
-// line, the usage line before a wait, the closing prompt.
-void PlayScript(ConsoleOutput& out, std::vector<std::string>& atEachWait, const Arrived& arrived) {
+// A source that notes what has arrived each time the program reads its
+// input, where it may wait; it has no answers to give.
+struct WaitWatcher {
+    static std::ptrdiff_t Read(void* context, char* /*buffer*/, std::size_t /*size*/,
+                               int& /*failure*/) {
+        auto& self = *static_cast<WaitWatcher*>(context);
+        self.atEachWait.push_back(self.arrived->bytes);
+        return 0;
+    }
+    const Arrived* arrived;
+    std::vector<std::string> atEachWait{};
+};
+
+// One game's kinds of output: board lines, a long line, prompts, an error
+// line, the usage line before a wait, the closing prompt. The prompts' waits
+// are reads alone; the two waits for Enter settle the output first, as the
+// program does.
+void PlayScript(ConsoleOutput& out, const ByteSource& input) {
     const auto wait = [&] {
-        Settle(out);
-        atEachWait.push_back(arrived.bytes);
+        char byte = 0;
+        int failure = 0;
+        input.read(input.context, &byte, 1, failure);
     };
     WriteLine(out, "The program needs one parameter - FileName conteining sudoku matrix");
+    Settle(out);
     wait();
     for (int line = 0; line < 14; ++line) {
         PutNumber(out, line, 0);
@@ -36,38 +53,63 @@ void PlayScript(ConsoleOutput& out, std::vector<std::string>& atEachWait, const 
     WriteLine(out, "Your choice?");
     WriteText(out, "row i=(1..9)?");
     wait();
+    WriteText(out, "col j=(1..9)?");
+    wait();
     WriteLine(out, std::string(300, 'x'));
     WriteText(out, "value=(-1 to exit, 1..9)?");
     wait();
     WriteLine(out, "Something wrong! Exception EInOutError: Invalid numeric input");
     WriteText(out, "\r\nPress ENTER...");
+    Settle(out);
     wait();
     Flush(out);
-    atEachWait.push_back(arrived.bytes);
 }
 
 TEST(ScreenBuffer, EachWaitSeesWhatUngatheredWould) {
     for (const bool console : {false, true}) {
         Arrived direct;
         ConsoleOutput plain({Arrived::Write, &direct}, console);
-        std::vector<std::string> expected;
-        PlayScript(plain, expected, direct);
+        WaitWatcher expected{&direct};
+        PlayScript(plain, {WaitWatcher::Read, &expected});
 
         Arrived gathered;
         ScreenBuffer screen({Arrived::Write, &gathered});
         ConsoleOutput out(GatheringSink(screen), console);
-        std::vector<std::string> seen;
-        PlayScript(out, seen, gathered);
+        WaitWatcher seen{&gathered};
+        TiedInput tie{screen, {WaitWatcher::Read, &seen}};
+        PlayScript(out, SendingBeforeEachRead(tie));
 
-        EXPECT_EQ(seen, expected) << console;
+        EXPECT_EQ(seen.atEachWait, expected.atEachWait) << console;
+        EXPECT_EQ(gathered.bytes, direct.bytes) << console;
         EXPECT_LT(gathered.writes, direct.writes) << console;
     }
     // Through a pipe the usage line waits in the buffer; on a console it shows.
     Arrived pipe;
     ConsoleOutput out({Arrived::Write, &pipe}, false);
-    std::vector<std::string> waits;
-    PlayScript(out, waits, pipe);
-    EXPECT_EQ(waits.front(), "");
+    WaitWatcher waits{&pipe};
+    PlayScript(out, {WaitWatcher::Read, &waits});
+    EXPECT_EQ(waits.atEachWait.front(), "");
+}
+
+// Prompts whose answers were read ahead, with no read between them, wait
+// for nothing: they go out together at the next wait, in order.
+TEST(ScreenBuffer, PromptsWithoutAWaitGoOutTogether) {
+    Arrived arrived;
+    ScreenBuffer screen({Arrived::Write, &arrived});
+    ConsoleOutput out(GatheringSink(screen), false);
+    WaitWatcher watcher{&arrived};
+    TiedInput tie{screen, {WaitWatcher::Read, &watcher}};
+    const ByteSource input = SendingBeforeEachRead(tie);
+    WriteText(out, "row i=(1..9)?");
+    WriteText(out, "col j=(1..9)?");
+    WriteText(out, "value=(-1 to exit, 1..9)?");
+    EXPECT_EQ(arrived.writes, 0);
+    char byte = 0;
+    int failure = 0;
+    input.read(input.context, &byte, 1, failure);
+    EXPECT_EQ(watcher.atEachWait,
+              std::vector<std::string>{"row i=(1..9)?col j=(1..9)?value=(-1 to exit, 1..9)?"});
+    EXPECT_EQ(arrived.writes, 1);
 }
 
 TEST(ScreenBuffer, OverflowGoesOutWhole) {
