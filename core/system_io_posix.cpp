@@ -111,8 +111,9 @@ FileStamp StampOf(const struct stat& info) {
 // reads then wait for what it writes. Anything else is opened without
 // waiting, so that a device that would wait for its hardware cannot hang the
 // program before it is refused; a regular file's reads never wait anyway.
-// A device or a socket is refused before it is opened at all.
-int OpenByKind(const std::string& path, int& fd) {
+// A device or a socket is refused before it is opened at all. Sets fifo to
+// whether the path named a FIFO when it was looked at.
+int OpenByKind(const std::string& path, int& fd, bool& fifo) {
     struct stat named {};
     if (::stat(path.c_str(), &named) != 0) {
         return MapOpenError(errno, path);
@@ -120,7 +121,8 @@ int OpenByKind(const std::string& path, int& fd) {
     if (!IsReadableKind(named.st_mode)) {
         return InOutCode::AccessDenied;
     }
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (S_ISFIFO(named.st_mode) ? 0 : O_NONBLOCK);
+    fifo = S_ISFIFO(named.st_mode);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (fifo ? 0 : O_NONBLOCK);
     do {
         fd = ::open(path.c_str(), flags);
     } while (fd < 0 && errno == EINTR);
@@ -190,33 +192,39 @@ void ReleaseReadLease(int fd) {
 
 int OpenForSharedReading(const std::string& path, OpenFile& file) {
     int fd = -1;
-    if (const int failure = OpenByKind(path, fd); failure != 0) {
+    bool fifo = false;
+    if (const int failure = OpenByKind(path, fd, fifo); failure != 0) {
         return failure;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        return CloseAfterFailure(fd, MapSystemError(errno));
-    }
-    // The path may name something else by now than when it was looked at.
-    if (!IsReadableKind(info.st_mode)) {
-        return CloseAfterFailure(fd, InOutCode::AccessDenied);
     }
     if (const int failure = LockShared(fd); failure != 0) {
         return CloseAfterFailure(fd, failure);
     }
+    // Only a regular file can have a lease: the system refuses it for
+    // anything else, and the file is then read without one.
     bool leased = false;
-    if (S_ISREG(info.st_mode)) {
+    if (!fifo) {
         if (const int failure = TakeReadLease(fd, leased); failure != 0) {
             return CloseAfterFailure(fd, failure);
         }
     }
+    // One look at what is open, taken once the lease holds, so that no write
+    // can fall between it and the lease.
+    struct stat info {};
+    int failure = 0;
+    if (::fstat(fd, &info) != 0) {
+        failure = MapSystemError(errno);
+    } else if (!IsReadableKind(info.st_mode)) {
+        // The path may name something else by now than when it was looked at.
+        failure = InOutCode::AccessDenied;
+    }
+    if (failure != 0) {
+        if (leased) {
+            ReleaseReadLease(fd);
+        }
+        return CloseAfterFailure(fd, failure);
+    }
     file.handle = fd;
     file.leased = leased;
-    // Taken once the lease holds, so that no write can fall between the two.
-    if (leased && ::fstat(fd, &info) != 0) {
-        ReleaseReadLease(fd);
-        return CloseAfterFailure(fd, MapSystemError(errno));
-    }
     file.stamp = StampOf(info);
     return 0;
 }
