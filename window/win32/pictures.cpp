@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "speed_button_pictures.h"
@@ -128,18 +130,32 @@ std::array<Pixels, 2> Images(Picture picture, int side) {
     }
 }
 
-HBITMAP BitmapOf(const Pixels& pixels, int side) {
+// The images in order, side by side in one bitmap: the image list cuts it
+// into its images, so that a list costs one bitmap, not one an image.
+HBITMAP StripOf(const std::array<Pixels, 2>& images, int side, std::initializer_list<int> order) {
+    const int count = static_cast<int>(order.size());
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = side;
+    info.bmiHeader.biWidth = side * count;
     info.bmiHeader.biHeight = -side;  // top-down
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap != nullptr && bits != nullptr) {
-        std::copy(pixels.begin(), pixels.end(), static_cast<std::uint32_t*>(bits));
+    if (bitmap == nullptr || bits == nullptr) {
+        return bitmap;
+    }
+    auto* const strip = static_cast<std::uint32_t*>(bits);
+    const auto rowLength = static_cast<std::size_t>(side);
+    const std::size_t stripWidth = rowLength * order.size();
+    std::size_t left = 0;
+    for (const int index : order) {
+        const std::uint32_t* const image = images[static_cast<std::size_t>(index)].data();
+        for (std::size_t y = 0; y < rowLength; ++y) {
+            std::copy_n(image + y * rowLength, rowLength, strip + y * stripWidth + left);
+        }
+        left += rowLength;
     }
     return bitmap;
 }
@@ -147,11 +163,9 @@ HBITMAP BitmapOf(const Pixels& pixels, int side) {
 HIMAGELIST ListOf(const std::array<Pixels, 2>& images, int side, std::initializer_list<int> order) {
     const HIMAGELIST list =
         ImageList_Create(side, side, ILC_COLOR32, static_cast<int>(order.size()), 0);
-    for (const int index : order) {
-        const HBITMAP bitmap = BitmapOf(images[static_cast<std::size_t>(index)], side);
-        ImageList_Add(list, bitmap, nullptr);
-        DeleteObject(bitmap);
-    }
+    const HBITMAP strip = StripOf(images, side, order);
+    ImageList_Add(list, strip, nullptr);
+    DeleteObject(strip);
     return list;
 }
 
