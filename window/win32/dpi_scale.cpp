@@ -37,23 +37,15 @@ DpiScale ScaleOfWindow(HWND window) {
     return SystemScale();
 }
 
-DpiScale ScaleAtPoint(POINT point) {
-    // shcore.dll (Windows 8.1) gives each monitor's DPI.
-    using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-    const HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (shcore != nullptr) {
-        const auto getDpiForMonitor = reinterpret_cast<GetDpiForMonitorFunction>(
-            reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
-        UINT x = 0;
-        UINT y = 0;
-        const bool found =
-            getDpiForMonitor != nullptr &&
-            SUCCEEDED(getDpiForMonitor(MonitorFromPoint(point, MONITOR_DEFAULTTOPRIMARY),
-                                       0 /* MDT_EFFECTIVE_DPI */, &x, &y)) &&
-            y != 0;
-        FreeLibrary(shcore);
-        if (found) {
-            return {y};
+DpiScale SystemDpiScale() {
+    // GetDpiForSystem (Windows 10) costs no device context.
+    using GetDpiForSystemFunction = UINT(WINAPI*)();
+    static const auto getDpiForSystem =
+        SystemFunction<GetDpiForSystemFunction>(L"user32.dll", "GetDpiForSystem");
+    if (getDpiForSystem != nullptr) {
+        const UINT dpi = getDpiForSystem();
+        if (dpi != 0) {
+            return {dpi};
         }
     }
     return SystemScale();

@@ -25,8 +25,9 @@ struct DpiScale {
 // The DPI the window is shown at (its monitor's, with per-monitor
 // awareness), or the system's.
 DpiScale ScaleOfWindow(HWND window);
-// The DPI of the monitor nearest to point, for a window not yet made.
-DpiScale ScaleAtPoint(POINT point);
+// The system's DPI, which a window made on the primary monitor has unless
+// its density was changed since the user logged on; for a window not yet made.
+DpiScale SystemDpiScale();
 
 // The window rectangle whose client area below the menu is clientSize.
 RECT WindowRectForClient(SIZE clientSize, DWORD style, DWORD exStyle, bool hasMenu, DpiScale scale);

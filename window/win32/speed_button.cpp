@@ -18,14 +18,17 @@ SpeedButton::~SpeedButton() {
     }
 }
 
-HWND SpeedButton::Create(HWND parent, int id, const wchar_t* caption, Picture picture) {
+HWND SpeedButton::Create(HWND parent, int id, const wchar_t* caption, Picture picture,
+                         const RECT& place, DpiScale scale) {
     picture_ = picture;
+    scale_ = scale;
+    images_ = CreatePictureList(picture_, scale_);
     window_ = CreateWindowExW(
-        0, WC_BUTTONW, caption, WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, 0, 0, 0, 0,
-        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        0, WC_BUTTONW, caption, WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, place.left,
+        place.top, place.right - place.left, place.bottom - place.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     SetWindowSubclass(window_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
-    SetScale(ScaleOfWindow(parent));
     return window_;
 }
 

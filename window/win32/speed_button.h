@@ -22,8 +22,10 @@ class SpeedButton {
     SpeedButton& operator=(const SpeedButton&) = delete;
     ~SpeedButton();
 
-    // Makes the button as a child of parent; it starts disabled.
-    HWND Create(HWND parent, int id, const wchar_t* caption, Picture picture);
+    // Makes the button as a child of parent in place, its picture at scale;
+    // it starts disabled.
+    HWND Create(HWND parent, int id, const wchar_t* caption, Picture picture, const RECT& place,
+                DpiScale scale);
     HWND Handle() const { return window_; }
     // The picture at the parent's new DPI.
     void SetScale(DpiScale scale);

@@ -52,6 +52,70 @@ constexpr Place Layout[] = {
     {IdSbAuto, 558, 350, 115, 41},
 };
 
+const Place& PlaceOf(int id) {
+    for (const Place& place : Layout) {
+        if (place.id == id) {
+            return place;
+        }
+    }
+    return Layout[0];  // every control has its place
+}
+
+// The labels' texts, which must fit their boxes at every density.
+struct Label {
+    int id;
+    const wchar_t* text;
+};
+constexpr Label Labels[] = {
+    {IdLabel5, L"Матрица игры:"}, {IdLabel1, L"Ваш ход:"}, {IdLabel2, L"Строка"},
+    {IdLabel3, L"Столбец"},       {IdLabel4, L"Значение"},
+};
+
+const wchar_t* LabelText(int id) {
+    for (const Label& label : Labels) {
+        if (label.id == id) {
+            return label.text;
+        }
+    }
+    return L"";
+}
+
+std::vector<BoxedText> LabelBoxes() {
+    std::vector<BoxedText> boxes;
+    for (const Label& label : Labels) {
+        boxes.push_back(BoxedText{label.text, PlaceOf(label.id).width});
+    }
+    return boxes;
+}
+
+RECT WorkArea(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    return info.rcWork;
+}
+
+POINT CentredIn(const RECT& area, SIZE size) {
+    return POINT{area.left + (area.right - area.left - size.cx) / 2,
+                 area.top + (area.bottom - area.top - size.cy) / 2};
+}
+
+// The menu bar with its two menus.
+HMENU CreateMenuBar() {
+    const HMENU file = CreatePopupMenu();
+    AppendMenuW(file, MF_STRING, IdN2, L"&Загрузить из файла...");
+    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(file, MF_STRING, IdN4, L"&Выход");
+    const HMENU help = CreatePopupMenu();
+    AppendMenuW(help, MF_STRING, IdN7, L"&Разделители");
+    AppendMenuW(help, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(help, MF_STRING, IdN6, L"&О программе...");
+    const HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&Файл");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Помощь");
+    return bar;
+}
+
 HMENU MenuId(int id) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
 }
@@ -69,10 +133,6 @@ wchar_t RussianLetterOnKey(wchar_t latin) {
 wchar_t Capital(wchar_t letter) {
     return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
         CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(letter)))));
-}
-
-bool IsLabel(int id) {
-    return id == IdLabel5 || id == IdLabel1 || id == IdLabel2 || id == IdLabel3 || id == IdLabel4;
 }
 
 bool IsButton(HWND window) {
@@ -93,6 +153,11 @@ Win32View::Win32View(HINSTANCE instance) : instance_(instance) {
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    // Its small size loaded as it is: without one, the class would be given
+    // a copy of the large icon made smaller, which costs more.
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = MainWindowClass;
@@ -117,15 +182,20 @@ Win32View::~Win32View() {
 
 bool Win32View::Create(ViewEvents& events) {
     events_ = &events;
-    // Sized for the primary monitor first; WM_CREATE lays it out for the
-    // DPI it really has.
-    const DpiScale scale = ScaleAtPoint(POINT{0, 0});
+    // Made with its menu, at its size for the system's DPI and centred on the
+    // primary monitor, so that nothing needs to be moved again where its
+    // monitor has that DPI; WM_CREATE lays it out once for the DPI it has.
+    const HMENU menu = CreateMenuBar();
+    const DpiScale scale = SystemDpiScale();
     const RECT frame = WindowRectForClient(SIZE{scale(ClientSize.cx), scale(ClientSize.cy)},
                                            WindowStyle, WindowExStyle, true, scale);
-    const HWND made = CreateWindowExW(WindowExStyle, MainWindowClass, L"Судоку", WindowStyle,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                                      frame.bottom - frame.top, nullptr, nullptr, instance_, this);
+    const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    const POINT at =
+        CentredIn(WorkArea(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY)), size);
+    const HWND made = CreateWindowExW(WindowExStyle, MainWindowClass, L"Судоку", WindowStyle, at.x,
+                                      at.y, size.cx, size.cy, nullptr, menu, instance_, this);
     if (made == nullptr) {
+        DestroyMenu(menu);
         return false;
     }
     events_->FormCreate();
@@ -134,18 +204,17 @@ bool Win32View::Create(ViewEvents& events) {
 
 void Win32View::Show(int showCommand) {
     if (!centred_) {
+        // Moved only where WM_CREATE changed its size or its monitor is not
+        // the primary one.
         centred_ = true;
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
         RECT frame{};
         GetWindowRect(window_, &frame);
-        const RECT& work = monitor.rcWork;
-        const int width = frame.right - frame.left;
-        const int height = frame.bottom - frame.top;
-        SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                     work.top + (work.bottom - work.top - height) / 2, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const POINT at = CentredIn(WorkArea(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY)),
+                                   SIZE{frame.right - frame.left, frame.bottom - frame.top});
+        if (at.x != frame.left || at.y != frame.top) {
+            SetWindowPos(window_, nullptr, at.x, at.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
@@ -172,65 +241,89 @@ void Win32View::FocusGrid() {
     }
 }
 
-void Win32View::CreateMenuBar() {
-    const HMENU file = CreatePopupMenu();
-    AppendMenuW(file, MF_STRING, IdN2, L"&Загрузить из файла...");
-    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(file, MF_STRING, IdN4, L"&Выход");
-    const HMENU help = CreatePopupMenu();
-    AppendMenuW(help, MF_STRING, IdN7, L"&Разделители");
-    AppendMenuW(help, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(help, MF_STRING, IdN6, L"&О программе...");
-    const HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&Файл");
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Помощь");
-    SetMenu(window_, bar);
+HFONT Win32View::FontOf(int id) const {
+    return id == IdStGr1 ? gridFont_ : controlFont_;
+}
+
+void Win32View::CreateFonts() {
+    controlFont_ = CreateFittingFont(ControlFontHeight, scale_, LabelBoxes());
+    gridFont_ = CreateWindowFont(GridFontHeight, scale_);
 }
 
 void Win32View::CreateControls() {
     // In the order of the IDs, which is the tab order and puts each label
-    // just before the control it names, as screen readers look for it.
+    // just before the control it names, as screen readers look for it. Each
+    // is made in its place at the window's DPI, with its font, while the
+    // window is hidden: nothing is laid out or drawn twice.
     const auto make = [&](DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style,
                           int id) {
-        return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                               window_, MenuId(id), instance_, nullptr);
+        const Place& place = PlaceOf(id);
+        const HWND control =
+            CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style,
+                            scale_(place.left), scale_(place.top), scale_(place.width),
+                            scale_(place.height), window_, MenuId(id), instance_, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
+        return control;
     };
-    const auto label = [&](const wchar_t* text, int id) {
-        make(0, L"STATIC", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX, id);
+    const auto label = [&](int id) {
+        make(0, L"STATIC", LabelText(id), SS_LEFTNOWORDWRAP | SS_NOPREFIX, id);
     };
-    const auto upDownPair = [&](const wchar_t* name, int editId, int upDownId) {
-        label(name, editId - 1);
+    const auto upDownPair = [&](int editId, int upDownId) {
+        const int labelId = editId - 1;
+        label(labelId);
         const HWND edit = make(WS_EX_CLIENTEDGE, WC_EDITW, L"5",
                                WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, editId);
         // Not aligned to the edit, which would shrink it: placed beside it.
         const HWND upDown =
             make(0, UPDOWN_CLASSW, L"",
                  WS_TABSTOP | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, upDownId);
+        // Wine's keeps its default width whatever it is made with.
+        const Place& place = PlaceOf(upDownId);
+        RECT made{};
+        GetWindowRect(upDown, &made);
+        if (made.right - made.left != scale_(place.width) ||
+            made.bottom - made.top != scale_(place.height)) {
+            SetWindowPos(upDown, nullptr, 0, 0, scale_(place.width), scale_(place.height),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
         SendMessageW(upDown, UDM_SETRANGE32, UpDownMinimum, UpDownMaximum);
         SendMessageW(upDown, UDM_SETPOS32, 0, UpDownStart);
         // Both are named by their label, the up-down too, which the label
         // is not just before.
-        SetAccessibleTexts(edit, {name, {}, {}});
-        SetAccessibleTexts(upDown, {name, {}, {}});
+        SetAccessibleTexts(edit, {LabelText(labelId), {}, {}});
+        SetAccessibleTexts(upDown, {LabelText(labelId), {}, {}});
     };
 
-    label(L"Матрица игры:", IdLabel5);
+    label(IdLabel5);
     grid_ = StringGrid::Of(make(0, StringGridClass, L"", WS_TABSTOP | WS_BORDER, IdStGr1));
-    label(L"Ваш ход:", IdLabel1);
-    upDownPair(L"Строка", IdEdtI, IdUdI);
-    upDownPair(L"Столбец", IdEdtJ, IdUdJ);
-    upDownPair(L"Значение", IdEdtK, IdUdK);
+    label(IdLabel1);
+    upDownPair(IdEdtI, IdUdI);
+    upDownPair(IdEdtJ, IdUdJ);
+    upDownPair(IdEdtK, IdUdK);
     make(0, WC_BUTTONW, L"Сделать ход", WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON,
          IdBbMakeChoice);
     make(0, WC_BUTTONW, L"Отменить ход", WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, IdBbCancel);
-    sbHelp_.Create(window_, IdSbHelp, L"Подсказка", Picture::LightBulb);
-    sbAuto_.Create(window_, IdSbAuto, L"Автоход", Picture::Computer);
+    const auto speedButton = [&](SpeedButton& button, int id, const wchar_t* caption,
+                                 Picture picture, const wchar_t* key) {
+        const Place& place = PlaceOf(id);
+        button.Create(window_, id, caption, picture,
+                      RECT{scale_(place.left), scale_(place.top), scale_(place.left + place.width),
+                           scale_(place.top + place.height)},
+                      scale_);
+        SendMessageW(button.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
+        // Its key, for a screen reader (and in its tooltip, see CreateTips).
+        SetAccessibleTexts(button.Handle(), {{}, key, std::wstring(L"клавиша ") + key});
+    };
+    speedButton(sbHelp_, IdSbHelp, L"Подсказка", Picture::LightBulb, L"F2");
+    speedButton(sbAuto_, IdSbAuto, L"Автоход", Picture::Computer, L"F3");
+}
 
-    // The flat buttons' keys, in their tooltips and for a screen reader.
-    const HWND tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                      WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, window_,
-                                      nullptr, instance_, nullptr);
+void Win32View::CreateTips() {
+    // The flat buttons' keys in their tooltips.
+    tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, window_, nullptr,
+                            instance_, nullptr);
     const auto keyOf = [&](const SpeedButton& button, const wchar_t* caption, const wchar_t* key) {
         std::wstring tip = std::wstring(caption) + L" (" + key + L")";
         TTTOOLINFOW tool{};
@@ -240,64 +333,40 @@ void Win32View::CreateControls() {
         tool.uId = reinterpret_cast<UINT_PTR>(button.Handle());
         tool.hinst = instance_;
         tool.lpszText = tip.data();
-        SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        SetAccessibleTexts(button.Handle(), {{}, key, std::wstring(L"клавиша ") + key});
+        SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     };
     keyOf(sbHelp_, L"Подсказка", L"F2");
     keyOf(sbAuto_, L"Автоход", L"F3");
 }
 
-void Win32View::ApplyScale(DpiScale scale) {
-    scale_ = scale;
-    for (HFONT* font : {&controlFont_, &gridFont_}) {
-        if (*font != nullptr) {
-            DeleteObject(*font);
-        }
-    }
-    // The labels' texts must fit their boxes at every density.
-    std::vector<BoxedText> labels;
-    for (const Place& place : Layout) {
-        if (IsLabel(place.id)) {
-            wchar_t text[64] = {};
-            GetWindowTextW(Control(place.id), text, 64);
-            labels.push_back(BoxedText{text, place.width});
-        }
-    }
-    controlFont_ = CreateFittingFont(ControlFontHeight, scale, labels);
-    gridFont_ = CreateWindowFont(GridFontHeight, scale);
-    for (const Place& place : Layout) {
-        const HWND control = Control(place.id);
-        SendMessageW(control, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(place.id == IdStGr1 ? gridFont_ : controlFont_),
-                     TRUE);
-        MoveWindow(control, scale(place.left), scale(place.top), scale(place.width),
-                   scale(place.height), TRUE);
-    }
-    grid_->SetScale(scale);
-    sbHelp_.SetScale(scale);
-    sbAuto_.SetScale(scale);
-
+void Win32View::SetButtonPictures() {
     const auto setPictures = [&](HIMAGELIST& list, Picture picture, int id) {
         if (list != nullptr) {
             ImageList_Destroy(list);
         }
-        list = CreateButtonPictureList(picture, scale);
-        const int margin = scale(ButtonPictureMargin);
+        list = CreateButtonPictureList(picture, scale_);
+        const int margin = scale_(ButtonPictureMargin);
         BUTTON_IMAGELIST pictures{list, RECT{margin, margin, margin, margin},
                                   BUTTON_IMAGELIST_ALIGN_LEFT};
         SendMessageW(Control(id), BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&pictures));
     };
     setPictures(okPictures_, Picture::CheckMark, IdBbMakeChoice);
     setPictures(abortPictures_, Picture::Cross, IdBbCancel);
+}
 
+void Win32View::FitClientArea() {
     // The client area below the menu bar: sized by the frame the system
     // computes, then corrected by what it really is (a menu bar can take
     // another height than the system's metric says).
-    const SIZE client{scale(ClientSize.cx), scale(ClientSize.cy)};
-    RECT frame = WindowRectForClient(client, WindowStyle, WindowExStyle, true, scale);
+    const SIZE client{scale_(ClientSize.cx), scale_(ClientSize.cy)};
+    RECT actual{};
+    GetClientRect(window_, &actual);
+    if (actual.right == client.cx && actual.bottom == client.cy) {
+        return;
+    }
+    RECT frame = WindowRectForClient(client, WindowStyle, WindowExStyle, true, scale_);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT actual{};
     GetClientRect(window_, &actual);
     const int wider = client.cx - actual.right;
     const int taller = client.cy - actual.bottom;
@@ -306,6 +375,26 @@ void Win32View::ApplyScale(DpiScale scale) {
         SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left + wider,
                      frame.bottom - frame.top + taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+void Win32View::ApplyScale(DpiScale scale) {
+    scale_ = scale;
+    const HFONT oldFonts[] = {controlFont_, gridFont_};
+    CreateFonts();
+    for (const Place& place : Layout) {
+        const HWND control = Control(place.id);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(place.id)), TRUE);
+        MoveWindow(control, scale(place.left), scale(place.top), scale(place.width),
+                   scale(place.height), TRUE);
+    }
+    for (const HFONT font : oldFonts) {
+        DeleteObject(font);
+    }
+    grid_->SetScale(scale);
+    sbHelp_.SetScale(scale);
+    sbAuto_.SetScale(scale);
+    SetButtonPictures();
+    FitClientArea();
 }
 
 void Win32View::Command(int id, int notification) {
@@ -437,9 +526,11 @@ LRESULT CALLBACK Win32View::WindowProc(HWND window, UINT message, WPARAM wParam,
 LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
-            CreateMenuBar();
+            scale_ = ScaleOfWindow(window_);
+            CreateFonts();
             CreateControls();
-            ApplyScale(ScaleOfWindow(window_));
+            SetButtonPictures();
+            FitClientArea();
             announcer_ = std::make_unique<Announcer>(window_, IdAnnouncement);
             SetTimer(window_, SeparatorTimer, SeparatorInterval, nullptr);
             return 0;
@@ -503,6 +594,11 @@ LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_SETCURSOR:
+            // The tooltips come with the mouse: the first time it moves over
+            // the window (before the control under it sees the move).
+            if (tips_ == nullptr) {
+                CreateTips();
+            }
             if (busy_) {
                 SetCursor(LoadCursorW(nullptr, IDC_WAIT));
                 return TRUE;

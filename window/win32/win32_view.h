@@ -74,8 +74,17 @@ class Win32View final : public FrmView {
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void CreateMenuBar();
+    HFONT FontOf(int id) const;
+    // The two fonts at scale_.
+    void CreateFonts();
+    // The controls in their places at scale_, with their fonts.
     void CreateControls();
+    // The flat buttons' tooltips, made when the mouse first comes.
+    void CreateTips();
+    void SetButtonPictures();
+    // Sizes the window so that its client area is the layout's at scale_.
+    void FitClientArea();
+    // Lays everything out again for a new DPI.
     void ApplyScale(DpiScale scale);
     void Command(int id, int notification);
     bool PressDefaultButton(const MSG& message);
@@ -93,6 +102,7 @@ class Win32View final : public FrmView {
     HFONT gridFont_ = nullptr;
     HIMAGELIST okPictures_ = nullptr;
     HIMAGELIST abortPictures_ = nullptr;
+    HWND tips_ = nullptr;
     SpeedButton sbHelp_;
     SpeedButton sbAuto_;
     std::unique_ptr<Announcer> announcer_;

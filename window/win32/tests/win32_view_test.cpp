@@ -524,6 +524,59 @@ TEST_F(Win32ViewTest, ControlsCarryTheNamesOfTheirLabelsAndTheFlatButtonsTheirKe
     }
 }
 
+// The tooltip windows of this thread that owner owns.
+std::vector<HWND> TooltipsOf(HWND owner) {
+    struct Found {
+        HWND owner;
+        std::vector<HWND> tips;
+    } found{owner, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM data) -> BOOL {
+            auto* const seen = reinterpret_cast<Found*>(data);
+            wchar_t className[64] = {};
+            GetClassNameW(candidate, className, 64);
+            if (GetWindow(candidate, GW_OWNER) == seen->owner &&
+                CompareStringOrdinal(className, -1, TOOLTIPS_CLASSW, -1, TRUE) == CSTR_EQUAL) {
+                seen->tips.push_back(candidate);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.tips;
+}
+
+// The tooltips come with the mouse: a button under it asks its parent for
+// the cursor, as the system has it do for every move.
+TEST_F(Win32ViewTest, FlatButtonsTellTheirKeysInTooltipsOnceTheMouseComes) {
+    const HWND window = view_.Handle();
+    const HWND help = Control(IdSbHelp);
+    const auto mouseMoves = [&] {
+        SendMessageW(help, WM_SETCURSOR, reinterpret_cast<WPARAM>(help),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    };
+    mouseMoves();
+    const std::vector<HWND> tips = TooltipsOf(window);
+    ASSERT_EQ(tips.size(), 1U);
+    const struct {
+        int id;
+        const wchar_t* tip;
+    } expected[] = {{IdSbHelp, L"Подсказка (F2)"}, {IdSbAuto, L"Автоход (F3)"}};
+    for (const auto& button : expected) {
+        SCOPED_TRACE(button.id);
+        wchar_t text[80] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = window;
+        tool.uId = reinterpret_cast<UINT_PTR>(Control(button.id));
+        tool.lpszText = text;
+        SendMessageW(tips.front(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+        EXPECT_EQ(std::wstring(text), button.tip);
+    }
+    mouseMoves();  // and again: still the one tooltip
+    EXPECT_EQ(TooltipsOf(window), tips);
+}
+
 }  // namespace
 }  // namespace digitwin::win32
 
