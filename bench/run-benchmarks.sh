@@ -317,14 +317,52 @@ cc -O2 -o "$work/alternate" "$work/alternate.c"
 game_input=console/tests/e2e/example-game/input
 game_puzzle=console/tests/e2e/fixtures/example40.txt
 game_runs=400
-: >"$work/times"
-i=0
-while [ "$i" -lt "$rounds" ]; do
-    "$work/alternate" "$game_runs" "$game_input" "$digitcon" "$game_puzzle" -- "$work/empty" \
-        >>"$work/times"
-    i=$((i + 1))
-done
-summarise
+# What the game's system calls alone cost: a C program that makes the same
+# ones for the example game (the load's ten, the standard streams' two, two
+# writes and a read), and nothing else. Keep it in step with digitcon's
+# strace.
+cat >"$work/calls_only.c" <<'C'
+#define _GNU_SOURCE
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+static char file_buffer[128 * 1024], input_buffer[128 * 1024];
+int main(int argc, char** argv) {
+    struct stat info;
+    signal(SIGPIPE, SIG_IGN);
+    fstat(1, &info);
+    stat(argv[argc - 1], &info);
+    int file = open(argv[argc - 1], O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    flock(file, LOCK_SH | LOCK_NB);
+    fcntl(file, F_SETSIG, SIGURG);
+    fcntl(file, F_SETLEASE, F_RDLCK);
+    fstat(file, &info);
+    read(file, file_buffer, sizeof file_buffer);
+    fstat(file, &info);
+    fcntl(file, F_SETLEASE, F_UNLCK);
+    close(file);
+    write(1, file_buffer, 2109);
+    read(0, input_buffer, sizeof input_buffer);
+    write(1, file_buffer, 1253);
+    return 0;
+}
+C
+cc -O2 -static -o "$work/calls_only" "$work/calls_only.c"
+game_rounds() {
+    : >"$work/times"
+    i=0
+    while [ "$i" -lt "$rounds" ]; do
+        "$work/alternate" "$game_runs" "$game_input" "$1" "$game_puzzle" -- "$work/empty" \
+            >>"$work/times"
+        i=$((i + 1))
+    done
+    summarise
+}
+game_rounds "$work/calls_only"
+calls_ratio=$(ratio "$rmed" 1)
+game_rounds "$digitcon"
 writes=$(strace -f -e trace=write -o "$work/game.strace" "$digitcon" "$game_puzzle" \
     <"$game_input" >/dev/null && grep -c '^[0-9 ]*write(1' "$work/game.strace" || echo "?")
 # What each start costs the system: page faults and system calls.
@@ -398,12 +436,20 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "  32 KiB was slower (four times the \`read\` calls). Only a second thread,"
     echo "  scanning one buffer while the first reads the next, could hide the scan; the"
     echo "  reader stays single-threaded for the 10 % that a 1 GiB line without end shows."
-    echo "- the console game: each screen goes out in one \`write\`. What is left is the"
-    echo "  start of a larger program: a page fault costs some 3 µs here and a system call"
-    echo "  0.6 µs. The C++ runtime takes the heap for its emergency exception pool before"
-    echo "  \`main\` (three faults), the two input buffers and the game's stack take a page"
-    echo "  each, and the load opens the puzzle for shared reading (open, stat, lock, read,"
-    echo "  stat at the close to catch a change, close) before the answers are read."
+    echo "- the console game: what it writes goes out when it reads its answers, so the"
+    echo "  example game, whose answers come in one \`read\`, writes twice. It starts as the"
+    echo "  empty program does: no processor probe runs before \`main\` (the scans ask the C"
+    echo "  library, which has asked the processor already; the compiler runtime's probe"
+    echo "  ran a dozen CPUID instructions, some 10 µs in a virtual machine), and neither"
+    echo "  the verbose terminate handler with its demangler nor any section that nothing"
+    echo "  reaches is linked, so it maps about as many pages of its file as the empty"
+    echo "  program (some 0.4 µs a page while the file lies in the page cache in single"
+    echo "  pages, as the linker leaves it). What is left are its system calls: a C"
+    echo "  program that makes only the same ones takes $calls_ratio times the empty one. The"
+    echo "  load's ten take some 20 µs, 1 to 3 µs each, the two path lookups the most: the"
+    echo "  look before the open (a device is refused unopened), the open, the shared"
+    echo "  lock, the lease's signal and the read lease, \`fstat\` for the stamp, the read,"
+    echo "  \`fstat\` at the close to catch a change, the lease let go, the close."
     echo "- the window: see \`bench/window_start.sh\` and the start-up notes of \`digitwin\`."
     echo "- \`digitwin.exe\` under Wine: most of the difference is the toolkit's start,"
     echo "  before the window's own work. The common controls 6 that its manifest asks"
