@@ -120,6 +120,11 @@ RECT StringGrid::CellRect(int column, int row) const {
 }
 
 void StringGrid::InvalidateCell(int column, int row) const {
+    // A hidden grid is painted whole when it is shown: the texts the form
+    // sets before the window first shows cost no call to the system each.
+    if (IsWindowVisible(window_) == FALSE) {
+        return;
+    }
     const RECT cell = CellRect(column, row);
     InvalidateRect(window_, &cell, FALSE);
 }
