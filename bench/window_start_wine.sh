@@ -18,6 +18,10 @@
 #   | digitwin.exe under Wine, exec to the first drawing into its window | 180.20 ms | bare Win32 window: 160.10 ms | 1.13 | ≤ 1.25 | met |
 #   | digitwin.exe under Wine, peak resident set of its Wine process | 30.1 MiB | bare Win32 window: 28.9 MiB | 1.04 | | |
 #
+# Both programs are timed stripped, as the download ships digitwin.exe
+# (CPack strips every program): the windows preset's build keeps its debug
+# information, some 4 MB that Wine's loader would read at each start.
+#
 # Progress and errors go to standard error. Builds digitwin.exe with the
 # windows preset, the bare window with mingw-w64, and installs Xvfb, Wine
 # and the X client headers when they are missing.
@@ -28,7 +32,8 @@ cd "$(dirname "$0")/.."
 goal=1.25
 work=build/bench-work
 probe=$work/first_drawing
-digitwin=build/windows/window/digitwin.exe
+built=build/windows/window/digitwin.exe
+digitwin=$work/digitwin.exe
 bare=$work/bare_window_win32.exe
 wine=/usr/lib/wine/wine64
 command -v wine64 >/dev/null 2>&1 && wine=$(command -v wine64)
@@ -120,7 +125,8 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows --target digitwin >&2
 mkdir -p "$work" "$WINEPREFIX"
 cc -std=c11 -O2 -Wall -Wextra -Wpedantic -o "$probe" bench/first_drawing.c -lXdamage -lX11
-x86_64-w64-mingw32-gcc-posix -std=c11 -O2 -Wall -Wextra -Wpedantic -municode -mwindows -static \
+x86_64-w64-mingw32-strip -o "$digitwin" "$built"
+x86_64-w64-mingw32-gcc-posix -std=c11 -O2 -Wall -Wextra -Wpedantic -municode -mwindows -static -s \
     -o "$bare" bench/bare_window_win32.c
 
 # A private X server: -displayfd takes the first free display number. The
