@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
 
     const digit::sys::FileHandle standardInput = digit::sys::StandardInput();
     static digit::ScreenBuffer screen({WriteToStandardOutput, nullptr});
-    digit::TiedInput tie{screen, digit::SystemByteSource(standardInput)};
+    static digit::TiedInput tie{screen, digit::SystemByteSource(standardInput)};
     static digit::TextInput input(digit::SendingBeforeEachRead(tie));
     digit::ConsoleOutput output(digit::GatheringSink(screen),
                                 digit::sys::StandardOutputIsConsole());
