@@ -5,9 +5,10 @@
 # server with a window manager, a session bus with the AT-SPI bus on it,
 # speech-dispatcher speaking through espeak-ng into an ALSA file that no sound
 # card plays, and Orca, whose debug file records every utterance. The window
-# is driven with keys alone, typed on the X server's keyboard: F10 for the
-# menu, the file dialog, the arrow keys, Tab, F2, F3 and Enter. Neither the
-# user's screen reader nor their settings take part.
+# is driven with keys alone, typed on the X server's keyboard: F10 and an Alt
+# letter for the menus, the file dialog, the arrow keys, Tab, F2, F3, Enter
+# and the message boxes. Neither the user's screen reader nor their settings
+# take part.
 #   orca_speech_check.sh AT-SPI-BUS-LAUNCHER DIGITWIN PUZZLE-FILE
 # Where it may (as root), it runs in a process namespace of its own: Orca
 # starts only once for a user and would refuse to run beside another test's
@@ -58,11 +59,31 @@ started() {  # PID: ended by cleanup, before those started earlier
     pids="$1 $pids"
 }
 
-# What Orca spoke, one utterance a line, in order; the voice that Orca names
-# after some of them is left out.
+# What Orca spoke, one utterance a line, in order. The record goes on with
+# the voice Orca used; the lines of a text of several lines are joined.
 spoken() {
-    sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\{0,1\} *\({.*}\)\{0,1\}\$/\1/p" \
-        "$scratch/orca.debug" 2>/dev/null
+    awk -v q="'" '
+        function said(text) {
+            sub(/ *\{.*\}$/, "", text)
+            sub(/ voice=[a-z]*$/, "", text)
+            sub(q "$", "", text)
+            print text
+        }
+        /^[0-9][0-9:.]* - / {
+            if (open) said(text)
+            open = 0
+        }
+        open {
+            sub(/^ +/, "")
+            text = text " " $0
+            next
+        }
+        $0 ~ "^[0-9][0-9:.]* - SPEECH OUTPUT: " q {
+            text = $0
+            sub("^[0-9][0-9:.]* - SPEECH OUTPUT: " q, "", text)
+            open = 1
+        }
+        END { if (open) said(text) }' "$scratch/orca.debug" 2>/dev/null
 }
 
 fail() {
@@ -249,3 +270,22 @@ expect "the value's edit" "Значение 5 spin button"
 key Down Down Down Down Down Down Down Down Up Up
 key Return
 expect "the move" "notification строка 1, столбец 1: 3"
+
+# A refused move: the message box is read, and closing it by Enter gives the
+# focus back.
+key Return
+expect "the refusal" "It's impossible! Try again..."
+expect "the box's button" "OK push button"
+key Return
+expect "the value's edit after the box" "Значение 3 spin button"
+
+# The menu by its Alt letter in the Latin layout: Alt+G for Alt+П.
+key alt+g
+expect "the help menu by Alt+G" "Помощь"
+key Up
+expect "the help menu's last item" "О программе..."
+key Return
+expect "the about box" "Специально для лекции по ПЯВУ Расставьте цифры от 1 до 9 так, чтобы они не повторялись в строке, столбце, квадрате..."
+expect "the box's button" "OK push button"
+key Return
+expect "the value's edit after the box" "Значение 3 spin button"
