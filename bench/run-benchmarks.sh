@@ -350,19 +350,29 @@ int main(int argc, char** argv) {
 }
 C
 cc -O2 -static -o "$work/calls_only" "$work/calls_only.c"
+# Each program is timed as a copy, as installing it makes one. A file that
+# the linker has just written lies in the page cache in single pages, each
+# of which costs a start some 0.4 µs to map, while a copy lies in large
+# folios: timing the linker's files would add that cost to both programs and
+# hide part of the difference (digitcon then measures some 1.06, not 1.11).
+mkdir -p "$work/installed"
+for program in "$work/empty" "$work/calls_only" "$digitcon"; do
+    rm -f "$work/installed/${program##*/}"
+    cp "$program" "$work/installed/"
+done
 game_rounds() {
     : >"$work/times"
     i=0
     while [ "$i" -lt "$rounds" ]; do
-        "$work/alternate" "$game_runs" "$game_input" "$1" "$game_puzzle" -- "$work/empty" \
+        "$work/alternate" "$game_runs" "$game_input" "$1" "$game_puzzle" -- "$work/installed/empty" \
             >>"$work/times"
         i=$((i + 1))
     done
     summarise
 }
-game_rounds "$work/calls_only"
+game_rounds "$work/installed/calls_only"
 calls_ratio=$(ratio "$rmed" 1)
-game_rounds "$digitcon"
+game_rounds "$work/installed/digitcon"
 writes=$(strace -f -e trace=write -o "$work/game.strace" "$digitcon" "$game_puzzle" \
     <"$game_input" >/dev/null && grep -c '^[0-9 ]*write(1' "$work/game.strace" || echo "?")
 # What each start costs the system: page faults and system calls.
@@ -428,14 +438,15 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "  Reading the file in place costs more on this machine, not less: the same"
     echo "  file mapped in windows of 4 MiB (\`MADV_SEQUENTIAL\`, the fastest mapping"
     echo "  of those tried: see the script) and only read through takes $map_ratio times"
-    echo "  the bare loop ($map_times): the scan then reads memory the kernel has not"
-    echo "  just copied into the cache, and entering and removing each 4 KiB page in the"
-    echo "  page tables costs about as much as the copy did; so a puzzle is read with"
-    echo "  \`read()\`, and its line skip stays the bare loop plus one scan of data"
-    echo "  already in the cache. Buffers of 256 and 512 KiB measured as 128 KiB does;"
+    echo "  the bare loop ($map_times): the scan then reads"
+    echo "  memory the kernel has not just copied into the cache, and entering and"
+    echo "  removing each 4 KiB page in the page tables costs about as much as the copy"
+    echo "  did; so a puzzle is read with \`read()\`, and its line skip stays the bare"
+    echo "  loop plus one scan of data already in the cache. Buffers of 256 and 512"
+    echo "  KiB measured as 128 KiB does;"
     echo "  32 KiB was slower (four times the \`read\` calls). Only a second thread,"
     echo "  scanning one buffer while the first reads the next, could hide the scan; the"
-    echo "  reader stays single-threaded for the 10 % that a 1 GiB line without end shows."
+    echo "  reader stays single-threaded for what only a 1 GiB line without end shows."
     echo "- the console game: what it writes goes out when it reads its answers, so the"
     echo "  example game, whose answers come in one \`read\`, writes twice. It starts as the"
     echo "  empty program does: no processor probe runs before \`main\` (the scans ask the C"
@@ -443,9 +454,11 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "  ran a dozen CPUID instructions, some 10 µs in a virtual machine), and neither"
     echo "  the verbose terminate handler with its demangler nor any section that nothing"
     echo "  reaches is linked, so it maps about as many pages of its file as the empty"
-    echo "  program (some 0.4 µs a page while the file lies in the page cache in single"
-    echo "  pages, as the linker leaves it). What is left are its system calls: a C"
-    echo "  program that makes only the same ones takes $calls_ratio times the empty one. The"
+    echo "  program (each program is timed as a copy, as installed; a file just written"
+    echo "  by the linker costs some 0.4 µs a page more to map). What is left are its"
+    echo "  system calls, and its own work (some 60,000 instructions with cold caches,"
+    echo "  as callgrind counts them beside the C library's start): a C program that"
+    echo "  makes only the same calls takes $calls_ratio times the empty one. The"
     echo "  load's ten take some 20 µs, 1 to 3 µs each, the two path lookups the most: the"
     echo "  look before the open (a device is refused unopened), the open, the shared"
     echo "  lock, the lease's signal and the read lease, \`fstat\` for the stamp, the read,"
