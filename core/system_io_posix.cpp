@@ -111,9 +111,8 @@ FileStamp StampOf(const struct stat& info) {
 // reads then wait for what it writes. Anything else is opened without
 // waiting, so that a device that would wait for its hardware cannot hang the
 // program before it is refused; a regular file's reads never wait anyway.
-// A device or a socket is refused before it is opened at all. Sets fifo to
-// whether the path named a FIFO when it was looked at.
-int OpenByKind(const std::string& path, int& fd, bool& fifo) {
+// A device or a socket is refused before it is opened at all.
+int OpenByKind(const std::string& path, int& fd) {
     struct stat named {};
     if (::stat(path.c_str(), &named) != 0) {
         return MapOpenError(errno, path);
@@ -121,8 +120,7 @@ int OpenByKind(const std::string& path, int& fd, bool& fifo) {
     if (!IsReadableKind(named.st_mode)) {
         return InOutCode::AccessDenied;
     }
-    fifo = S_ISFIFO(named.st_mode);
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (fifo ? 0 : O_NONBLOCK);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (S_ISFIFO(named.st_mode) ? 0 : O_NONBLOCK);
     do {
         fd = ::open(path.c_str(), flags);
     } while (fd < 0 && errno == EINTR);
@@ -192,20 +190,18 @@ void ReleaseReadLease(int fd) {
 
 int OpenForSharedReading(const std::string& path, OpenFile& file) {
     int fd = -1;
-    bool fifo = false;
-    if (const int failure = OpenByKind(path, fd, fifo); failure != 0) {
+    if (const int failure = OpenByKind(path, fd); failure != 0) {
         return failure;
     }
     if (const int failure = LockShared(fd); failure != 0) {
         return CloseAfterFailure(fd, failure);
     }
-    // Only a regular file can have a lease: the system refuses it for
-    // anything else, and the file is then read without one.
+    // Every opened file is offered the lease, whatever its path named when
+    // it was looked at: the system grants it only to a regular file, and
+    // anything else is read without one.
     bool leased = false;
-    if (!fifo) {
-        if (const int failure = TakeReadLease(fd, leased); failure != 0) {
-            return CloseAfterFailure(fd, failure);
-        }
+    if (const int failure = TakeReadLease(fd, leased); failure != 0) {
+        return CloseAfterFailure(fd, failure);
     }
     // One look at what is open, taken once the lease holds, so that no write
     // can fall between it and the lease.
