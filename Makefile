@@ -59,12 +59,14 @@ tidy: build
 	if [ $$status -eq 0 ]; then echo "tidy: no findings"; else echo "tidy: findings above" >&2; exit 1; fi
 
 # shellcheck at the warning level on every tracked shell script (found by its
-# first line) and on the bash completion, which has none.
+# first line), on the bash completion and on the benchmarks' sourced part,
+# which have none.
 shellcheck:
 	git ls-files -z | while IFS= read -r -d '' f; do \
 		head -n1 "$$f" | grep -qE '^#!.*\b(ba)?sh\b' && printf '%s\0' "$$f"; done | \
 		xargs -0 shellcheck -S warning
 	shellcheck -S warning -s bash digitgen/bash-completion/digitgen
+	shellcheck -S warning bench/start_rounds.sh
 
 clean:
 	rm -rf build

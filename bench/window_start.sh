@@ -28,6 +28,8 @@
 set -eu
 self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/start_rounds.sh
+. bench/start_rounds.sh
 
 goal=1.25
 build=build/dev
@@ -56,8 +58,6 @@ if [ "${1:-}" = --on-display ]; then
         out=$("$probe" "$@") || exit 1
         echo "${out%% *}"
     }
-    median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
     # The bare window takes digitwin's outer size, menu bar included.
     out=$("$probe" "$digitwin") || exit 1
     size=${out#* }
@@ -66,25 +66,8 @@ if [ "${1:-}" = --on-display ]; then
         *) echo "window_start.sh: digitwin mapped no window" >&2; exit 1 ;;
     esac
     echo "window_start.sh: both windows $size, $runs runs each" >&2
-    for _ in 1 2 3; do
-        ms_of "$digitwin" >/dev/null
-        ms_of "$bare" "$size" >/dev/null
-    done
-    : >"$work/digitwin.ms"
-    : >"$work/bare.ms"
-    i=0
-    while [ $i -lt "$runs" ]; do
-        ms_of "$digitwin" >>"$work/digitwin.ms"
-        ms_of "$bare" "$size" >>"$work/bare.ms"
-        i=$((i + 1))
-    done
-    a=$(median <"$work/digitwin.ms")
-    b=$(median <"$work/bare.ms")
-    awk -v a="$a" -v b="$b" -v g="$goal" 'BEGIN {
-        r = a / b
-        printf "| digitwin, exec to the first drawing into its window | %.2f ms | bare window: %.2f ms | %.2f | ≤ %s | %s |\n",
-            a, b, r, g, (sprintf("%.2f", r) + 0 <= g + 0) ? "met" : "not met"
-    }'
+    start_rounds "$digitwin" "$bare" "$size" "$runs" "" \
+        "digitwin, exec to the first drawing into its window" "bare window" "$goal"
 
     if [ "$instructions" = yes ]; then
         # Qt forks a helper in a thread (a session bus launcher), which

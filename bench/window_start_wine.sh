@@ -42,7 +42,8 @@ command -v wineserver >/dev/null 2>&1 && wineserver=$(command -v wineserver)
 WINEPREFIX="$(pwd)/$work/wine-prefix"
 export WINEPREFIX WINEDEBUG=-all LC_ALL=C.UTF-8
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# shellcheck source=bench/start_rounds.sh
+. bench/start_rounds.sh
 
 # Inside the private X server (see the end of the script).
 if [ "${1:-}" = --on-display ]; then
@@ -74,25 +75,8 @@ if [ "${1:-}" = --on-display ]; then
         *) echo "window_start_wine.sh: digitwin.exe mapped no window" >&2; exit 1 ;;
     esac
     echo "window_start_wine.sh: both windows $size, $runs runs each" >&2
-    for _ in 1 2 3; do
-        ms_of "$digitwin" >/dev/null
-        ms_of "$bare" "$size" >/dev/null
-    done
-    : >"$work/wine-digitwin.ms"
-    : >"$work/wine-bare.ms"
-    i=0
-    while [ $i -lt "$runs" ]; do
-        ms_of "$digitwin" >>"$work/wine-digitwin.ms"
-        ms_of "$bare" "$size" >>"$work/wine-bare.ms"
-        i=$((i + 1))
-    done
-    a=$(median <"$work/wine-digitwin.ms")
-    b=$(median <"$work/wine-bare.ms")
-    awk -v a="$a" -v b="$b" -v g="$goal" 'BEGIN {
-        r = a / b
-        printf "| digitwin.exe under Wine, exec to the first drawing into its window | %.2f ms | bare Win32 window: %.2f ms | %.2f | ≤ %s | %s |\n",
-            a, b, r, g, (sprintf("%.2f", r) + 0 <= g + 0) ? "met" : "not met"
-    }'
+    start_rounds "$digitwin" "$bare" "$size" "$runs" wine- \
+        "digitwin.exe under Wine, exec to the first drawing into its window" "bare Win32 window" "$goal"
 
     : >"$work/wine-digitwin.kib"
     : >"$work/wine-bare.kib"
