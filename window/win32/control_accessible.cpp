@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "accessible_object.h"
 #include "late_libraries.h"
 
 namespace digitwin::win32 {
@@ -13,36 +14,10 @@ namespace digitwin::win32 {
 namespace {
 
 // The system's accessible object of a control with some texts replaced.
-class TextsOverride final : public IAccessible {
+class TextsOverride final : public AccessibleObject {
   public:
     TextsOverride(IAccessible* system, const AccessibleTexts& texts)
         : system_(system), texts_(texts) {}
-    TextsOverride(const TextsOverride&) = delete;
-    TextsOverride& operator=(const TextsOverride&) = delete;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) ||
-            IsEqualIID(id, IID_IAccessible)) {
-            *object = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override {
-        return static_cast<ULONG>(InterlockedIncrement(&references_));
-    }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) {
-            delete this;
-        }
-        return static_cast<ULONG>(left);
-    }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         return system_->GetTypeInfoCount(count);
@@ -131,7 +106,7 @@ class TextsOverride final : public IAccessible {
     }
 
   private:
-    ~TextsOverride() { system_->Release(); }
+    ~TextsOverride() override { system_->Release(); }
 
     // The control itself with a text of ours: the answer is that text.
     static bool Replaced(const VARIANT& child, const std::wstring& text, BSTR* to) {
@@ -146,7 +121,6 @@ class TextsOverride final : public IAccessible {
 
     IAccessible* system_;
     AccessibleTexts texts_;
-    LONG references_ = 1;
 };
 
 LRESULT CALLBACK AnswerObject(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

@@ -10,24 +10,20 @@
 
 #include <oleacc.h>
 
+#include "accessible_object.h"
+
 namespace digitwin::win32 {
 
 class StringGrid;
 
-class GridAccessible final : public IAccessible {
+class GridAccessible final : public AccessibleObject {
   public:
     explicit GridAccessible(StringGrid& grid) : grid_(&grid) {}
-    GridAccessible(const GridAccessible&) = delete;
-    GridAccessible& operator=(const GridAccessible&) = delete;
 
     // The grid is going away: from now on every call fails, as a screen
     // reader expects of an object whose window is gone.
     void Disconnect() { grid_ = nullptr; }
 
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     // IDispatch: no type information; clients call IAccessible directly.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
@@ -61,10 +57,9 @@ class GridAccessible final : public IAccessible {
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
   private:
-    ~GridAccessible() = default;
+    ~GridAccessible() override = default;
 
     StringGrid* grid_;
-    LONG references_ = 1;
 };
 
 }  // namespace digitwin::win32
