@@ -52,6 +52,15 @@ constexpr Place Layout[] = {
     {IdSbAuto, 558, 350, 115, 41},
 };
 
+// The flat buttons' captions and keys, which their tooltips and their
+// accessible texts both tell.
+struct FlatButtonTexts {
+    const wchar_t* caption;
+    const wchar_t* key;
+};
+constexpr FlatButtonTexts HelpButton{L"Подсказка", L"F2"};
+constexpr FlatButtonTexts AutoButton{L"Автоход", L"F3"};
+
 const Place& PlaceOf(int id) {
     for (const Place& place : Layout) {
         if (place.id == id) {
@@ -304,19 +313,19 @@ void Win32View::CreateControls() {
     make(0, WC_BUTTONW, L"Сделать ход", WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON,
          IdBbMakeChoice);
     make(0, WC_BUTTONW, L"Отменить ход", WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, IdBbCancel);
-    const auto speedButton = [&](SpeedButton& button, int id, const wchar_t* caption,
-                                 Picture picture, const wchar_t* key) {
+    const auto speedButton = [&](SpeedButton& button, int id, const FlatButtonTexts& texts,
+                                 Picture picture) {
         const Place& place = PlaceOf(id);
-        button.Create(window_, id, caption, picture,
+        button.Create(window_, id, texts.caption, picture,
                       RECT{scale_(place.left), scale_(place.top), scale_(place.left + place.width),
                            scale_(place.top + place.height)},
                       scale_);
         SendMessageW(button.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
         // Its key, for a screen reader (and in its tooltip, see CreateTips).
-        SetAccessibleTexts(button.Handle(), {{}, key, std::wstring(L"клавиша ") + key});
+        SetAccessibleTexts(button.Handle(), {{}, texts.key, std::wstring(L"клавиша ") + texts.key});
     };
-    speedButton(sbHelp_, IdSbHelp, L"Подсказка", Picture::LightBulb, L"F2");
-    speedButton(sbAuto_, IdSbAuto, L"Автоход", Picture::Computer, L"F3");
+    speedButton(sbHelp_, IdSbHelp, HelpButton, Picture::LightBulb);
+    speedButton(sbAuto_, IdSbAuto, AutoButton, Picture::Computer);
 }
 
 void Win32View::CreateTips() {
@@ -324,8 +333,8 @@ void Win32View::CreateTips() {
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, window_, nullptr,
                             instance_, nullptr);
-    const auto keyOf = [&](const SpeedButton& button, const wchar_t* caption, const wchar_t* key) {
-        std::wstring tip = std::wstring(caption) + L" (" + key + L")";
+    const auto keyOf = [&](const SpeedButton& button, const FlatButtonTexts& texts) {
+        std::wstring tip = std::wstring(texts.caption) + L" (" + texts.key + L")";
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -335,8 +344,8 @@ void Win32View::CreateTips() {
         tool.lpszText = tip.data();
         SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     };
-    keyOf(sbHelp_, L"Подсказка", L"F2");
-    keyOf(sbAuto_, L"Автоход", L"F3");
+    keyOf(sbHelp_, HelpButton);
+    keyOf(sbAuto_, AutoButton);
 }
 
 void Win32View::SetButtonPictures() {
