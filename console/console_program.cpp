@@ -3,16 +3,43 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 
 #include "board_print.h"
 #include "in_out_error.h"
 #include "load_outcome.h"
 #include "puzzle_reader.h"
+#include "repeated_givens.h"
 #include "rounds.h"
 
 namespace digit {
 
 namespace {
+
+std::string CellName(int row, int column) {
+    return "(" + std::to_string(row) + "," + std::to_string(column) + ")";
+}
+
+// "Digit 2 is given twice in row 1: cells (1,1) and (1,2)": a board that
+// breaks the rules is no puzzle to play, and its auto-fill would still end
+// it in a win.
+std::string RepeatedGivenText(const RepeatedGiven& repeated) {
+    std::string unit;
+    switch (repeated.unit) {
+        case RuleUnit::Row:
+            unit = "row " + std::to_string(repeated.firstRow);
+            break;
+        case RuleUnit::Column:
+            unit = "column " + std::to_string(repeated.firstColumn);
+            break;
+        case RuleUnit::Box:
+            unit = "one box";
+            break;
+    }
+    return "Digit " + std::to_string(repeated.digit) + " is given twice in " + unit + ": cells " +
+           CellName(repeated.firstRow, repeated.firstColumn) + " and " +
+           CellName(repeated.secondRow, repeated.secondColumn);
+}
 
 void WaitForEnter(Console& console) {
     Settle(console.output);
@@ -61,6 +88,13 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
             WriteLine(out, message);
         },
         console.files);
+    if (gameActive != 0) {
+        if (const auto repeated = FindRepeatedGiven(game.board)) {
+            PutText(out, LoadFailurePrefix(FailureKind::FormatFailure));
+            WriteLine(out, RepeatedGivenText(*repeated));
+            gameActive = 0;
+        }
+    }
     if (LoadStartsGame(game, gameActive)) {
         PlayGuarded(console, game, gameActive, lastMove);
     }

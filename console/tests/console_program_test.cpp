@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "memory_file.h"
 #include "memory_source.h"
 #include "printable.h"
+#include "test_puzzles.h"
 
 namespace digit {
 namespace {
@@ -25,6 +27,21 @@ const std::string FullBoard =
     "1 2 3 4 5 6 7 8 9\n4 5 6 7 8 9 1 2 3\n7 8 9 1 2 3 4 5 6\n"
     "2 3 4 5 6 7 8 9 1\n5 6 7 8 9 1 2 3 4\n8 9 1 2 3 4 5 6 7\n"
     "3 4 5 6 7 8 9 1 2\n6 7 8 9 1 2 3 4 5\n9 1 2 3 4 5 6 7 8\n";
+
+struct Given {
+    int row;
+    int column;
+    char digit;
+};
+
+// The puzzle file of a board that holds only the given digits.
+std::string FileOfCells(std::initializer_list<Given> givens) {
+    std::string cells(81, '0');
+    for (const Given& given : givens) {
+        cells[static_cast<std::size_t>((given.row - 1) * 9 + given.column - 1)] = given.digit;
+    }
+    return testing::PuzzleFileText(cells);
+}
 
 struct LoadFailureCase {
     const char* name;
@@ -73,7 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
                             Prompt},
         LoadFailureCase{"ReadFailsMidFile", FullBoard, testing::FailAt::Read, 40,
                         InOutCode::LockViolation,
-                        "Input file format error! EInOutError: I/O error 33\r\n" + Prompt}),
+                        "Input file format error! EInOutError: I/O error 33\r\n" + Prompt},
+        // Givens that break the rules: no game, whatever is left empty.
+        LoadFailureCase{"RepeatInColumn", FileOfCells({{2, 6, '4'}, {8, 6, '4'}}),
+                        testing::FailAt::Nothing, 0, 0,
+                        "Input file format error! Digit 4 is given twice in column 6: "
+                        "cells (2,6) and (8,6)\r\n" +
+                            Prompt},
+        LoadFailureCase{"RepeatInBoxOnly", FileOfCells({{7, 9, '9'}, {9, 7, '9'}}),
+                        testing::FailAt::Nothing, 0, 0,
+                        "Input file format error! Digit 9 is given twice in one box: "
+                        "cells (7,9) and (9,7)\r\n" +
+                            Prompt},
+        LoadFailureCase{"RepeatInFullBoard", "8" + FullBoard.substr(1), testing::FailAt::Nothing, 0,
+                        0,
+                        "Input file format error! Digit 8 is given twice in row 1: "
+                        "cells (1,1) and (1,8)\r\n" +
+                            Prompt}),
     [](const ::testing::TestParamInfo<LoadFailureCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -44,6 +44,30 @@ inline std::string SolvedWithout(std::initializer_list<std::pair<int, int>> empt
     return cells;
 }
 
+// The solved grid with (1,1) set to the digit of (1,2), so that 2 stands
+// twice in row 1 (and in column 1 and box 0), and with (3,3), (5,5), (7,7)
+// and (9,9) emptied: the auto-fill alone fills them, so a game that took
+// this board would end with every cell filled although it breaks the rules.
+inline std::string RepeatedGivenBoard() {
+    std::string cells = SolvedWithout({{3, 3}, {5, 5}, {7, 7}, {9, 9}});
+    cells[0] = cells[1];
+    return cells;
+}
+
+// (1,1) lacks only 1, which column 1 holds; (9,9) lacks only 9, which
+// column 9 holds: two dead ends from the start, on a board that breaks no
+// rule, with no other cell down to one or two candidates.
+inline constexpr std::string_view TwoDeadEnds =
+    "023456789"
+    "000000000"
+    "000000000"
+    "000000000"
+    "100000000"
+    "000000000"
+    "000000000"
+    "000000000"
+    "234567810";
+
 // The console game's example: the auto-fill of its first round fills 28
 // cells, and the game it starts is played in the end-to-end cases, whose
 // fixture example40.txt holds this puzzle as a file.

@@ -9,9 +9,39 @@
 #include "cell_texts.h"
 #include "frm_main.h"
 #include "load_outcome.h"
+#include "repeated_givens.h"
 #include "spoken.h"
 
 namespace digitwin {
+
+namespace {
+
+std::string CellPlace(int row, int column) {
+    return "строка " + std::to_string(row) + ", столбец " + std::to_string(column);
+}
+
+// "Цифра 2 задана дважды в строке 1:", then the two cells in the words of
+// the move's up-downs: a board that breaks the rules is no puzzle to play,
+// and its auto-move would still fill it to a win.
+std::string RepeatedGivenText(const digit::RepeatedGiven& repeated) {
+    std::string unit;
+    switch (repeated.unit) {
+        case digit::RuleUnit::Row:
+            unit = "строке " + std::to_string(repeated.firstRow);
+            break;
+        case digit::RuleUnit::Column:
+            unit = "столбце " + std::to_string(repeated.firstColumn);
+            break;
+        case digit::RuleUnit::Box:
+            unit = "одном квадрате";
+            break;
+    }
+    return "Цифра " + std::to_string(repeated.digit) + " задана дважды в " + unit + ":\r\n" +
+           CellPlace(repeated.firstRow, repeated.firstColumn) + " и " +
+           CellPlace(repeated.secondRow, repeated.secondColumn);
+}
+
+}  // namespace
 
 void TfrmMain::N2Click() {
     const std::optional<std::string> chosen = view_.RunOpenDialog(dialogFileName_);
@@ -36,6 +66,14 @@ bool TfrmMain::LoadChosenFile(const std::string& path) {
     // Each box is closed before the next one, and all before the buttons change.
     for (const LoadReport& report : outcome->reports) {
         ReportLoadFailure(report.kind, report.kindName, report.message);
+    }
+    if (gameActive_ != 0) {
+        if (const auto repeated = digit::FindRepeatedGiven(game_.board)) {
+            view_.ShowMessage(
+                std::string(digit::LoadFailurePrefix(digit::FailureKind::FormatFailure)) + "\r\n" +
+                RepeatedGivenText(*repeated));
+            gameActive_ = 0;
+        }
     }
     if (digit::LoadStartsGame(game_, gameActive_)) {
         for (std::size_t i = 0; i < game_.board.size(); ++i) {

@@ -121,6 +121,45 @@ INSTANTIATE_TEST_SUITE_P(
             {"message: Input file format error! \r\nEInOutError: Invalid numeric input",
              "message: Input file open error! \r\nEInOutError: I/O error 32"},
             0},
+        // Givens that break the rules start no game: the box names the
+        // digit and both cells, whether or not a cell is left empty.
+        StoppingLoadCase{"RepeatInRow",
+                         PuzzleFileText(digit::testing::RepeatedGivenBoard()),
+                         digit::testing::FailAt::Nothing,
+                         0,
+                         {"message: Input file format error! \r\nЦифра 2 задана дважды в "
+                          "строке 1:\r\nстрока 1, столбец 1 и строка 1, столбец 2"},
+                         0},
+        StoppingLoadCase{"RepeatInColumn",
+                         PuzzleFileText("000000000"
+                                        "000004000"
+                                        "000000000"
+                                        "000000000"
+                                        "000000000"
+                                        "000000000"
+                                        "000000000"
+                                        "000004000"
+                                        "000000000"),
+                         digit::testing::FailAt::Nothing,
+                         0,
+                         {"message: Input file format error! \r\nЦифра 4 задана дважды в "
+                          "столбце 6:\r\nстрока 2, столбец 6 и строка 8, столбец 6"},
+                         0},
+        StoppingLoadCase{"RepeatInBoxOnly",
+                         PuzzleFileText("000000000"
+                                        "000000000"
+                                        "000000000"
+                                        "000000000"
+                                        "000000000"
+                                        "000000000"
+                                        "000000009"
+                                        "000000000"
+                                        "000000900"),
+                         digit::testing::FailAt::Nothing,
+                         0,
+                         {"message: Input file format error! \r\nЦифра 9 задана дважды в "
+                          "одном квадрате:\r\nстрока 7, столбец 9 и строка 9, столбец 7"},
+                         0},
         StoppingLoadCase{"EveryCellFilled",
                          PuzzleFileText(SolvedGrid),
                          digit::testing::FailAt::Nothing,

@@ -24,13 +24,6 @@ Log Join(Log first, const Log& second) {
 
 // The solved grid with (1, 1) and (9, 9) empty and a digit changed in each
 // one's column, so that neither has a candidate left.
-std::string TwoDeadEnds() {
-    std::string cells = SolvedWithout({{1, 1}, {9, 9}});
-    cells[(4 - 1) * 9 + (1 - 1)] = '1';  // column 1 now holds every digit
-    cells[(5 - 1) * 9 + (9 - 1)] = '8';  // column 9 too
-    return cells;
-}
-
 // The refusal box comes while the grid still shows the hints; then the board
 // is written again and the separators drawn.
 TEST_F(MainForm, RefusedMoveBoxBeforeBoard) {
@@ -109,12 +102,12 @@ TEST_F(MainForm, HintsWithoutDeadEnd) {
 // Every cell is written, both dead ends show their empty marks, and one box
 // comes before the buttons are disabled; the hints stay on the grid.
 TEST_F(MainForm, HintsAtTwoDeadEnds) {
-    StartGame(TwoDeadEnds());
+    StartGame(digit::testing::TwoDeadEnds);
     std::vector<std::string> shownWhileOpen;
     view.onMessage = [&](std::string_view) { shownWhileOpen = view.BoardTexts(); };
     form.sbHelpClick();
     EXPECT_EQ(view.Log(), Join({"cells 81", DeadEnd}, DisablePlayButtons));
-    std::vector<std::string> expected = ShownBoard(TwoDeadEnds());
+    std::vector<std::string> expected = ShownBoard(digit::testing::TwoDeadEnds);
     expected.front() = " <> ";
     expected.back() = " <> ";
     EXPECT_EQ(shownWhileOpen, expected);

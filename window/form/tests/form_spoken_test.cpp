@@ -82,9 +82,16 @@ TEST_F(MainForm, SpokenHintsBeforeAnyBox) {
     EXPECT_TRUE(view.announcements.front().starts_with("клеток с двумя вариантами: "));
 
     // (1, 1) lacks only 1, which column 1 holds: no candidate.
-    std::string cells = SolvedWithout({{1, 1}});
-    cells[(4 - 1) * 9] = '1';
-    StartGame(cells);
+    StartGame(
+        "023456789"
+        "000000000"
+        "000000000"
+        "100000000"
+        "000000000"
+        "000000000"
+        "000000000"
+        "000000000"
+        "000000000");
     view.announcements.clear();
     Said saidWhenBoxOpened;
     view.onMessage = [&](std::string_view) { saidWhenBoxOpened = view.announcements; };

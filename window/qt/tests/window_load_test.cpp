@@ -26,6 +26,9 @@ const QString OpenErrorNotFound =
     QStringLiteral("Input file open error! \nEInOutError: File not found");
 const QString FormatErrorInvalid =
     QStringLiteral("Input file format error! \nEInOutError: Invalid numeric input");
+const QString FormatErrorRepeatedGiven = QStringLiteral(
+    "Input file format error! \nЦифра 2 задана дважды в строке 1:\n"
+    "строка 1, столбец 1 и строка 1, столбец 2");
 
 }  // namespace
 
@@ -40,6 +43,8 @@ class WindowLoadTest : public QObject {
         oneEmpty_ = WritePuzzle(dir_, "one-empty.txt", SolvedWithout({{4, 7}}));
         full_ = WritePuzzle(dir_, "full.txt", SolvedWithout({}));
         badFormat_ = WriteFile(dir_, "bad.txt", "1 2 3 4 x 6 7 8 9\n");
+        repeatedGiven_ =
+            WritePuzzle(dir_, "repeated-given.txt", digit::testing::RepeatedGivenBoard());
         missing_ = dir_.filePath("missing.txt");
     }
 
@@ -96,6 +101,8 @@ class WindowLoadTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("missing file") << missing_ << OpenErrorNotFound;
         QTest::newRow("format error") << badFormat_ << FormatErrorInvalid;
+        // Its auto-move would fill it to a win with 2 twice in row 1.
+        QTest::newRow("repeated given") << repeatedGiven_ << FormatErrorRepeatedGiven;
     }
 
     // Also in the middle of a game: the box comes first, then the buttons are
@@ -207,6 +214,7 @@ class WindowLoadTest : public QObject {
     QString oneEmpty_;
     QString full_;
     QString badFormat_;
+    QString repeatedGiven_;
     QString missing_;
 };
 

@@ -38,19 +38,6 @@ constexpr std::string_view SameSingleTwice =
     "000000000"
     "000000000";
 
-// (1,1) lacks only 1, which column 1 holds; (9,9) lacks only 9, which
-// column 9 holds: two dead ends from the start.
-constexpr std::string_view TwoDeadEnds =
-    "023456789"
-    "000000000"
-    "000000000"
-    "000000000"
-    "100000000"
-    "000000000"
-    "000000000"
-    "000000000"
-    "234567810";
-
 }  // namespace
 
 class WindowPlayTest : public QObject {
@@ -282,7 +269,7 @@ class WindowPlayTest : public QObject {
     void twoDeadEndsGiveOneBox() {
         MainWindow form;
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, WritePuzzle(dir_, "two.txt", TwoDeadEnds));
+        LoadThroughMenu(form, answerer, WritePuzzle(dir_, "two.txt", digit::testing::TwoDeadEnds));
         // Marks that only a scan writing all 81 cells replaces.
         Controls(form).StGr1->SetCellText(5, 5, QStringLiteral("x"));
         Controls(form).StGr1->SetCellText(9, 9, QStringLiteral("x"));
