@@ -5,9 +5,10 @@
 
 namespace digitwin {
 
-// Loads Qt's own Russian texts (the file dialog's captions and buttons, the
-// message boxes' buttons), registers the accessibility of the window's own
-// controls, and sets up the fonts (see SetUpFonts).
+// Keeps Qt from writing settings of its own (its file dialog would), loads
+// Qt's own Russian texts (the file dialog's captions and buttons, the message
+// boxes' buttons), registers the accessibility of the window's own controls,
+// and sets up the fonts (see SetUpFonts).
 void SetUpApplication();
 
 }  // namespace digitwin
