@@ -7,7 +7,8 @@
 # work, as the median ratio of interleaved rounds (each round times both
 # programs once more, so a drift of the machine touches both alike). Needs
 # hyperfine, GNU time, valgrind and strace (installed when missing); makes
-# two 1 GiB files under build/bench-work and removes them at the end.
+# five 1 GiB files under build/bench-work, one at a time, each removed once
+# it has been measured.
 set -eu
 cd "$(dirname "$0")/.."
 out=${1:-docs/performance.md}
