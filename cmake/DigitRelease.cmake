@@ -6,6 +6,8 @@
 # cannot be built without its changelog entry.
 #   DIGIT_RELEASE_DATE      2026-12-22
 #   DIGIT_RELEASE_DATE_RFC  Tue, 22 Dec 2026 00:00:00 +0000 (for the Debian changelog)
+#   DIGIT_RELEASE_TYPE      development while "not yet released", else stable
+#                           (the AppStream release type)
 
 file(STRINGS "${PROJECT_SOURCE_DIR}/CHANGELOG.md" digit_release_headings REGEX "^## ")
 list(GET digit_release_headings 0 digit_release_heading)
@@ -39,5 +41,11 @@ math(EXPR digit_month_index "${digit_month} - 1")
 list(GET digit_months ${digit_month_index} digit_month_name)
 set(DIGIT_RELEASE_DATE_RFC
     "${digit_weekday_name}, ${CMAKE_MATCH_4} ${digit_month_name} ${digit_year} 00:00:00 +0000")
+# After the date: a match here replaces the date's CMAKE_MATCH_n.
+if(digit_release_heading MATCHES "not yet released")
+  set(DIGIT_RELEASE_TYPE development)
+else()
+  set(DIGIT_RELEASE_TYPE stable)
+endif()
 set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              "${PROJECT_SOURCE_DIR}/CHANGELOG.md")

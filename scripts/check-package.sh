@@ -8,7 +8,8 @@
 #
 # Usage: scripts/check-package.sh   (as root, or with sudo; no input needed)
 # Needs: cmake, a compiler, qt6-base-dev, dpkg-dev (dpkg-shlibdeps),
-# desktop-file-utils, man-db, lintian; installs lintian when it is missing.
+# desktop-file-utils, man-db, lintian, appstream; installs lintian and
+# appstream when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,8 +36,8 @@ else
 fi
 apt_get=("${as_root[@]}" apt-get -q -y -o DPkg::Lock::Timeout=600)
 
-scripts/install-deps.sh lintian
-for tool in cmake cpack dpkg-shlibdeps desktop-file-validate man readelf lintian; do
+scripts/install-deps.sh lintian appstream
+for tool in cmake cpack dpkg-shlibdeps desktop-file-validate man readelf lintian appstreamcli; do
     command -v "$tool" >/dev/null 2>&1 ||
         fail "$tool not found (scripts/install-deps.sh installs what is needed)"
 done
@@ -55,8 +56,9 @@ debs=("$build"/digit_*.deb)
 deb=${debs[0]}
 dpkg-deb --field "$deb" Package Version Section Depends Recommends
 
-# ---- Contents: exactly the games, their man pages, entry, icons and puzzles ----
+# ---- Contents: exactly the games, their man pages, entry, metainfo, icons and puzzles ----
 step "Checking the contents of $(basename "$deb")"
+metainfo_name=org.example.digit.digitwin.metainfo.xml
 expected=$(
     printf '%s\n' /usr/games/digitcon /usr/games/digitwin /usr/games/digitgen \
         /usr/share/man/man6/digitcon.6.gz /usr/share/man/man6/digitwin.6.gz \
@@ -64,6 +66,7 @@ expected=$(
         /usr/share/doc/digit/copyright /usr/share/doc/digit/changelog.gz \
         /usr/share/lintian/overrides/digit \
         /usr/share/applications/digitwin.desktop \
+        "/usr/share/metainfo/$metainfo_name" \
         /usr/share/icons/hicolor/scalable/apps/digitwin.svg \
         /usr/share/icons/hicolor/48x48/apps/digitwin.png \
         /usr/share/digit/puzzles/README.md
@@ -207,6 +210,14 @@ desktop-file-validate /usr/share/applications/digitwin.desktop ||
     fail "desktop-file-validate"
 grep -qx "Icon=digitwin" /usr/share/applications/digitwin.desktop || fail "the entry names another icon"
 [ -s /usr/share/icons/hicolor/scalable/apps/digitwin.svg ] || fail "no scalable icon"
+
+step "The AppStream metainfo is valid and launches the desktop entry"
+# --no-net: the screenshot's and home page's addresses are checked for their
+# form; this machine need not reach them.
+appstreamcli validate --no-net --pedantic "/usr/share/metainfo/$metainfo_name" ||
+    fail "appstreamcli validate"
+grep -qF '<launchable type="desktop-id">digitwin.desktop</launchable>' \
+    "/usr/share/metainfo/$metainfo_name" || fail "the metainfo launches another desktop entry"
 
 step "man finds and renders every page"
 for page in digitcon digitwin digitgen; do
