@@ -11,6 +11,8 @@
 
 #include "game_state.h"
 #include "grading.h"
+#include "pdf_file.h"
+#include "truetype_font.h"
 
 namespace digitgen {
 
@@ -81,13 +83,21 @@ inline constexpr const char* NameDateText =
 inline constexpr double ThinLineMm = 0.25;
 inline constexpr double ThickLineMm = 1.0;
 
-// Makes the sheet's PDF in memory, making the Qt application object for the
-// time it takes when there is none (on the offscreen platform unless
-// QT_QPA_PLATFORM names another). Answers are given only for the puzzles
-// with exactly one solution; a line in a puzzle's answer place says why it
-// has none. On failure gives false and the reason in error. The caller
-// writes the bytes as one whole file.
-bool MakeSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOptions& options,
-               std::string& pdf, std::string& error);
+// The game's font, regular and bold, which the sheet embeds.
+struct SheetFonts {
+    TrueTypeFont regular;
+    TrueTypeFont bold;
+};
+
+// Reads the game's Tahoma-metric font from the system (system_desktop.h).
+bool LoadSheetFonts(SheetFonts& fonts, std::string& error);
+
+// Writes the sheet's PDF to the sink page by page, in the game's font.
+// Answers are given only for the puzzles with exactly one solution; a line
+// in a puzzle's answer place says why it has none. The same puzzles and
+// options give the same bytes on every platform. On failure gives false
+// and the reason in error.
+bool WriteSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOptions& options,
+                const SheetFonts& fonts, const PdfSink& sink, std::string& error);
 
 }  // namespace digitgen

@@ -14,6 +14,7 @@
 #include "output_files.h"
 #include "puzzle_sources.h"
 #include "sheet.h"
+#include "streamed_file.h"
 
 namespace digitgen {
 
@@ -137,10 +138,22 @@ int Run(const std::vector<std::string>& arguments) {
                   (sheet.answers ? ", so it gets no answer" : ""));
         }
     }
-    std::string pdf;
+    SheetFonts fonts;
     std::string error;
-    if (!MakeSheet(puzzles, sheet, pdf, error) || !WriteWholeFile(*out, pdf, true, error)) {
-        Error(*out + ": " + error);
+    if (!LoadSheetFonts(fonts, error)) {
+        Error(*out + ": not written, since " + error);
+        return ExitFailure;
+    }
+    StreamedFile file;
+    if (!file.Begin(*out, true)) {
+        Error(*out + ": " + file.Why());
+        return ExitFailure;
+    }
+    const bool written = WriteSheet(
+        puzzles, sheet, fonts, [&file](std::string_view bytes) { return file.Write(bytes); },
+        error);
+    if (!written || !file.Finish()) {
+        Error(*out + ": " + (file.Why().empty() ? error : file.Why()));
         return ExitFailure;
     }
     return ExitSuccess;

@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Continuous integration of the Windows build: cross-builds the core, digitcon,
-# digitgen (without its worksheet, which needs Qt) and the tests with
+# digitgen and the tests with
 # mingw-w64 (the windows preset), runs the core's and digitgen's tests and
 # digitcon's end-to-end cases and the window form's behaviour tests under
 # Wine, in a Wine prefix of the build's own, then packs the download,

@@ -8,7 +8,7 @@ set -eu
 
 packages="cmake ninja-build g++ make libgtest-dev libbenchmark-dev util-linux dpkg-dev
 qt6-base-dev qt6-translations-l10n fonts-wine desktop-file-utils appstream man-db groff-base
-clang-format clang-tidy shellcheck git xvfb xauth x11-utils openbox wmctrl xdotool poppler-utils
+clang-format clang-tidy shellcheck git xvfb xauth x11-utils openbox wmctrl xdotool poppler-utils qpdf
 dbus-daemon at-spi2-core libglib2.0-bin orca speech-dispatcher speech-dispatcher-espeak-ng"
 [ $# -eq 0 ] || packages="$*"
 

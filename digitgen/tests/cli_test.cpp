@@ -865,6 +865,40 @@ TEST_F(Cli, SheetGivesNoAnswerWithoutOneSolution) {
     EXPECT_NE(text.find("Puzzle 2 \u2014 more than one solution"), std::string::npos);
 }
 
+// The file itself: sound by qpdf, the game's font embedded and subset, a
+// Cyrillic and an accented title found as text, and the same bytes from
+// two runs of the same input.
+TEST_F(Cli, SheetIsASoundPdfWithItsFontEmbeddedAndTheSameEveryRun) {
+    if (!HasTool("qpdf") || !HasTool("pdffonts") || !HasTool("pdftotext")) {
+        GTEST_SKIP() << "qpdf or poppler-utils missing";
+    }
+    const std::string puzzles =
+        DIGIT_SOURCE_DIR "/puzzles/medium-01.txt " DIGIT_SOURCE_DIR "/puzzles/hard-01.txt";
+    for (const char* out : {"a.pdf", "b.pdf"}) {
+        const Result sheet = Run("digitgen sheet " + puzzles +
+                                 " --answers --steps --title 'Урок 3 — Élève' --out " + out);
+        ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    }
+    EXPECT_EQ(ReadFile(work_ / "a.pdf"), ReadFile(work_ / "b.pdf"));
+    const Result check = Run("qpdf --check a.pdf");
+    EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+    const Result fonts = Run("pdffonts a.pdf");
+    std::istringstream rows(fonts.out);
+    std::vector<std::string> embedded;
+    for (std::string row; std::getline(rows, row);) {
+        if (row.find("CID TrueType") != std::string::npos) {
+            EXPECT_NE(row.find("Identity-H       yes yes yes"), std::string::npos) << row;
+            EXPECT_EQ(row[6], '+') << "a subset's name: " << row;
+            embedded.push_back(row.substr(7, row.find(' ') - 7));
+        }
+    }
+    EXPECT_EQ(embedded, (std::vector<std::string>{"WineTahoma", "WineTahomaBold"})) << fonts.out;
+    const std::string text = Run("pdftotext a.pdf -").out;
+    EXPECT_NE(text.find("Урок 3 — Élève"), std::string::npos) << text;
+    EXPECT_NE(text.find("Answers — Урок 3 — Élève"), std::string::npos) << text;
+    EXPECT_LT(fs::file_size(work_ / "a.pdf"), 200000U);
+}
+
 TEST_F(Cli, SheetIsNotWrittenWhenAPuzzleCannotBeRead) {
     ASSERT_EQ(Run("digitgen make --count 1 --seed 2 --out p").exitCode, 0);
     const Result result = Run("digitgen sheet p/medium-01.txt missing.txt --out s.pdf");

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// A file written in pieces as they are made, yet whole or not at all: the
+// pieces gather in a buffer that goes to the temporary file of
+// system_output.h when full, and the file takes its name only at Finish.
+// A document of any size is then never held in memory.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "system_output.h"
+
+namespace digitgen {
+
+class StreamedFile {
+  public:
+    StreamedFile() = default;
+    StreamedFile(const StreamedFile&) = delete;
+    StreamedFile& operator=(const StreamedFile&) = delete;
+    ~StreamedFile();  // discards a file that was not finished
+
+    // Starts the file that is to take path, replacing a regular file there
+    // when replace is true. False with the reason in Why().
+    bool Begin(const std::string& path, bool replace);
+
+    // Appends the bytes. False, the file discarded, when they cannot be written.
+    bool Write(std::string_view bytes);
+
+    // Writes what is left, flushes the file and gives it its name.
+    bool Finish();
+
+    const std::string& Why() const { return why_; }
+
+  private:
+    bool Flush();
+
+    digit::sys::PendingFile file_;
+    bool open_ = false;
+    bool replace_ = false;
+    std::string buffer_;
+    std::string why_;
+};
+
+}  // namespace digitgen
