@@ -20,7 +20,10 @@ constexpr double TitleMm = 6;
 constexpr double PageNumberMm = 3.5;
 constexpr double PuzzleLabelMm = 4.2;
 constexpr double AnswerLabelMm = 3.2;
-constexpr double StepsMm = 3.2;
+constexpr double StepsMm = 3.2;          // 9 pt, the one size of the steps
+constexpr double TitleTwoLinesMm = 4.6;  // a title of two lines: both in the title's place
+constexpr double GridNumberMm = 3;
+constexpr double NumberGray = 0.35;
 constexpr double DigitOfCell = 0.6;  // a digit's em, of the cell's side
 constexpr double SolvedGray = 0.5;   // the answer's own digits, beside the black givens
 
@@ -96,8 +99,15 @@ class SheetDocument {
                                  std::to_string(kids_.size()) + " >>");
         file_.Object(catalog_, "<< /Type /Catalog /Pages " + Ref(pages_) + " >>");
         const int info = file_.Reserve();
+        // No clock: the file's date is the one given, so the same input
+        // gives the same bytes.
+        std::string date;
+        if (options.date.size() == 10) {
+            date = " /CreationDate (D:" + options.date.substr(0, 4) + options.date.substr(5, 2) +
+                   options.date.substr(8, 2) + ")";
+        }
         file_.Object(info, "<< /Title " + PdfTextString(options.title) +
-                               " /Creator (digitgen) /Producer (digitgen) >>");
+                               " /Creator (digitgen) /Producer (digitgen)" + date + " >>");
         return file_.Finish(catalog_, info);
     }
 
@@ -116,19 +126,45 @@ class SheetDocument {
     std::vector<int> kids_;
 };
 
-// The title line at the top and the page number at the bottom.
+// The title at the top, on two lines at a smaller size when one does not
+// hold it and cut with "…" when two do not, and the page number at the
+// bottom.
 void DrawFrame(SheetDocument& document, const PageKind& page, const std::string& title,
                const std::string& number) {
     document.Canvas().Gray(0);
-    document.Line(document.Bold(), TitleMm, TitleRect(page), CodePointsOf(title));
+    const PageRect place = TitleRect(page);
+    const std::u32string text = CodePointsOf(title);
+    PdfFont& bold = document.Bold();
+    if (WrapText(bold, text, TitleMm, place.width).size() == 1) {
+        document.Line(bold, TitleMm, place, text);
+    } else {
+        const std::vector<std::u32string> lines =
+            WrapAndCut(bold, text, TitleTwoLinesMm, place.width, TitleLines);
+        const double height = place.height / static_cast<double>(lines.size());
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            document.Line(
+                bold, TitleTwoLinesMm,
+                {place.left, place.top + static_cast<double>(k) * height, place.width, height},
+                lines[k]);
+        }
+    }
     document.Line(document.Regular(), PageNumberMm, PageNumberRect(page), CodePointsOf(number),
                   Across::Centre);
 }
 
+// A label on one line, cut with "…" where it would run past its place.
+void DrawLabel(SheetDocument& document, double sizeMm, const PageRect& place,
+               const std::string& text) {
+    PdfFont& font = document.Regular();
+    document.Line(font, sizeMm, place,
+                  WrapAndCut(font, CodePointsOf(text), sizeMm, place.width, 1)[0]);
+}
+
 // The grid with the givens in bold and, for an answer, the other digits of
-// the solution in grey; each digit's ink centred in its cell.
+// the solution in grey; each digit's ink centred in its cell. Numbered, its
+// rows and columns carry 1-9 in the margin.
 void DrawGrid(SheetDocument& document, const PageRect& grid, const digit::Board& givens,
-              const digit::Board* answer) {
+              const digit::Board* answer, bool numbered) {
     PdfCanvas& canvas = document.Canvas();
     const double cell = grid.width / 9;
     canvas.Gray(1);
@@ -147,6 +183,21 @@ void DrawGrid(SheetDocument& document, const PageRect& grid, const digit::Board&
                         width);
         }
     }
+    auto centred = [&](PdfFont& font, double size, const PageRect& place, char32_t digit) {
+        const GlyphBox ink = font.InkBoxOf(digit);
+        const double scale = size / font.Font().unitsPerEm;
+        canvas.Text(font, size, place.left + place.width / 2 - (ink.xMin + ink.xMax) / 2.0 * scale,
+                    place.top + place.height / 2 + (ink.yMin + ink.yMax) / 2.0 * scale,
+                    std::u32string(1, digit));
+    };
+    if (numbered) {
+        canvas.Gray(NumberGray);
+        for (int k = 1; k <= 9; ++k) {
+            const auto digit = static_cast<char32_t>(U'0' + k);
+            centred(document.Regular(), GridNumberMm, RowNumberRect(grid, k), digit);
+            centred(document.Regular(), GridNumberMm, ColumnNumberRect(grid, k), digit);
+        }
+    }
     const double size = cell * DigitOfCell;
     for (const bool given : {true, false}) {
         PdfFont& font = given ? document.Bold() : document.Regular();
@@ -160,13 +211,9 @@ void DrawGrid(SheetDocument& document, const PageRect& grid, const digit::Board&
             if (value < 1 || value > 9) {
                 continue;
             }
-            const auto digit = static_cast<char32_t>(U'0' + value);
-            const GlyphBox ink = font.InkBoxOf(digit);
-            const double scale = size / font.Font().unitsPerEm;
-            const double centreX = grid.left + (index % 9 + 0.5) * cell;
-            const double centreY = grid.top + (index / 9 + 0.5) * cell;
-            canvas.Text(font, size, centreX - (ink.xMin + ink.xMax) / 2.0 * scale,
-                        centreY + (ink.yMin + ink.yMax) / 2.0 * scale, std::u32string(1, digit));
+            centred(font, size,
+                    {grid.left + (index % 9) * cell, grid.top + (index / 9) * cell, cell, cell},
+                    static_cast<char32_t>(U'0' + value));
         }
     }
     canvas.Gray(0);
@@ -175,6 +222,133 @@ void DrawGrid(SheetDocument& document, const PageRect& grid, const digit::Board&
 int PagesFor(std::size_t items, int perPage) {
     return static_cast<int>((items + static_cast<std::size_t>(perPage) - 1) /
                             static_cast<std::size_t>(perPage));
+}
+
+// The students' pages: the puzzles, perPage a page.
+void WritePuzzlePages(SheetDocument& document, const std::vector<SheetPuzzle>& puzzles,
+                      const SheetOptions& options) {
+    const PageKind kind{options.paper, options.perPage, false, options.steps};
+    const int pages = PagesFor(puzzles.size(), kind.perPage);
+    int page = 0;
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        const int slot = static_cast<int>(k % static_cast<std::size_t>(kind.perPage));
+        if (slot == 0) {
+            DrawFrame(document, kind, options.title, PageNumberText(++page, pages));
+            DrawLabel(document, PuzzleLabelMm, NameDateRect(kind), NameDateLine(options.date));
+        }
+        const int number = static_cast<int>(k) + 1;
+        DrawLabel(document, PuzzleLabelMm, LabelRect(kind, slot),
+                  PuzzleLabel(puzzles[k], number, options.showGrade));
+        DrawGrid(document, GridRect(kind, slot), puzzles[k].board, nullptr, NumberedGrids(kind));
+        if (slot + 1 == kind.perPage || k + 1 == puzzles.size()) {
+            document.EndPage();
+        }
+    }
+}
+
+// What stands in the place of an answer that a puzzle does not have.
+void DrawNoAnswer(SheetDocument& document, const PageRect& place, const std::string& text) {
+    document.Paragraph(
+        document.Regular(), AnswerLabelMm, place,
+        WrapText(document.Regular(), CodePointsOf(text), AnswerLabelMm, place.width));
+}
+
+// The key without steps: nine answers a page.
+void WriteAnswerPages(SheetDocument& document, const std::vector<SheetPuzzle>& puzzles,
+                      const SheetOptions& options) {
+    const PageKind kind{options.paper, AnswersPerPage, true, false};
+    const int pages = PagesFor(puzzles.size(), kind.perPage);
+    int page = 0;
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        const int slot = static_cast<int>(k % static_cast<std::size_t>(kind.perPage));
+        if (slot == 0) {
+            DrawFrame(document, kind, "Answers \u2014 " + options.title,
+                      KeyPageNumberText(++page, pages));
+        }
+        const SheetPuzzle& puzzle = puzzles[k];
+        const int number = static_cast<int>(k) + 1;
+        DrawLabel(document, AnswerLabelMm, LabelRect(kind, slot), AnswerLabel(puzzle, number));
+        const std::string noAnswer = NoAnswerText(puzzle, number);
+        if (!noAnswer.empty()) {
+            DrawNoAnswer(document, GridRect(kind, slot), noAnswer);
+        } else {
+            DrawGrid(document, GridRect(kind, slot), puzzle.board, &puzzle.assessment.solution,
+                     true);
+        }
+        if (slot + 1 == kind.perPage || k + 1 == puzzles.size()) {
+            document.EndPage();
+        }
+    }
+}
+
+// The key with steps, laid out by FlowAnswers: the steps at one size,
+// going on to the next page where they are long.
+void WriteStepsPages(SheetDocument& document, const std::vector<SheetPuzzle>& puzzles,
+                     const SheetOptions& options) {
+    const PageKind kind{options.paper, AnswersWithStepsPerPage, true, true};
+    const double width = StepsColumnWidth(options.paper);
+    std::vector<std::vector<std::u32string>> lines(puzzles.size());
+    std::vector<std::size_t> counts(puzzles.size());
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        if (puzzles[k].assessment.solutions != 1) {
+            continue;
+        }
+        for (const std::string& step : puzzles[k].steps) {
+            for (std::u32string& line :
+                 WrapText(document.Regular(), CodePointsOf(step), StepsMm, width)) {
+                lines[k].push_back(std::move(line));
+            }
+        }
+        // A grid is drawn even for a path of no steps.
+        counts[k] = std::max<std::size_t>(lines[k].size(), 1);
+    }
+    const double lineHeight = LineHeight(document.Regular().Font(), StepsMm);
+    const std::vector<FlowedAnswer> flow = FlowAnswers(options.paper, counts, lineHeight);
+    int pages = 0;
+    for (const FlowedAnswer& answer : flow) {
+        pages = std::max(pages, answer.page + 1);
+        for (const StepsRun& run : answer.runs) {
+            pages = std::max(pages, run.page + 1);
+        }
+    }
+    int page = -1;
+    auto turnTo = [&](int wanted) {
+        while (page < wanted) {
+            if (page >= 0) {
+                document.EndPage();
+            }
+            ++page;
+            DrawFrame(document, kind, "Answers \u2014 " + options.title,
+                      KeyPageNumberText(page + 1, pages));
+        }
+    };
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        const SheetPuzzle& puzzle = puzzles[k];
+        const FlowedAnswer& place = flow[k];
+        const int number = static_cast<int>(k) + 1;
+        turnTo(place.page);
+        DrawLabel(document, AnswerLabelMm, place.label, AnswerLabel(puzzle, number));
+        if (counts[k] == 0) {
+            DrawNoAnswer(document, place.grid, NoAnswerText(puzzle, number));
+            continue;
+        }
+        DrawGrid(document, place.grid, puzzle.board, &puzzle.assessment.solution, true);
+        for (const StepsRun& run : place.runs) {
+            turnTo(run.page);
+            if (run.label.height > 0) {
+                DrawLabel(document, AnswerLabelMm, run.label, ContinuedLabel(number));
+            }
+            const auto first = lines[k].begin() + static_cast<std::ptrdiff_t>(run.firstLine);
+            const std::size_t available =
+                lines[k].size() - std::min(lines[k].size(), run.firstLine);
+            document.Paragraph(
+                document.Regular(), StepsMm, run.area,
+                {first, first + static_cast<std::ptrdiff_t>(std::min(run.lineCount, available))});
+        }
+    }
+    if (page >= 0) {
+        document.EndPage();
+    }
 }
 
 }  // namespace
@@ -198,61 +372,15 @@ bool LoadSheetFonts(SheetFonts& fonts, std::string& error) {
 
 bool WriteSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOptions& options,
                 const SheetFonts& fonts, const PdfSink& sink, std::string& error) {
-    const PageKind puzzlePage{options.paper, options.perPage, false, false};
-    const bool withSteps =
-        std::any_of(puzzles.begin(), puzzles.end(),
-                    [](const SheetPuzzle& puzzle) { return !puzzle.steps.empty(); });
-    const PageKind answerPage{options.paper, withSteps ? AnswersWithStepsPerPage : AnswersPerPage,
-                              true, withSteps};
-    const int pages = PagesFor(puzzles.size(), puzzlePage.perPage) +
-                      (options.answers ? PagesFor(puzzles.size(), answerPage.perPage) : 0);
     SheetDocument document(fonts, sink, options.paper);
-    int page = 0;
-    for (std::size_t k = 0; k < puzzles.size(); ++k) {
-        const int slot = static_cast<int>(k % static_cast<std::size_t>(puzzlePage.perPage));
-        if (slot == 0) {
-            DrawFrame(document, puzzlePage, options.title, PageNumberText(++page, pages));
-            document.Line(document.Regular(), PuzzleLabelMm, NameDateRect(puzzlePage),
-                          CodePointsOf(NameDateText));
-        }
-        const int number = static_cast<int>(k) + 1;
-        document.Line(document.Regular(), PuzzleLabelMm, LabelRect(puzzlePage, slot),
-                      CodePointsOf(PuzzleLabel(puzzles[k], number, options.showGrade)));
-        DrawGrid(document, GridRect(puzzlePage, slot), puzzles[k].board, nullptr);
-        if (slot + 1 == puzzlePage.perPage || k + 1 == puzzles.size()) {
-            document.EndPage();
-        }
+    if (!options.answersOnly) {
+        WritePuzzlePages(document, puzzles, options);
     }
-    for (std::size_t k = 0; options.answers && k < puzzles.size(); ++k) {
-        const int slot = static_cast<int>(k % static_cast<std::size_t>(answerPage.perPage));
-        if (slot == 0) {
-            DrawFrame(document, answerPage, "Answers \u2014 " + options.title,
-                      PageNumberText(++page, pages));
-        }
-        const SheetPuzzle& puzzle = puzzles[k];
-        const int number = static_cast<int>(k) + 1;
-        document.Line(document.Regular(), AnswerLabelMm, LabelRect(answerPage, slot),
-                      CodePointsOf(AnswerLabel(puzzle, number)));
-        const std::string noAnswer = NoAnswerText(puzzle, number);
-        const PageRect grid = GridRect(answerPage, slot);
-        if (!noAnswer.empty()) {
-            document.Paragraph(
-                document.Regular(), AnswerLabelMm, grid,
-                WrapText(document.Regular(), CodePointsOf(noAnswer), AnswerLabelMm, grid.width));
+    if (options.answers || options.answersOnly) {
+        if (options.steps) {
+            WriteStepsPages(document, puzzles, options);
         } else {
-            DrawGrid(document, grid, puzzle.board, &puzzle.assessment.solution);
-            const PageRect steps = StepsRect(answerPage, slot);
-            std::vector<std::u32string> lines;
-            for (const std::string& step : puzzle.steps) {
-                for (std::u32string& line :
-                     WrapText(document.Regular(), CodePointsOf(step), StepsMm, steps.width)) {
-                    lines.push_back(std::move(line));
-                }
-            }
-            document.Paragraph(document.Regular(), StepsMm, steps, lines);
-        }
-        if (slot + 1 == answerPage.perPage || k + 1 == puzzles.size()) {
-            document.EndPage();
+            WriteAnswerPages(document, puzzles, options);
         }
     }
     if (!document.Finish(options)) {

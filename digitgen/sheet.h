@@ -2,8 +2,9 @@
 // The printable worksheet: a PDF of puzzle pages for the students, each with
 // the sheet's title, a line for the student's name and the date, numbered
 // puzzles laid out to fill the page and its page number; and, when asked,
-// answer pages at the end, with the solution path beside each answer where
-// one is given.
+// the key: answer pages at the end (or alone), numbered on their own, with
+// the solution path beside each answer where one is given, flowing on to
+// the next page where it is long.
 #pragma once
 
 #include <string>
@@ -31,7 +32,10 @@ struct SheetOptions {
     std::string title = "Sudoku";
     int perPage = 4;  // puzzles on a page: 1, 2, 4 or 6
     bool showGrade = true;
-    bool answers = false;
+    bool answers = false;      // the key after the students' pages
+    bool answersOnly = false;  // the key alone
+    bool steps = false;        // the solution paths beside the answers
+    std::string date;          // on the date line and in the file; "" for none
     Paper paper = Paper::A4;
 };
 
@@ -56,8 +60,18 @@ struct PageKind {
     Paper paper = Paper::A4;
     int perPage = 4;       // slots on the page
     bool answers = false;  // an answer page (no name line; steps beside)
-    bool steps = false;    // answers with their solution paths
+    bool steps = false;    // answers with their solution paths; puzzles of such a sheet
 };
+
+// Whether the grids of a page have their rows and columns numbered 1-9 in
+// the margin, where a step's "(4, 7)" is found: on the answer pages, and on
+// the puzzle pages of a sheet with steps.
+bool NumberedGrids(const PageKind& page);
+
+// Where the number of a grid's row (1-9, at its left) or column (above it)
+// stands.
+PageRect RowNumberRect(const PageRect& grid, int row);
+PageRect ColumnNumberRect(const PageRect& grid, int column);
 
 // The parts of a page: the title line at the top; on a puzzle page the line
 // for the name and date below it; the page number at the bottom; and for
@@ -69,15 +83,50 @@ PageRect GridRect(const PageKind& page, int slot);
 PageRect LabelRect(const PageKind& page, int slot);
 PageRect StepsRect(const PageKind& page, int slot);  // beside the grid, for steps
 
+// The answer pages of a sheet with steps, where the steps keep one size and
+// flow: each answer is a block of its label, its grid at the left and its
+// steps in a column at the right, going on below the grid and at the top
+// of the next page (under a label "Answer N, continued") when they are
+// longer; the next answer starts below, or on the next page where its
+// label and grid no longer fit.
+struct StepsRun {
+    int page = 0;    // 0 for the first answer page
+    PageRect label;  // the continuation's label; zero size on the answer's first page
+    PageRect area;
+    std::size_t firstLine = 0;
+    std::size_t lineCount = 0;
+};
+
+struct FlowedAnswer {
+    int page = 0;
+    PageRect label;
+    PageRect grid;  // for an answer without a grid, where its line stands
+    std::vector<StepsRun> runs;
+};
+
+// Lays out answers with lineCounts[k] lines of steps each (0 for none).
+std::vector<FlowedAnswer> FlowAnswers(Paper paper, const std::vector<std::size_t>& lineCounts,
+                                      double lineHeight);
+
+// The width of the steps' column.
+double StepsColumnWidth(Paper paper);
+
+// The title's place holds a second line for a long title.
+inline constexpr int TitleLines = 2;
+
 // The texts that stand on the pages.
 std::string PuzzleLabel(const SheetPuzzle& puzzle, int number, bool showGrade);
 std::string AnswerLabel(const SheetPuzzle& puzzle, int number);
-std::string PageNumberText(int page, int pages);
+std::string ContinuedLabel(int number);              // "Answer 3, continued"
+std::string PageNumberText(int page, int pages);     // "Page 1 of 3", the students'
+std::string KeyPageNumberText(int page, int pages);  // "Key, page 1 of 4"
 // What stands in the answer place of a puzzle without exactly one solution
 // ("Puzzle 3 has no solution, so it has no answer"); "" for the others.
 std::string NoAnswerText(const SheetPuzzle& puzzle, int number);
 inline constexpr const char* NameDateText =
     "Name: ______________________________    Date: ________________";
+// The name line when the date is given.
+std::string NameDateLine(const std::string& date);
 
 // Line widths of the grid: thick around the board and between the boxes.
 inline constexpr double ThinLineMm = 0.25;

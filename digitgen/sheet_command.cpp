@@ -22,24 +22,45 @@ namespace {
 
 const char* const Help =
     "Usage: digitgen sheet FILE... --out SHEET.pdf [--title TEXT] [--per-page N]\n"
-    "                      [--no-grade] [--answers [--steps]] [--paper a4|letter]\n"
+    "                      [--no-grade] [--answers | --answers-only [--steps]]\n"
+    "                      [--paper a4|letter] [--date YYYY-MM-DD]\n"
     "Lay every puzzle of the files, or of standard input (-), read as digitgen\n"
     "convert reads them, out as a printable worksheet: pages with the title, a\n"
     "line for the student's name and the date, the puzzles numbered, each with\n"
     "its grade, in the game's font with thick lines around the 3x3 boxes, and\n"
-    "the page numbers. Nothing is written when a puzzle cannot be read.\n"
+    "the students' page numbers. Nothing is written when a puzzle cannot be\n"
+    "read.\n"
     "\n"
     "  --out FILE      the PDF to write (replaced when it exists)\n"
-    "  --title TEXT    the title line of every page (default: Sudoku)\n"
+    "  --title TEXT    the title of every page, on two lines when long\n"
+    "                  (default: Sudoku)\n"
     "  --per-page N    1, 2, 4 or 6 puzzles a page, as large as the page allows\n"
     "                  (default 4)\n"
     "  --no-grade      leave the grades out, for the students\n"
-    "  --answers       add pages with the answers at the end, nine a page; a\n"
-    "                  puzzle without exactly one solution has none, and a line\n"
-    "                  and a warning say so\n"
+    "  --answers       add the key at the end: the answers, nine a page, with\n"
+    "                  page numbers of its own; a puzzle without exactly one\n"
+    "                  solution has none, and a line and a warning say so\n"
+    "  --answers-only  write the key alone\n"
     "  --steps         beside each answer, the steps of its solution path, as\n"
-    "                  digitgen explain gives them; three answers a page\n"
-    "  --paper P       a4 (the default) or letter\n";
+    "                  digitgen explain gives them, going on to the next page\n"
+    "                  when long; the grids' rows and columns are numbered\n"
+    "  --paper P       a4 (the default) or letter\n"
+    "  --date DATE     the date on the students' line and of the file\n";
+
+// A date of the calendar as YYYY-MM-DD.
+bool IsDate(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (text[at] < '0' || text[at] > '9') {
+            return false;
+        }
+    }
+    const int month = std::stoi(text.substr(5, 2));
+    const int day = std::stoi(text.substr(8, 2));
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
 
 // How a puzzle is named on the answer pages: the name that a one-line
 // puzzle carries, else its file, with its line when the file holds several.
@@ -54,8 +75,9 @@ std::string SourceLabel(const std::string& operand, const CollectedPuzzle& puzzl
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
-    if (auto problem = options.Parse(arguments, {"--out", "--per-page", "--title", "--paper"},
-                                     {"--answers", "--steps", "--no-grade"})) {
+    if (auto problem =
+            options.Parse(arguments, {"--out", "--per-page", "--title", "--paper", "--date"},
+                          {"--answers", "--answers-only", "--steps", "--no-grade"})) {
         return UsageError("sheet: " + *problem);
     }
     if (options.Help()) {
@@ -84,11 +106,22 @@ int Run(const std::vector<std::string>& arguments) {
     if (auto title = options.Value("--title")) {
         sheet.title = *title;
     }
-    sheet.answers = options.Has("--answers");
+    if (auto date = options.Value("--date")) {
+        if (!IsDate(*date)) {
+            return UsageError("sheet: --date is YYYY-MM-DD, not '" + *date + "'");
+        }
+        sheet.date = *date;
+    }
+    sheet.answersOnly = options.Has("--answers-only");
+    sheet.answers = options.Has("--answers") || sheet.answersOnly;
+    if (options.Has("--answers") && sheet.answersOnly) {
+        return UsageError("sheet: --answers and --answers-only do not go together");
+    }
     const bool steps = options.Has("--steps");
     if (steps && !sheet.answers) {
-        return UsageError("sheet: --steps only goes with --answers");
+        return UsageError("sheet: --steps only goes with --answers or --answers-only");
     }
+    sheet.steps = steps;
     sheet.showGrade = !options.Has("--no-grade");
     if (!OutputNameUsable(*out, true)) {
         return ExitFailure;

@@ -109,7 +109,14 @@ TEST_F(Cli, UsageErrorsExitWithTwoAndSayWhy) {
          "digitgen: sheet: --per-page is 1, 2, 4 or 6, not '3'\n"},
         {"sheet --paper a5 --out s.pdf x.txt",
          "digitgen: sheet: --paper is a4 or letter, not 'a5'\n"},
-        {"sheet --steps --out s.pdf x.txt", "digitgen: sheet: --steps only goes with --answers\n"},
+        {"sheet --steps --out s.pdf x.txt",
+         "digitgen: sheet: --steps only goes with --answers or --answers-only\n"},
+        {"sheet --answers --answers-only --out s.pdf x.txt",
+         "digitgen: sheet: --answers and --answers-only do not go together\n"},
+        {"sheet --date 2027-13-01 --out s.pdf x.txt",
+         "digitgen: sheet: --date is YYYY-MM-DD, not '2027-13-01'\n"},
+        {"sheet --date tomorrow --out s.pdf x.txt",
+         "digitgen: sheet: --date is YYYY-MM-DD, not 'tomorrow'\n"},
         {"sheet --no-grade=1 --out s.pdf x.txt",
          "digitgen: sheet: option '--no-grade' takes no value\n"},
     };
@@ -745,9 +752,12 @@ TEST_F(Cli, SheetPutsEveryPuzzleOnItsPageWithTheDigitsInTheirCells) {
         for (int page = 1; page <= pages; ++page) {
             const std::string text = TextOfPage(words, page);
             EXPECT_NE(text.find("Lesson 3"), std::string::npos) << page;
-            EXPECT_NE(text.find("Page " + std::to_string(page) + " of " + std::to_string(pages)),
-                      std::string::npos)
-                << text;
+            // The students' pages are counted alone, the key on its own.
+            const std::string number =
+                page <= puzzlePages
+                    ? "Page " + std::to_string(page) + " of " + std::to_string(puzzlePages)
+                    : "Key, page 1 of 1";
+            EXPECT_NE(text.find(number), std::string::npos) << text;
             EXPECT_EQ(text.find("Name:") != std::string::npos, page <= puzzlePages) << page;
         }
         for (std::size_t k = 0; k < puzzles.size(); ++k) {
@@ -897,6 +907,122 @@ TEST_F(Cli, SheetIsASoundPdfWithItsFontEmbeddedAndTheSameEveryRun) {
     EXPECT_NE(text.find("Урок 3 — Élève"), std::string::npos) << text;
     EXPECT_NE(text.find("Answers — Урок 3 — Élève"), std::string::npos) << text;
     EXPECT_LT(fs::file_size(work_ / "a.pdf"), 200000U);
+}
+
+// Every font size that a page's content stream sets (the Tf operator), in
+// points; the streams are written uncompressed.
+std::vector<double> FontSizesOf(const std::string& pdf) {
+    std::vector<double> sizes;
+    for (std::size_t at = pdf.find(" Tf "); at != std::string::npos;
+         at = pdf.find(" Tf ", at + 1)) {
+        const std::size_t start = pdf.rfind(' ', at - 1) + 1;
+        sizes.push_back(std::stod(pdf.substr(start, at - start)));
+    }
+    return sizes;
+}
+
+// A hard set's key with its steps: every step is there, in one size of at
+// least 8 points, long paths going on to the next page, and the grids'
+// rows and columns numbered where "(4, 7)" can be found.
+TEST_F(Cli, SheetStepsKeepTheirSizeAndFlowOnToTheNextPage) {
+    if (!HasTool("pdftotext")) {
+        GTEST_SKIP() << "pdftotext missing (Debian package poppler-utils)";
+    }
+    ASSERT_EQ(Run("digitgen make --grade hard --count 300 --seed 7 > hard.txt").exitCode, 0);
+    const Result sheet = Run("digitgen sheet hard.txt --answers --steps --out s.pdf");
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    const std::vector<double> sizes = FontSizesOf(ReadFile(work_ / "s.pdf"));
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_GE(*std::min_element(sizes.begin(), sizes.end()), 8.0);
+    // Every step of every path, as explain gives them.
+    const Result explained = Run("digitgen explain hard.txt");
+    ASSERT_EQ(explained.exitCode, 0) << explained.err;
+    auto stepStarts = [](const std::string& text) {
+        std::vector<std::string> starts;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t dot = line.find(". ");
+            const std::size_t colon = line.find(':');
+            if (dot != std::string::npos && dot > 0 && colon != std::string::npos &&
+                line.find_first_not_of("0123456789") == dot) {
+                starts.push_back(line.substr(0, colon));
+            }
+        }
+        return starts;
+    };
+    const std::string text = Run("pdftotext s.pdf -").out;
+    EXPECT_EQ(stepStarts(text), stepStarts(explained.out));
+    EXPECT_NE(text.find(", continued"), std::string::npos);
+    EXPECT_NE(text.find("Page 75 of 75"), std::string::npos);
+    EXPECT_EQ(text.find("Page 76"), std::string::npos);
+    EXPECT_NE(text.find("Key, page 1 of "), std::string::npos);
+
+    // The row and column numbers of the first answer, beside its cells.
+    ASSERT_EQ(Run("pdftotext -bbox -f 76 -l 76 s.pdf words.html").exitCode, 0);
+    const std::vector<Word> words = WordsOf(ReadFile(work_ / "words.html"));
+    const std::vector<digitgen::FlowedAnswer> flow =
+        digitgen::FlowAnswers(digitgen::Paper::A4, {1}, 3);
+    const digitgen::PageRect grid = flow[0].grid;
+    const double cell = grid.width / 9;
+    for (int k = 1; k <= 9; ++k) {
+        const std::string digit = std::to_string(k);
+        bool row = false;
+        bool column = false;
+        for (const Word& word : words) {
+            const double x = (word.left + word.right) / 2;
+            const double y = (word.top + word.bottom) / 2;
+            row |= word.text == digit && x < grid.left && x > grid.left - 5 &&
+                   y > grid.top + (k - 1) * cell && y < grid.top + k * cell;
+            column |= word.text == digit && y < grid.top && y > grid.top - 5 &&
+                      x > grid.left + (k - 1) * cell && x < grid.left + k * cell;
+        }
+        EXPECT_TRUE(row) << "row " << k;
+        EXPECT_TRUE(column) << "column " << k;
+    }
+}
+
+// The key alone, numbered as the key; the date on the students' line and
+// as the file's date; a long title on two lines, cut with "…", within the
+// margins.
+TEST_F(Cli, SheetKeyAloneDateAndLongTitles) {
+    if (!HasTool("pdftotext") || !HasTool("pdfinfo")) {
+        GTEST_SKIP() << "pdftotext or pdfinfo missing (Debian package poppler-utils)";
+    }
+    const std::string puzzles = DIGIT_SOURCE_DIR "/puzzles/medium-01.txt";
+    ASSERT_EQ(Run("digitgen sheet " + puzzles + " --answers-only --out key.pdf").exitCode, 0);
+    const std::string key = Run("pdftotext key.pdf -").out;
+    EXPECT_NE(key.find("Answers \u2014 Sudoku"), std::string::npos) << key;
+    EXPECT_NE(key.find("Key, page 1 of 1"), std::string::npos) << key;
+    EXPECT_EQ(key.find("Name:"), std::string::npos) << key;
+    EXPECT_NE(Run("pdfinfo key.pdf").out.find("Pages:           1\n"), std::string::npos);
+
+    std::string title;
+    for (int k = 1; k <= 40; ++k) {
+        title += "word" + std::to_string(k) + " ";
+    }
+    const Result sheet =
+        Run("digitgen sheet " + puzzles + " --date 2027-01-02 --title '" + title + "' --out s.pdf");
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    EXPECT_NE(Run("pdfinfo s.pdf").out.find("CreationDate:    Sat Jan  2 00:00:00 2027"),
+              std::string::npos);
+    ASSERT_EQ(Run("pdftotext -bbox s.pdf words.html").exitCode, 0);
+    const std::vector<Word> words = WordsOf(ReadFile(work_ / "words.html"));
+    const digitgen::PageRect place = digitgen::TitleRect({digitgen::Paper::A4, 4});
+    std::vector<double> lines;  // the tops of the title's lines
+    std::string last;
+    for (const Word& word : words) {
+        if (word.top < place.top + place.height) {
+            EXPECT_LE(word.right, place.left + place.width + 0.01) << word.text;
+            EXPECT_GE(word.left, place.left - 0.01) << word.text;
+            if (lines.empty() || std::abs(lines.back() - word.top) > 1) {
+                lines.push_back(word.top);
+            }
+            last = word.text;
+        }
+    }
+    EXPECT_EQ(lines.size(), 2U);
+    EXPECT_TRUE(last.ends_with("\u2026")) << last;
+    EXPECT_NE(TextOfPage(words, 1).find("Date: 2027-01-02"), std::string::npos);
 }
 
 TEST_F(Cli, SheetIsNotWrittenWhenAPuzzleCannotBeRead) {

@@ -53,7 +53,8 @@ expect "--to-line" "$digitgen" convert --to
 expect "1 2 4 6" "$digitgen" sheet a.txt --per-page ""
 expect "letter" "$digitgen" sheet --paper l
 expect "" "$digitgen" sheet --title ""
-expect "--answers" "$digitgen" sheet --an
+expect "--answers --answers-only" "$digitgen" sheet --an
+expect "" "$digitgen" sheet --date ""
 expect "" "$digitgen" make --count ""
 expect "" "$digitgen" make --min-moves ""
 expect "x-wing xy-wing" "$digitgen" make --needs x
