@@ -23,13 +23,14 @@ namespace {
 const char* const Help =
     "Usage: digitgen sheet FILE... --out SHEET.pdf [--title TEXT] [--per-page N]\n"
     "                      [--no-grade] [--answers | --answers-only [--steps]]\n"
-    "                      [--paper a4|letter] [--date YYYY-MM-DD]\n"
+    "                      [--paper a4|letter] [--date YYYY-MM-DD] [--strict]\n"
     "Lay every puzzle of the files, or of standard input (-), read as digitgen\n"
     "convert reads them, out as a printable worksheet: pages with the title, a\n"
     "line for the student's name and the date, the puzzles numbered, each with\n"
     "its grade, in the game's font with thick lines around the 3x3 boxes, and\n"
-    "the students' page numbers. Nothing is written when a puzzle cannot be\n"
-    "read.\n"
+    "the students' page numbers. A line that is no puzzle is named as\n"
+    "FILE:LINE, and the sheet is made of every puzzle that was read, with exit\n"
+    "status 1; nothing is written when a file cannot be read at all.\n"
     "\n"
     "  --out FILE      the PDF to write (replaced when it exists)\n"
     "  --title TEXT    the title of every page, on two lines when long\n"
@@ -45,7 +46,8 @@ const char* const Help =
     "                  digitgen explain gives them, going on to the next page\n"
     "                  when long; the grids' rows and columns are numbered\n"
     "  --paper P       a4 (the default) or letter\n"
-    "  --date DATE     the date on the students' line and of the file\n";
+    "  --date DATE     the date on the students' line and of the file\n"
+    "  --strict        write nothing when any line is no puzzle\n";
 
 // A date of the calendar as YYYY-MM-DD.
 bool IsDate(const std::string& text) {
@@ -77,7 +79,7 @@ int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
     if (auto problem =
             options.Parse(arguments, {"--out", "--per-page", "--title", "--paper", "--date"},
-                          {"--answers", "--answers-only", "--steps", "--no-grade"})) {
+                          {"--answers", "--answers-only", "--steps", "--no-grade", "--strict"})) {
         return UsageError("sheet: " + *problem);
     }
     if (options.Help()) {
@@ -155,7 +157,7 @@ int Run(const std::vector<std::string>& arguments) {
         }
     }
     problems.Finish();
-    if (failed || problems.Count() > 0) {
+    if (failed || (problems.Count() > 0 && options.Has("--strict"))) {
         Error(*out + ": not written, since a puzzle could not be read");
         return ExitFailure;
     }
@@ -189,7 +191,17 @@ int Run(const std::vector<std::string>& arguments) {
         Error(*out + ": " + (file.Why().empty() ? error : file.Why()));
         return ExitFailure;
     }
-    return ExitSuccess;
+    int status = ExitSuccess;
+    if (problems.Count() > 0) {
+        // The lines above were no puzzles; the sheet holds all the others.
+        Error("warning: " + *out + " holds " +
+              (puzzles.size() == 1
+                   ? std::string("the one puzzle that was")
+                   : "the " + std::to_string(puzzles.size()) + " puzzles that were") +
+              " read; the lines above are left out");
+        status = ExitFailure;
+    }
+    return status;
 }
 
 }  // namespace

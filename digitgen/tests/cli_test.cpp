@@ -1025,6 +1025,32 @@ TEST_F(Cli, SheetKeyAloneDateAndLongTitles) {
     EXPECT_NE(TextOfPage(words, 1).find("Date: 2027-01-02"), std::string::npos);
 }
 
+// A line that is no puzzle is named, and the sheet holds every puzzle read,
+// with status 1; --strict writes nothing.
+TEST_F(Cli, SheetOfAFileWithAStrayLineHoldsEveryPuzzleRead) {
+    if (!HasTool("pdftotext")) {
+        GTEST_SKIP() << "pdftotext missing (Debian package poppler-utils)";
+    }
+    const std::string puzzle = ReadFile(DIGIT_SOURCE_DIR "/puzzles/medium-01.txt");
+    WriteFile(work_ / "lesson.txt", "Lesson 3\n" + puzzle + "\n" + puzzle);
+    const char* const stray =
+        "digitgen: lesson.txt:1: bad character 'L' at column 1, expected 1-9 or one of . 0 - * x "
+        "for an empty cell (a comment line starts with '#')\n";
+    const Result sheet = Run("digitgen sheet lesson.txt --out s.pdf");
+    EXPECT_EQ(sheet.exitCode, 1);
+    EXPECT_EQ(sheet.err, std::string(stray) +
+                             "digitgen: warning: s.pdf holds the 2 puzzles that were read; the "
+                             "lines above are left out\n");
+    const std::string text = Run("pdftotext s.pdf -").out;
+    EXPECT_NE(text.find("Puzzle 2"), std::string::npos) << text;
+    const Result strict = Run("digitgen sheet lesson.txt --strict --out strict.pdf");
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_EQ(strict.err, std::string(stray) +
+                              "digitgen: strict.pdf: not written, since a puzzle could not "
+                              "be read\n");
+    EXPECT_FALSE(fs::exists(work_ / "strict.pdf"));
+}
+
 TEST_F(Cli, SheetIsNotWrittenWhenAPuzzleCannotBeRead) {
     ASSERT_EQ(Run("digitgen make --count 1 --seed 2 --out p").exitCode, 0);
     const Result result = Run("digitgen sheet p/medium-01.txt missing.txt --out s.pdf");
