@@ -15,6 +15,7 @@
 #include "puzzle_sources.h"
 #include "sheet.h"
 #include "streamed_file.h"
+#include "system_desktop.h"
 
 namespace digitgen {
 
@@ -24,6 +25,7 @@ const char* const Help =
     "Usage: digitgen sheet FILE... --out SHEET.pdf [--title TEXT] [--per-page N]\n"
     "                      [--no-grade] [--answers | --answers-only [--steps]]\n"
     "                      [--paper a4|letter] [--date YYYY-MM-DD] [--strict]\n"
+    "                      [--open]\n"
     "Lay every puzzle of the files, or of standard input (-), read as digitgen\n"
     "convert reads them, out as a printable worksheet: pages with the title, a\n"
     "line for the student's name and the date, the puzzles numbered, each with\n"
@@ -47,7 +49,8 @@ const char* const Help =
     "                  when long; the grids' rows and columns are numbered\n"
     "  --paper P       a4 (the default) or letter\n"
     "  --date DATE     the date on the students' line and of the file\n"
-    "  --strict        write nothing when any line is no puzzle\n";
+    "  --strict        write nothing when any line is no puzzle\n"
+    "  --open          open the PDF in the desktop's viewer when it is written\n";
 
 // A date of the calendar as YYYY-MM-DD.
 bool IsDate(const std::string& text) {
@@ -77,9 +80,9 @@ std::string SourceLabel(const std::string& operand, const CollectedPuzzle& puzzl
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
-    if (auto problem =
-            options.Parse(arguments, {"--out", "--per-page", "--title", "--paper", "--date"},
-                          {"--answers", "--answers-only", "--steps", "--no-grade", "--strict"})) {
+    if (auto problem = options.Parse(
+            arguments, {"--out", "--per-page", "--title", "--paper", "--date"},
+            {"--answers", "--answers-only", "--steps", "--no-grade", "--strict", "--open"})) {
         return UsageError("sheet: " + *problem);
     }
     if (options.Help()) {
@@ -199,6 +202,10 @@ int Run(const std::vector<std::string>& arguments) {
                    ? std::string("the one puzzle that was")
                    : "the " + std::to_string(puzzles.size()) + " puzzles that were") +
               " read; the lines above are left out");
+        status = ExitFailure;
+    }
+    if (options.Has("--open") && !digit::sys::OpenInViewer(*out, error)) {
+        Error(*out + ": written, but not opened: " + error);
         status = ExitFailure;
     }
     return status;

@@ -1051,6 +1051,31 @@ TEST_F(Cli, SheetOfAFileWithAStrayLineHoldsEveryPuzzleRead) {
     EXPECT_FALSE(fs::exists(work_ / "strict.pdf"));
 }
 
+// --open hands the written file to xdg-open as one argument, whatever its
+// name holds, through no shell.
+TEST_F(Cli, SheetOpenHandsTheFileToTheViewer) {
+    fs::create_directories(work_ / "bin");
+    WriteFile(work_ / "bin" / "xdg-open",
+              "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/../opened\"\n");
+    fs::permissions(work_ / "bin" / "xdg-open", fs::perms::owner_all);
+    const std::string name = "-a $(touch hacked) 'b.pdf";
+    WriteFile(work_ / "name", name);
+    const Result opened = Run("PATH=\"$PWD/bin:$PATH\" digitgen sheet " DIGIT_SOURCE_DIR
+                              "/puzzles/medium-01.txt --open --out \"$(cat name)\"");
+    ASSERT_EQ(opened.exitCode, 0) << opened.err;
+    for (int wait = 0; wait < 100 && !fs::exists(work_ / "opened"); ++wait) {
+        Run("sleep 0.05");
+    }
+    EXPECT_EQ(ReadFile(work_ / "opened"), "1\n" + (work_ / name).string() + "\n");
+    EXPECT_FALSE(fs::exists(work_ / "hacked"));
+    const Result missing = Run("PATH=/nonexistent '" DIGITGEN_PATH "' sheet " DIGIT_SOURCE_DIR
+                               "/puzzles/medium-01.txt --open --out s.pdf");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.starts_with("digitgen: s.pdf: written, but not opened: xdg-open"))
+        << missing.err;
+    EXPECT_TRUE(fs::exists(work_ / "s.pdf"));
+}
+
 TEST_F(Cli, SheetIsNotWrittenWhenAPuzzleCannotBeRead) {
     ASSERT_EQ(Run("digitgen make --count 1 --seed 2 --out p").exitCode, 0);
     const Result result = Run("digitgen sheet p/medium-01.txt missing.txt --out s.pdf");
