@@ -14,6 +14,7 @@
 #include "output_files.h"
 #include "puzzle_sources.h"
 #include "sheet.h"
+#include "solver.h"
 #include "streamed_file.h"
 #include "system_desktop.h"
 
@@ -65,6 +66,19 @@ bool IsDate(const std::string& text) {
     const int month = std::stoi(text.substr(5, 2));
     const int day = std::stoi(text.substr(8, 2));
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// What the sheet prints of a puzzle: how many solutions it has and, with
+// one, its grade and path. The player's fewest moves, the slow part of
+// grade's assessment, stand nowhere on a sheet and are not searched for.
+Assessment AssessForSheet(const digit::Board& board) {
+    Assessment result;
+    result.solutions = CountSolutions(board, 2, &result.solution);
+    if (result.solutions == 1) {
+        result.path = FindSolvePath(board, Technique::TrialAndError, &result.solution);
+        result.grade = GradeOf(result.path.hardest);
+    }
+    return result;
 }
 
 // How a puzzle is named on the answer pages: the name that a one-line
@@ -152,10 +166,13 @@ int Run(const std::vector<std::string>& arguments) {
             SheetPuzzle entry;
             entry.source = SourceLabel(operand, puzzle, found.size() > 1);
             entry.board = puzzle.board;
-            entry.assessment = Assess(puzzle.board);
+            entry.assessment = AssessForSheet(puzzle.board);
             if (steps) {
                 entry.steps = ExplainLines(entry.assessment);
             }
+            // The path's steps are in words now; a sheet of thousands of
+            // puzzles need not hold them twice.
+            entry.assessment.path.steps = {};
             puzzles.push_back(std::move(entry));
         }
     }
