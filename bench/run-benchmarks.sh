@@ -393,7 +393,8 @@ add_row "\`digitcon\` example game vs an empty statically linked C program" \
 core=$(build/dev/bench/digit_core_bench --benchmark_min_time=0.2 2>/dev/null | grep '^BM_')
 
 
-# The puzzle maker's section is written by bench/digitgen_bench.sh; keep it.
+# The puzzle maker's and the worksheet's sections, which close the file, are
+# written by bench/digitgen_bench.sh and bench/sheet_bench.sh; keep them.
 maker=$(sed -n '/^## Puzzle maker/,$p' "$out" 2>/dev/null || true)
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
