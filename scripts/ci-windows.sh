@@ -102,6 +102,26 @@ play_both easy-01.txt '\r\n'                # the auto-fill wins alone
 play_both cydokyp1.txt '5\r\n8\r\n2\r\n1\r\n1\r\n0\r\n\r\n'   # a move, then leave
 echo "ci-windows.sh: the ZIP's digitcon.exe plays as digitcon on Linux"
 
+# ---- The worksheet: the same PDF as on Linux ----
+# Windows has Tahoma in its Fonts folder, where digitgen.exe finds it
+# through GDI. This Wine does not put its own Tahoma there, so the tests'
+# prefix gets the files of fonts-wine, which the Linux digitgen embeds.
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+    "$WINEPREFIX/drive_c/windows/Fonts/"
+[ -x build/dev/digitgen/digitgen ] || cmake --build --preset dev --target digitgen >/dev/null
+sheet_both() { # the sheet's arguments but its output
+    build/dev/digitgen/digitgen sheet "$@" --out build/windows/sheet-linux.pdf ||
+        fail "digitgen sheet $* on Linux"
+    scripts/wine-run.sh "$folder/digitgen.exe" sheet "$@" --out build/windows/sheet-windows.pdf ||
+        fail "the packed digitgen.exe sheet $*"
+    cmp build/windows/sheet-linux.pdf build/windows/sheet-windows.pdf ||
+        fail "the packed digitgen.exe sheet $* writes another PDF than digitgen on Linux"
+}
+sheet_both puzzles/medium-01.txt puzzles/hard-01.txt --answers --steps \
+    --title "Урок 3 — Élève" --date 2027-01-02
+sheet_both puzzles/easy-0*.txt --per-page 6 --paper letter --answers-only
+echo "ci-windows.sh: the ZIP's digitgen.exe writes the worksheet that digitgen writes on Linux"
+
 # ---- The window, played from outside ----
 [ -x build/dev/window/digitwin ] || cmake --build --preset dev --target digitwin >/dev/null
 work=build/windows/window-check
