@@ -643,6 +643,72 @@ TEST_F(Cli, SheetRendersGridsWithThickBoxLines) {
     }
 }
 
+// The ink of every digit in a grid, rendered, lies centred in its cell
+// within 2 % of the cell's side: the givens in bold on a puzzle page, and
+// the answer's own digits in grey on the key.
+TEST_F(Cli, SheetDigitsAreCentredInTheirCellsByTheirInk) {
+    if (!HasTool("pdftoppm")) {
+        GTEST_SKIP() << "pdftoppm missing (Debian package poppler-utils)";
+    }
+    const Result sheet = Run("digitgen sheet " DIGIT_SOURCE_DIR
+                             "/puzzles/medium-01.txt --per-page 1 --answers --out s.pdf");
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    const struct {
+        int page;
+        int dpi;
+        digitgen::PageRect grid;
+    } cases[] = {
+        {1, 200, digitgen::GridRect({digitgen::Paper::A4, 1}, 0)},
+        {2, 600, digitgen::GridRect({digitgen::Paper::A4, digitgen::AnswersPerPage, true}, 0)},
+    };
+    for (const auto& grid : cases) {
+        SCOPED_TRACE("page " + std::to_string(grid.page));
+        auto px = [&](double mm) { return mm * grid.dpi / 25.4; };
+        // Only the grid is rendered: -x and -y give its top-left pixel.
+        const int left = static_cast<int>(px(grid.grid.left)) - 10;
+        const int top = static_cast<int>(px(grid.grid.top)) - 10;
+        const int side = static_cast<int>(px(grid.grid.width)) + 20;
+        const std::string page = std::to_string(grid.page);
+        ASSERT_EQ(
+            Run("pdftoppm -gray -r " + std::to_string(grid.dpi) + " -f " + page + " -l " + page +
+                " -x " + std::to_string(left) + " -y " + std::to_string(top) + " -W " +
+                std::to_string(side) + " -H " + std::to_string(side) + " -singlefile s.pdf grid")
+                .exitCode,
+            0);
+        const Page image = ReadPgm(work_ / "grid.pgm");
+        const double cell = px(grid.grid.width) / 9;
+        const double clear = px(digitgen::ThickLineMm) / 2 + 2;  // inside the lines
+        int digits = 0;
+        for (int index = 0; index < 81; ++index) {
+            const double cellLeft = px(grid.grid.left) - left + (index % 9) * cell;
+            const double cellTop = px(grid.grid.top) - top + (index / 9) * cell;
+            int xMin = image.width;
+            int xMax = -1;
+            int yMin = image.height;
+            int yMax = -1;
+            for (int y = static_cast<int>(cellTop + clear); y < cellTop + cell - clear; ++y) {
+                for (int x = static_cast<int>(cellLeft + clear); x < cellLeft + cell - clear; ++x) {
+                    if (image.At(x, y) < 192) {
+                        xMin = std::min(xMin, x);
+                        xMax = std::max(xMax, x);
+                        yMin = std::min(yMin, y);
+                        yMax = std::max(yMax, y);
+                    }
+                }
+            }
+            if (xMax < 0) {
+                continue;
+            }
+            ++digits;
+            const double x = (xMin + xMax + 1) / 2.0 - (cellLeft + cell / 2);
+            const double y = (yMin + yMax + 1) / 2.0 - (cellTop + cell / 2);
+            EXPECT_LE(std::abs(x), cell * 0.02) << "cell " << index << " across";
+            EXPECT_LE(std::abs(y), cell * 0.02) << "cell " << index << " down";
+        }
+        EXPECT_GE(digits, grid.page == 1 ? 17 : 81);
+    }
+}
+
 // A word of a PDF page as pdftotext -bbox gives it, in millimetres from
 // the page's top-left corner.
 struct Word {
