@@ -211,8 +211,9 @@ void DrawGrid(SheetDocument& document, const PageRect& grid, const digit::Board&
             if (value < 1 || value > 9) {
                 continue;
             }
-            centred(font, size,
-                    {grid.left + (index % 9) * cell, grid.top + (index / 9) * cell, cell, cell},
+            const int row = index / 9;
+            const int column = index % 9;
+            centred(font, size, {grid.left + column * cell, grid.top + row * cell, cell, cell},
                     static_cast<char32_t>(U'0' + value));
         }
     }

@@ -197,13 +197,11 @@ std::vector<FlowedAnswer> FlowAnswers(Paper paper, const std::vector<std::size_t
                 continue;
             }
             const std::size_t count = std::min(fit, lines - done);
-            answer.runs.push_back({page,
-                                   continued,
-                                   {column.left, lineTop, column.width, count * lineHeight},
-                                   done,
-                                   count});
+            const double height = static_cast<double>(count) * lineHeight;
+            answer.runs.push_back(
+                {page, continued, {column.left, lineTop, column.width, height}, done, count});
             done += count;
-            lineTop += count * lineHeight;
+            lineTop += height;
             end = std::max(end, lineTop);
             continued = {};
         }

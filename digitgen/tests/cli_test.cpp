@@ -680,8 +680,10 @@ TEST_F(Cli, SheetDigitsAreCentredInTheirCellsByTheirInk) {
         const double clear = px(digitgen::ThickLineMm) / 2 + 2;  // inside the lines
         int digits = 0;
         for (int index = 0; index < 81; ++index) {
-            const double cellLeft = px(grid.grid.left) - left + (index % 9) * cell;
-            const double cellTop = px(grid.grid.top) - top + (index / 9) * cell;
+            const int row = index / 9;
+            const int column = index % 9;
+            const double cellLeft = px(grid.grid.left) - left + column * cell;
+            const double cellTop = px(grid.grid.top) - top + row * cell;
             int xMin = image.width;
             int xMax = -1;
             int yMin = image.height;
