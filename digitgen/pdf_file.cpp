@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pdf_file.h"
 
+#include "flate.h"
+
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -33,9 +35,11 @@ void PdfFile::Object(int number, std::string_view body) {
 
 void PdfFile::Stream(int number, std::string_view entries, std::string_view data) {
     offsets_[static_cast<std::size_t>(number - 1)] = written_;
-    Write(std::to_string(number) + " 0 obj\n<< " + std::string(entries) + " /Length " +
-          std::to_string(data.size()) + " >>\nstream\n");
-    Write(data);
+    const std::string packed = FlateCompress(data);
+    Write(std::to_string(number) + " 0 obj\n<< " + std::string(entries) +
+          (entries.empty() ? "" : " ") + "/Filter /FlateDecode /Length " +
+          std::to_string(packed.size()) + " >>\nstream\n");
+    Write(packed);
     Write("\nendstream\nendobj\n");
 }
 

@@ -27,8 +27,9 @@ class PdfFile {
     // an array or a number.
     void Object(int number, std::string_view body);
 
-    // Writes object number as a stream of the data, with the dictionary
-    // entries given ("/Subtype /Type0" ...) and its length.
+    // Writes object number as a stream of the data, Flate-compressed, with
+    // the dictionary entries given ("/Length1 1234" ...), its filter and
+    // its length.
     void Stream(int number, std::string_view entries, std::string_view data);
 
     // The cross-reference table and the trailer, with the catalogue and the

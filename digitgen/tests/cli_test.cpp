@@ -974,11 +974,11 @@ TEST_F(Cli, SheetIsASoundPdfWithItsFontEmbeddedAndTheSameEveryRun) {
     const std::string text = Run("pdftotext a.pdf -").out;
     EXPECT_NE(text.find("Урок 3 — Élève"), std::string::npos) << text;
     EXPECT_NE(text.find("Answers — Урок 3 — Élève"), std::string::npos) << text;
-    EXPECT_LT(fs::file_size(work_ / "a.pdf"), 200000U);
+    EXPECT_LT(fs::file_size(work_ / "a.pdf"), 60000U);
 }
 
 // Every font size that a page's content stream sets (the Tf operator), in
-// points; the streams are written uncompressed.
+// points, of a PDF whose streams qpdf has uncompressed.
 std::vector<double> FontSizesOf(const std::string& pdf) {
     std::vector<double> sizes;
     for (std::size_t at = pdf.find(" Tf "); at != std::string::npos;
@@ -993,13 +993,14 @@ std::vector<double> FontSizesOf(const std::string& pdf) {
 // least 8 points, long paths going on to the next page, and the grids'
 // rows and columns numbered where "(4, 7)" can be found.
 TEST_F(Cli, SheetStepsKeepTheirSizeAndFlowOnToTheNextPage) {
-    if (!HasTool("pdftotext")) {
-        GTEST_SKIP() << "pdftotext missing (Debian package poppler-utils)";
+    if (!HasTool("pdftotext") || !HasTool("qpdf")) {
+        GTEST_SKIP() << "pdftotext or qpdf missing (Debian packages poppler-utils, qpdf)";
     }
     ASSERT_EQ(Run("digitgen make --grade hard --count 300 --seed 7 > hard.txt").exitCode, 0);
     const Result sheet = Run("digitgen sheet hard.txt --answers --steps --out s.pdf");
     ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
-    const std::vector<double> sizes = FontSizesOf(ReadFile(work_ / "s.pdf"));
+    ASSERT_EQ(Run("qpdf --stream-data=uncompress s.pdf plain.pdf").exitCode, 0);
+    const std::vector<double> sizes = FontSizesOf(ReadFile(work_ / "plain.pdf"));
     ASSERT_FALSE(sizes.empty());
     EXPECT_GE(*std::min_element(sizes.begin(), sizes.end()), 8.0);
     // Every step of every path, as explain gives them.
