@@ -135,9 +135,11 @@ PageRect LabelRect(const PageKind& page, int slot) {
     const PageRect grid = GridRect(page, slot);
     const double label = LabelHeight(page);
     const double strip = Strip(page);
-    const double width =
-        page.answers && page.steps ? SlotRect(page, slot).width : grid.width + strip;
-    return {grid.left - strip, grid.top - strip - label, width, label - 1};
+    // From the grid's left to the slot's right: a label may be wider than
+    // a small grid.
+    const PageRect area = SlotRect(page, slot);
+    const double left = grid.left - strip;
+    return {left, grid.top - strip - label, area.left + area.width - left, label - 1};
 }
 
 PageRect StepsRect(const PageKind& page, int slot) {

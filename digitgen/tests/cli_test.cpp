@@ -1098,6 +1098,13 @@ TEST_F(Cli, SheetKeyAloneDateAndLongTitles) {
     EXPECT_EQ(lines.size(), 2U);
     EXPECT_TRUE(last.ends_with("\u2026")) << last;
     EXPECT_NE(TextOfPage(words, 1).find("Date: 2027-01-02"), std::string::npos);
+
+    // The smallest grids still have room beside them for the whole label.
+    ASSERT_EQ(
+        Run("digitgen sheet " + puzzles + " --per-page 6 --paper letter --out six.pdf").exitCode,
+        0);
+    EXPECT_NE(Run("pdftotext six.pdf -").out.find("Puzzle 1 \u2014 medium, hidden single"),
+              std::string::npos);
 }
 
 // A line that is no puzzle is named, and the sheet holds every puzzle read,
