@@ -57,7 +57,11 @@ std::string PdfFont::Encode(std::u32string_view text) {
     std::string hex = "<";
     for (const char32_t code : text) {
         const GlyphId glyph = GlyphOf(font_, code);
-        used_.emplace(glyph, code);
+        // The missing-glyph box stands for every character the font lacks:
+        // it maps to none of them rather than to the first.
+        if (glyph != 0) {
+            used_.emplace(glyph, code);
+        }
         AppendHex16(hex, glyph);
     }
     return hex + ">";
