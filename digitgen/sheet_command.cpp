@@ -146,12 +146,20 @@ int Run(const std::vector<std::string>& arguments) {
         return ExitFailure;
     }
 
+    // The font first, so that a missing one is told before the work.
+    SheetFonts fonts;
+    std::string error;
+    if (!LoadSheetFonts(fonts, error)) {
+        Error(*out + ": not written, since " + error);
+        return ExitFailure;
+    }
+
     std::vector<SheetPuzzle> puzzles;
     ProblemList problems;
     bool failed = false;
     for (const std::string& operand : options.Operands()) {
-        std::error_code error;
-        if (operand != "-" && std::filesystem::equivalent(PathOf(operand), PathOf(*out), error)) {
+        std::error_code unknown;
+        if (operand != "-" && std::filesystem::equivalent(PathOf(operand), PathOf(*out), unknown)) {
             Error(*out + ": not written, since it is the puzzle file " + operand);
             return ExitFailure;
         }
@@ -192,12 +200,6 @@ int Run(const std::vector<std::string>& arguments) {
                   (solutions == 0 ? "no solution" : "more than one solution") +
                   (sheet.answers ? ", so it gets no answer" : ""));
         }
-    }
-    SheetFonts fonts;
-    std::string error;
-    if (!LoadSheetFonts(fonts, error)) {
-        Error(*out + ": not written, since " + error);
-        return ExitFailure;
     }
     StreamedFile file;
     if (!file.Begin(*out, true)) {
