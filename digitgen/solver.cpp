@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "band_solver.h"
 #include "cell_tables.h"
 #include "digit_count.h"
 
@@ -154,23 +155,16 @@ Board BoardOf(const Search& search) {
     return board;
 }
 
-// One run of the search: what it counts, and how far it may go.
+// One run of the search that draws a solved grid.
 struct Run {
-    int limit = 2;
+    int limit = 1;
     int found = 0;
     Board* solution = nullptr;
     Random* random = nullptr;  // draws the first digit of each branch
-    long budget = -1;          // branches left before the run gives up; -1: no end
-    int variant = 0;           // which order of cells and branches the run tries
-    bool gaveUp = false;
 };
 
-// Counts the solutions below search, up to the run's limit.
+// Finds the solutions below search, up to the run's limit.
 void Count(Search& search, Run& run) {
-    if (run.budget >= 0 && run.budget-- == 0) {
-        run.gaveUp = true;
-        return;
-    }
     if (!search.Propagate()) {
         return;
     }
@@ -181,13 +175,10 @@ void Count(Search& search, Run& run) {
         ++run.found;
         return;
     }
-    // The cell with the fewest candidates; runs after the first look from
-    // another cell on, so that they break ties otherwise.
-    const int offset = run.variant * 29 % 81;
+    // The cell with the fewest candidates.
     int best = -1;
     int fewest = 10;
-    for (int k = 0; k < 81; ++k) {
-        const int cell = (k + offset) % 81;
+    for (int cell = 0; cell < 81; ++cell) {
         const int count = CountDigits(search.candidates[cell]);
         if (count > 1 && count < fewest) {
             best = cell;
@@ -229,10 +220,8 @@ void Count(Search& search, Run& run) {
             }
         }
     }
-    const int start = run.random != nullptr
-                          ? static_cast<int>(run.random->Below(static_cast<std::uint32_t>(count)))
-                          : run.variant % count;
-    for (int k = 0; k < count && run.found < run.limit && !run.gaveUp; ++k) {
+    const auto start = static_cast<int>(run.random->Below(static_cast<std::uint32_t>(count)));
+    for (int k = 0; k < count && run.found < run.limit; ++k) {
         const CellDigit branch = branches[(start + k) % count];
         Search next = search;
         if (next.Decide(branch.cell, branch.bit)) {
@@ -241,48 +230,14 @@ void Count(Search& search, Run& run) {
     }
 }
 
-// Counts with restarts: a search that strays into a large dead part of the
-// tree (some boards with few givens lead it there) gives up after a number
-// of branches and starts again in another order, with twice the branches;
-// the last run has no end, so the count is always complete. The cost is
-// at most about twice that of the last run.
-int CountWithRestarts(const Search& start, int limit, Board* solution) {
-    constexpr int BoundedRuns = 16;
-    for (int variant = 0;; ++variant) {
-        Run run;
-        run.limit = limit;
-        run.solution = solution;
-        run.variant = variant;
-        run.budget = variant < BoundedRuns ? 256L << variant : -1;
-        Search search = start;
-        Count(search, run);
-        if (!run.gaveUp) {
-            return run.found;
-        }
-    }
-}
-
-int Solve(const Board& board, int limit, Board* solution, int forbiddenCell,
-          digit::Cell forbiddenValue) {
-    Search search;
-    if (!Start(board, search)) {
-        return 0;
-    }
-    if (forbiddenCell >= 0 &&
-        !search.Remove(forbiddenCell, static_cast<DigitSet>(1U << forbiddenValue))) {
-        return 0;
-    }
-    return CountWithRestarts(search, limit, solution);
-}
-
 }  // namespace
 
 int CountSolutions(const Board& board, int limit, Board* solution) {
-    return Solve(board, limit, solution, -1, 0);
+    return CountByBands(board, limit, solution, -1, 0);
 }
 
 bool HasSolutionWithout(const Board& board, int cell, digit::Cell value) {
-    return Solve(board, 1, nullptr, cell, value) > 0;
+    return CountByBands(board, 1, nullptr, cell, value) > 0;
 }
 
 bool SolvedBySingles(const Board& board, bool hiddenSingles) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// A solver of the puzzle maker's own: depth-first search over the candidates
-// of every cell. Before each branch it places what is forced (naked and
-// hidden singles), so that a dead branch is usually seen at once; it
-// branches on the cell with the fewest candidates, or on the places of a
-// digit in a unit when they are fewer. A search that strays into a large
-// dead part of the tree starts again in another order (see solver.cpp), so
-// that no board with few givens takes long. It counts solutions only as far
-// as a caller needs to tell "none", "one" and "more than one" apart.
+// A solver of the puzzle maker's own. Counting runs a depth-first search over
+// bit sets of each digit's places, band by band (see band_solver.h): before
+// each branch it places what is forced (naked and hidden singles, and a
+// digit's places in a band or stack narrowed to the rows, columns and boxes
+// it can still match), and it branches on a cell with two candidates. It
+// counts solutions only as far as a caller needs to tell "none", "one" and
+// "more than one" apart. The singles test and the random grid keep the
+// plain search over each cell's candidates, whose order fixes which grid a
+// seed draws.
 #pragma once
 
 #include "game_state.h"
