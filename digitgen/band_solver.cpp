@@ -83,6 +83,12 @@ struct Grid {
     // sets that have not changed since.
     std::array<std::array<std::uint32_t, 3>, 9> reasoned{};
     std::array<std::uint32_t, 3> open{};  // the places no digit is put in yet
+    // What the band reasoning saw change since the other passes last
+    // looked: bands (bits 0..2) for the naked singles, digits (bits 0..8)
+    // for the columns and for the stacks.
+    unsigned changedBands = 0;
+    unsigned changedForColumns = 0;
+    unsigned changedForStacks = 0;
 };
 
 // Puts the digit in a place of the band and takes it from the place's peers;
@@ -120,6 +126,8 @@ bool PutAll(Grid& grid, int digit, int band, std::uint32_t places) {
 // Within each band, each digit's places narrowed to the triads that a
 // matching of rows and boxes can use, and the digit put where it has one
 // place left in a row or box of the band. Sets placed when it puts one.
+// Only the sets that changed since it last saw them are looked at, and
+// marked for the other passes.
 bool ReasonInBands(Grid& grid, bool& placed) {
     for (int digit = 0; digit < 9; ++digit) {
         for (int band = 0; band < 3; ++band) {
@@ -127,6 +135,9 @@ bool ReasonInBands(Grid& grid, bool& placed) {
             if (places == grid.reasoned[digit][band]) {
                 continue;
             }
+            grid.changedBands |= 1U << band;
+            grid.changedForColumns |= 1U << digit;
+            grid.changedForStacks |= 1U << digit;
             const unsigned triads = Tables.rowTriads[places & FirstRow] |
                                     Tables.rowTriads[(places >> 9) & FirstRow] << 3U |
                                     Tables.rowTriads[places >> 18] << 6U;
@@ -158,7 +169,8 @@ bool ReasonInBands(Grid& grid, bool& placed) {
 // Every cell with one candidate left gets its digit; false when a cell has
 // none. Sets placed when it puts one.
 bool PutNakedSingles(Grid& grid, bool& placed) {
-    for (int band = 0; band < 3; ++band) {
+    for (unsigned bands = grid.changedBands; bands != 0; bands &= bands - 1) {
+        const int band = std::countr_zero(bands);
         std::uint32_t once = 0;
         std::uint32_t twice = 0;
         for (const auto& places : grid.places) {
@@ -168,6 +180,7 @@ bool PutNakedSingles(Grid& grid, bool& placed) {
         if (once != AllPlaces) {
             return false;
         }
+        grid.changedBands &= ~(1U << band);
         for (std::uint32_t single = once & ~twice & grid.open[band]; single != 0;
              single &= single - 1) {
             const int at = std::countr_zero(single);
@@ -187,7 +200,10 @@ bool PutNakedSingles(Grid& grid, bool& placed) {
 // Every digit with one place left in a column goes there; false when a
 // digit has no place left in some column. Sets placed when it puts one.
 bool PutColumnSingles(Grid& grid, bool& placed) {
-    for (int digit = 0; digit < 9; ++digit) {
+    const unsigned digits = grid.changedForColumns;
+    grid.changedForColumns = 0;
+    for (unsigned rest = digits; rest != 0; rest &= rest - 1) {
+        const int digit = std::countr_zero(rest);
         const auto& places = grid.places[digit];
         std::uint32_t once = 0;
         std::uint32_t twice = 0;
@@ -233,7 +249,10 @@ constexpr unsigned Gather(unsigned bits) {
 // matchings of columns and bands. Narrows the places to those; sets
 // narrowed when it takes any away.
 bool ReasonInStacks(Grid& grid, bool& narrowed) {
-    for (auto& places : grid.places) {
+    const unsigned digits = grid.changedForStacks;
+    grid.changedForStacks = 0;
+    for (unsigned rest = digits; rest != 0; rest &= rest - 1) {
+        auto& places = grid.places[std::countr_zero(rest)];
         std::array<std::uint32_t, 3> columns{};
         for (int band = 0; band < 3; ++band) {
             const std::uint32_t set = places[band];
