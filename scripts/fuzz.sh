@@ -38,7 +38,7 @@ seeds() {
 }
 
 status=0
-for target in puzzle_reader puzzle_file console_game puzzle_collection; do
+for target in puzzle_reader puzzle_file console_game puzzle_collection solver; do
     corpus="$root/build/fuzz/corpus/$target"
     artifacts="$root/build/fuzz/artifacts/$target/"
     logs="$root/build/fuzz/logs/$target"
@@ -80,7 +80,7 @@ profiles="$root/build/fuzz-coverage/profiles"
 rm -rf "$profiles"
 mkdir -p "$profiles"
 objects=""
-for target in puzzle_reader puzzle_file console_game puzzle_collection; do
+for target in puzzle_reader puzzle_file console_game puzzle_collection solver; do
     replay="$root/build/fuzz-coverage/fuzz/${target}_replay"
     # shellcheck disable=SC2046 # several seed folders
     (cd "$root" && LLVM_PROFILE_FILE="$profiles/$target.profraw" "$replay" \
@@ -93,6 +93,7 @@ done
 llvm-profdata-14 merge -sparse -o "$profiles/all.profdata" "$profiles"/*.profraw
 # shellcheck disable=SC2086 # one word an object
 llvm-cov-14 report -instr-profile="$profiles/all.profdata" $objects \
-    "$root"/core/*.cpp "$root"/console/*.cpp "$root"/digitgen/puzzle_collection.cpp
+    "$root"/core/*.cpp "$root"/console/*.cpp "$root"/digitgen/puzzle_collection.cpp \
+    "$root"/digitgen/solver.cpp "$root"/digitgen/band_solver.cpp
 echo "(line by line: llvm-cov-14 show -instr-profile=$profiles/all.profdata $objects core/puzzle_reader.cpp)"
 exit $status
