@@ -15,6 +15,12 @@
 #    of the same puzzles (its --timer); and digitgen's times on boards that
 #    made an earlier solver slow (few givens, many or no solutions), which
 #    qqwing is not given, since it counts every solution.
+# 3. The solver beside tdoku's, the fastest public one, when its files are
+#    at ../shared/bench-peers/tdoku (beside the source tree): built here with
+#    -O3 -march=native, its driver times the same protocol as
+#    digitgen_solver_bench on the same puzzles (qqwing's corpus, 300 hard
+#    puzzles of seed 5, the famous ones). Nothing of it is linked into or
+#    copied into the project.
 set -eu
 cd "$(dirname "$0")/.."
 count=${1:-200}
@@ -82,3 +88,38 @@ done
 # shellcheck disable=SC2046 # the figures, one word each
 set -- $("$solver_bench" <bench/solver_slow_boards.txt)
 echo "| boards that made an earlier solver slow (bench/solver_slow_boards.txt) | $8 | $2 µs | $4 µs | $6 µs | | |"
+
+peer=../shared/bench-peers/tdoku
+if [ -f "$peer/tdbench.cc" ]; then
+    g++ -O3 -march=native -std=c++17 -o "$work/tdbench" "$peer/tdbench.cc" \
+        "$peer/solver_dpll_triad_simd.cc" "$peer/util.cc" -I"$peer"
+    rm -rf "$work/hard300"
+    "$digitgen" make --grade hard --count 300 --seed 5 --out "$work/hard300" >/dev/null
+    "$digitgen" convert --to-line "$work"/hard300/hard-*.txt >"$work/hard300.txt"
+    # The mean of each, median of three runs taking turns.
+    mean_of() { awk '{ print $4 }'; }
+    echo
+    echo "| Solver beside tdoku, mean of proving one solution | Puzzles | digitgen | tdoku | Ratio | Goal |"
+    echo "|---|---|---|---|---|---|"
+    for corpus in corpus:"qqwing, four levels mixed":1.1 hard300:"digitgen make --grade hard, seed 5":1.1 \
+        famous:"famous hard puzzles":1.5; do
+        file=${corpus%%:*}
+        rest=${corpus#*:}
+        what=${rest%:*}
+        goal=${rest##*:}
+        : >"$work/ours.means"
+        : >"$work/peer.means"
+        for _ in 1 2 3; do
+            "$solver_bench" <"$work/$file.txt" | mean_of >>"$work/ours.means"
+            "$work/tdbench" <"$work/$file.txt" | mean_of >>"$work/peer.means"
+        done
+        ours=$(sort -n "$work/ours.means" | sed -n 2p)
+        theirs=$(sort -n "$work/peer.means" | sed -n 2p)
+        puzzles=$(grep -c . "$work/$file.txt")
+        awk -v a="$ours" -v b="$theirs" -v g="$goal" -v what="$what" -v n="$puzzles" 'BEGIN {
+            r = a / b
+            printf "| %s | %d | %.2f µs | %.2f µs | %.2f | ≤ %s: %s |\n", what, n, a, b, r, g,
+                (sprintf("%.2f", r) + 0 <= g + 0) ? "met" : "not met"
+        }'
+    done
+fi
