@@ -25,7 +25,7 @@ bool IsSingle(std::uint32_t set) {
 // of a band, so the triads it uses are one of the six ways of matching the
 // three rows with the three boxes.
 struct BandTables {
-    std::array<std::uint8_t, 512> rowTriads{};    // a row's places -> its triads that hold one
+    std::array<std::uint8_t, 512> rowTriads{};     // a row's places -> its triads that hold one
     std::array<std::uint16_t, 512> usable{};       // triads holding a place -> those of them that
                                                    // some matching uses; 0: none
     std::array<std::uint32_t, 512> triadPlaces{};  // triads holding a place -> the places that
@@ -39,7 +39,8 @@ constexpr BandTables MakeBandTables() {
     for (unsigned row = 0; row < 512; ++row) {
         for (unsigned box = 0; box < 3; ++box) {
             if ((row & (7U << (box * 3))) != 0) {
-                tables.rowTriads[row] = static_cast<std::uint8_t>(tables.rowTriads[row] | 1U << box);
+                tables.rowTriads[row] =
+                    static_cast<std::uint8_t>(tables.rowTriads[row] | 1U << box);
             }
         }
     }

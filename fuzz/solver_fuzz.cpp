@@ -59,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int cell = data[0] / 2 % 81;
     if (digit::IsEmpty(board[cell])) {
-        const auto value =
-            count > 0 && (data[1] & 0x80U) == 0 ? solution[cell] : static_cast<digit::Cell>(1 + data[1] % 9);
+        const auto value = count > 0 && (data[1] & 0x80U) == 0
+                               ? solution[cell]
+                               : static_cast<digit::Cell>(1 + data[1] % 9);
         const bool avoids = digitgen::HasSolutionWithout(board, cell, value);
         // With one solution, no solution avoids its own digit; without any,
         // none avoids anything.

@@ -93,7 +93,8 @@ TEST(Solver, AgreesWithAPlainModelOnRandomBoards) {
                 board[random.Below(81)] = static_cast<digit::Cell>(0xFF);
             }
         }
-        const std::uint32_t changed = index % 3 == 0 ? 0 : 1 + random.Below(index % 3 == 2 ? 14 : 3);
+        const std::uint32_t changed =
+            index % 3 == 0 ? 0 : 1 + random.Below(index % 3 == 2 ? 14 : 3);
         for (std::uint32_t k = 0; k < changed; ++k) {
             board[random.Below(81)] = static_cast<digit::Cell>(1 + random.Below(9));
         }
