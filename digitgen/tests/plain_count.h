@@ -97,7 +97,7 @@ inline std::optional<int> PlainCount(const digit::Board& board, int limit, long 
     counting.forbiddenCell = forbiddenCell;
     counting.forbiddenValue = forbiddenValue;
     for (int cell = 0; cell < 81; ++cell) {
-        const int value = board[cell];
+        const digit::Cell value = board[cell];
         if (value >= 1 && value <= 9) {
             const unsigned used = counting.rows[cell / 9] | counting.columns[cell % 9] |
                                   counting.boxes[plain::Counting::BoxOf(cell)];
@@ -118,7 +118,7 @@ inline std::optional<int> PlainCount(const digit::Board& board, int limit, long 
 inline bool SolvesBoard(const digit::Board& solution, const digit::Board& board) {
     std::array<unsigned, 27> units{};
     for (int cell = 0; cell < 81; ++cell) {
-        const int value = solution[cell];
+        const digit::Cell value = solution[cell];
         if (value < 1 || value > 9) {
             return false;
         }
