@@ -239,18 +239,27 @@ fi
 "
 
 # ---- 6b. digitwin.exe under Wine: exec to its first drawing, and its memory ----
-# bench/window_start_wine.sh prints two rows: the times against a bare
-# Win32 window, then the peak resident sets (VmHWM of each Wine process).
+# bench/window_start_wine.sh prints three rows: the times against a bare
+# Win32 window, against a twin of the window with the same 16 controls
+# (what the system costs for them), then the peak resident sets (VmHWM of
+# each Wine process).
 what_wine="\`digitwin.exe\` under Wine, exec to its first drawing, vs a bare Win32 window of the same size with one label (Xvfb, DAMAGE)"
-if [ -x bench/window_start_wine.sh ] && wine_out=$(bench/window_start_wine.sh 2>/dev/null | tail -n 2) &&
-    [ "$(echo "$wine_out" | grep -c '^|')" -eq 2 ]; then
+if [ -x bench/window_start_wine.sh ] && wine_out=$(bench/window_start_wine.sh 2>/dev/null | tail -n 3) &&
+    [ "$(echo "$wine_out" | grep -c '^|')" -eq 3 ]; then
     wine_time=$(echo "$wine_out" | head -n 1)
+    wine_twin=$(echo "$wine_out" | sed -n 2p)
     wine_memory=$(echo "$wine_out" | tail -n 1)
     wine_ratio=$(echo "$wine_time" | awk -F'|' '{ gsub(/ /, "", $5); print $5 }')
     wine_times=$(echo "$wine_time" | awk -F'|' '{ gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); print $3 " vs " $4 }')
     v=$(met "$wine_ratio" 1.25)
     verdicts="$verdicts wine=$v"
     add_row "$what_wine" "$wine_ratio ($wine_times)" "≤ 1.25" "$v" "bench/window_start_wine.sh, medians of interleaved runs"
+    twin_ratio=$(echo "$wine_twin" | awk -F'|' '{ gsub(/ /, "", $5); print $5 }')
+    twin_times=$(echo "$wine_twin" | awk -F'|' '{ gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); print $3 " vs " $4 }')
+    v=$(met "$twin_ratio" 1.05)
+    verdicts="$verdicts wine_twin=$v"
+    add_row "the same, vs a twin of its window without digitwin in it: the same manifest (common controls 6), menu bar and 16 controls (\`bench/bare_window_win32_controls.c\`)" \
+        "$twin_ratio ($twin_times)" "≤ 1.05" "$v" "bench/window_start_wine.sh, medians of interleaved runs"
     add_row "\`digitwin.exe\` under Wine, peak resident set of its Wine process (VmHWM in /proc, 2 s after start)" \
         "$(echo "$wine_memory" | awk -F'|' '{ gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); gsub(/ /, "", $5); print $3 " (" $4 ", " $5 ")" }')" \
         "" "" "bench/window_start_wine.sh, median of 5"
@@ -392,8 +401,11 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     printf '%s' "$rows"
     echo
     echo "The limits: \`wc -l\` scans the same file once for line ends; the \`read()\` loop"
-    echo "only copies the file from the page cache; the empty static program is the cost of"
-    echo "starting any process; the bare Qt window is the cost of Qt itself."
+    echo "only copies the file from the page cache, and the read+memchr loop adds the C"
+    echo "library's own scan for one byte, which a line skip cannot do without; the C"
+    echo "program making the example game's system calls is the cost of those calls and"
+    echo "of starting a process, the empty static program that of starting alone; the"
+    echo "bare Qt window is the cost of Qt itself."
     echo
     echo "What limits each figure:"
     echo "- \`FillSingles\` looks again only at cells whose peers got a digit since their"
@@ -410,9 +422,11 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "  the same. What is left is \`read()\` copying the file from the page cache,"
     echo "  which \`wc -l\` pays as well before its own scan."
     echo "- the line skip tests 128 bytes a step for LF and byte 26 together (one OR and"
-    echo "  one compare a vector: the two bytes differ only in bit 4). What is left is the"
-    echo "  copy that \`read()\` makes, which is all the bare loop does, and reading each"
-    echo "  128 KiB once more: some 20 ms of user time for 1 GiB, against the loop's 3 ms."
+    echo "  one compare a vector: the two bytes differ only in bit 4), so its one pass"
+    echo "  over each block costs what glibc's \`memchr\` costs looking for LF alone, and"
+    echo "  the same strace (8,194 reads of 128 KiB). What is left beyond the bare loop"
+    echo "  is that scan of each 128 KiB just copied into the cache: some 12 ms of user"
+    echo "  time for 1 GiB in either program, against the bare loop's 2 ms."
     echo "  Reading the file in place costs more on this machine, not less: the same"
     echo "  file mapped in windows of 4 MiB (\`MADV_SEQUENTIAL\`, the fastest mapping"
     echo "  of those tried: see the script) and only read through takes $map_ratio times"
@@ -434,9 +448,13 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "  reaches is linked, so it maps about as many pages of its file as the empty"
     echo "  program (each program is timed as a copy, as installed; a file just written"
     echo "  by the linker costs some 0.4 µs a page more to map). What is left are its"
-    echo "  system calls, and its own work (some 60,000 instructions with cold caches,"
-    echo "  as callgrind counts them beside the C library's start): a C program that"
-    echo "  makes only the same calls takes $calls_ratio times the empty one. The"
+    echo "  system calls, and its own work: a C program that makes only the same calls"
+    echo "  (\`bench/game_calls_only.c\`) takes $calls_ratio times the empty one, and"
+    echo "  against it digitcon's own work remains, some 45,000 instructions with cold"
+    echo "  caches (88,000 against the twin's 43,000 as callgrind counts the whole run:"
+    echo "  the board and hints formatted, the load, the rounds) and five page faults more"
+    echo "  (30 against 25: the code pages it runs, the C++ runtime's heap and the stack"
+    echo "  page of the 128 KiB input buffer), some 20 µs in a virtual machine. The"
     echo "  load's ten take some 20 µs, 1 to 3 µs each, the two path lookups the most: the"
     echo "  look before the open (a device is refused unopened), the open, the shared"
     echo "  lock, the lease's signal and the read lease, \`fstat\` for the stamp, the read,"
@@ -460,6 +478,10 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "  build's 4 MB of debug information cost Wine's loader some 5 ms a start."
     echo "  After the first drawing digitwin's controls take some 20 ms more to reach"
     echo "  the screen, in some 20 flushes of the window; the bare window's label 1 ms."
+    echo "  That this is the system's cost, not digitwin's, the twin shows: a window"
+    echo "  with the same manifest, menu bar and 16 controls and nothing of digitwin"
+    echo "  takes what digitwin.exe takes, within the goal of 1.05 (the second Wine"
+    echo "  row), while the bare window's ratio moves about 1.25 from run to run."
     echo
     echo "## The core in time (Google Benchmark)"
     echo

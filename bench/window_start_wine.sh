@@ -11,11 +11,18 @@
 #
 #   bench/window_start_wine.sh [RUNS]
 #
-# Standard output, two markdown table rows: the medians of RUNS runs of each
-# program (default 21), taken in turn after a few warm-up runs, their ratio,
-# the goal and whether it is met; then the peak resident sets (median of 5):
+# Then the same against a twin of its window without digitwin in it
+# (bench/bare_window_win32_controls.c: the same manifest, menu bar and 16
+# controls), which shows what of the difference the system costs for such a
+# window: common controls 6 and the controls themselves.
+#
+# Standard output, three markdown table rows: the medians of RUNS runs of
+# each program (default 21), taken in turn after a few warm-up runs, their
+# ratio, the goal and whether it is met, against the bare window and then
+# against the twin; then the peak resident sets (median of 5):
 #
 #   | digitwin.exe under Wine, exec to the first drawing into its window | 180.20 ms | bare Win32 window: 160.10 ms | 1.13 | ≤ 1.25 | met |
+#   | digitwin.exe under Wine, ... vs a window of the same 16 controls | 180.20 ms | the 16 controls alone: 175.00 ms | 1.03 | ≤ 1.05 | met |
 #   | digitwin.exe under Wine, peak resident set of its Wine process | 30.1 MiB | bare Win32 window: 28.9 MiB | 1.04 | | |
 #
 # Both programs are timed stripped, as the download ships digitwin.exe
@@ -35,6 +42,7 @@ probe=$work/first_drawing
 built=build/windows/window/digitwin.exe
 digitwin=$work/digitwin.exe
 bare=$work/bare_window_win32.exe
+twin=$work/bare_window_win32_controls.exe
 wine=/usr/lib/wine/wine64
 command -v wine64 >/dev/null 2>&1 && wine=$(command -v wine64)
 wineserver=/usr/lib/wine/wineserver
@@ -77,6 +85,9 @@ if [ "${1:-}" = --on-display ]; then
     echo "window_start_wine.sh: both windows $size, $runs runs each" >&2
     start_rounds "$digitwin" "$bare" "$size" "$runs" wine- \
         "digitwin.exe under Wine, exec to the first drawing into its window" "bare Win32 window" "$goal"
+    start_rounds "$digitwin" "$twin" "$size" "$runs" wine-twin- \
+        "digitwin.exe under Wine, exec to the first drawing, vs a window of the same 16 controls" \
+        "the 16 controls alone" 1.05
 
     : >"$work/wine-digitwin.kib"
     : >"$work/wine-bare.kib"
@@ -112,6 +123,9 @@ cc -std=c11 -O2 -Wall -Wextra -Wpedantic -o "$probe" bench/first_drawing.c -lXda
 x86_64-w64-mingw32-strip -o "$digitwin" "$built"
 x86_64-w64-mingw32-gcc-posix -std=c11 -O2 -Wall -Wextra -Wpedantic -municode -mwindows -static -s \
     -o "$bare" bench/bare_window_win32.c
+x86_64-w64-mingw32-windres bench/bare_window_win32_controls.rc -O coff -o "$work/controls_manifest.o"
+x86_64-w64-mingw32-gcc-posix -std=c11 -O2 -Wall -Wextra -Wpedantic -municode -mwindows -static -s \
+    -o "$twin" bench/bare_window_win32_controls.c "$work/controls_manifest.o" -lcomctl32
 
 # A private X server: -displayfd takes the first free display number. The
 # prefix gets one wineserver for the whole run, made or updated with the
