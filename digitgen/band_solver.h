@@ -4,7 +4,7 @@
 // so that a placement, the single candidates of every cell and unit and the
 // box-line reasoning of a band (or, turned, of a stack) are a few word
 // operations each. It branches on a cell with two candidates where there is
-// one, copying the 228 bytes of its state for each branch but the last.
+// one, copying its 240 bytes of state for each branch but the last.
 #pragma once
 
 #include "game_state.h"
