@@ -6,13 +6,13 @@
 #include <string.h>
 #include <unistd.h>
 static char buffer[128 * 1024];
+/* Where the last search ended; volatile, so that no search is left out. */
+static const void* volatile found;
 int main(int argc, char** argv) {
     int file = open(argv[argc - 1], O_RDONLY);
     ssize_t got;
-    long ends = 0;
     while ((got = read(file, buffer, sizeof buffer)) > 0) {
-        ends += memchr(buffer, '\n', (size_t)got) != NULL;
+        found = memchr(buffer, '\n', (size_t)got);
     }
-    /* The count is used, so that the search is not left out. */
-    return ends < 0;
+    return 0;
 }
