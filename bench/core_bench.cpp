@@ -3,6 +3,7 @@
 // puzzles of the example games. Run: build/dev/bench/digit_core_bench
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "memory_bytes.h"
 #include "puzzle_reader.h"
 #include "test_puzzles.h"
+#include "text_scan.h"
 
 namespace {
 
@@ -67,6 +69,30 @@ void BM_ScanHints(benchmark::State& state, std::string_view file) {
     }
 }
 
+// The line skip's scan over one buffer of the text input (128 KiB, no line
+// end in it) already in the cache, beside the C library's memchr looking for
+// the one byte LF in the same buffer: the line skip's limit once read() has
+// copied the data.
+void BM_FindLineEnd(benchmark::State& state) {
+    const std::string buffer(128 * 1024, 'x');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            digit::scan::FindLineEnd(buffer.data(), buffer.data() + buffer.size()));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buffer.size()));
+}
+
+void BM_Memchr(benchmark::State& state) {
+    const std::string buffer(128 * 1024, 'x');
+    const std::string_view bytes(buffer);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bytes.find('\n'));  // the C library's memchr
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buffer.size()));
+}
+
+BENCHMARK(BM_FindLineEnd);
+BENCHMARK(BM_Memchr);
 BENCHMARK_CAPTURE(BM_ReadBoard, console_example, ConsoleExample);
 BENCHMARK_CAPTURE(BM_ReadBoard, format_example, FormatExample);
 BENCHMARK_CAPTURE(BM_FillSingles, console_example, ConsoleExample);
