@@ -38,7 +38,7 @@ seeds() {
 }
 
 status=0
-for target in puzzle_reader puzzle_file console_game puzzle_collection solver; do
+for target in puzzle_reader puzzle_file console_game puzzle_collection solution_count; do
     corpus="$root/build/fuzz/corpus/$target"
     artifacts="$root/build/fuzz/artifacts/$target/"
     logs="$root/build/fuzz/logs/$target"
@@ -80,7 +80,7 @@ profiles="$root/build/fuzz-coverage/profiles"
 rm -rf "$profiles"
 mkdir -p "$profiles"
 objects=""
-for target in puzzle_reader puzzle_file console_game puzzle_collection solver; do
+for target in puzzle_reader puzzle_file console_game puzzle_collection solution_count; do
     replay="$root/build/fuzz-coverage/fuzz/${target}_replay"
     # shellcheck disable=SC2046 # several seed folders
     (cd "$root" && LLVM_PROFILE_FILE="$profiles/$target.profraw" "$replay" \
