@@ -14,6 +14,9 @@ cd "$(dirname "$0")/.."
 out=${1:-docs/performance.md}
 work=build/bench-work
 rounds=${DIGIT_BENCH_ROUNDS:-7}
+# The one-minute load average as the run starts and as it ends, written
+# with the figures: on a shared machine they say how quiet it was.
+load_start=$(cut -d' ' -f1 /proc/loadavg)
 
 scripts/install-deps.sh hyperfine time valgrind strace
 
@@ -383,11 +386,13 @@ core=$(build/dev/bench/digit_core_bench --benchmark_min_time=0.2 2>/dev/null | g
 maker=$(sed -n '/^## Puzzle maker/,$p' "$out" 2>/dev/null || true)
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
+load_end=$(cut -d' ' -f1 /proc/loadavg)
 {
     echo "# Performance"
     echo
     echo "Measured on $(date -u +%Y-%m-%d): $cpu, $(nproc) cores, $(free -g | awk '/Mem:/ { print $2 }') GiB,"
-    echo "$(. /etc/os-release && echo "$PRETTY_NAME"), the \`dev\` preset ($(grep '^CMAKE_BUILD_TYPE:' build/dev/CMakeCache.txt | cut -d= -f2))."
+    echo "$(. /etc/os-release && echo "$PRETTY_NAME"), the \`dev\` preset ($(grep '^CMAKE_BUILD_TYPE:' build/dev/CMakeCache.txt | cut -d= -f2)),"
+    echo "load average $load_start as the run began and $load_end as it ended."
     echo "Reproduce with \`bench/run-benchmarks.sh\`: it measures every row below in one run."
     echo "Instruction counts are callgrind's, of one call of the function alone"
     echo "(\`bench/core_instructions.cpp\`); a visit is an empty cell that a pass over the"
