@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cell_texts.h"
 #include "spoken.h"
 
 namespace digitwin {
@@ -16,11 +17,23 @@ void TfrmMain::FormCreate() {
     }
 }
 
-void TfrmMain::WriteBoardCell(int row, int column, const std::string& text) {
-    const CellOrigin origin = givens_.test(static_cast<std::size_t>(digit::CellIndex(row, column)))
-                                  ? CellOrigin::Given
-                                  : CellOrigin::Player;
-    view_.SetCellText(column, row, text, CellName(row, column, text, origin));
+bool TfrmMain::IsGiven(int row, int column) const {
+    return givens_.test(static_cast<std::size_t>(digit::CellIndex(row, column)));
+}
+
+void TfrmMain::WriteBoardCell(int row, int column, const CellContent& content) {
+    view_.SetCellText(column, row, ShownText(content), CellName(row, column, content));
+}
+
+void TfrmMain::Say(const Announcement& said, Urgency urgency) {
+    lastSaid_ = said.full;
+    view_.Announce(said.brief, urgency);
+}
+
+void TfrmMain::RepeatAnnouncement() {
+    if (!lastSaid_.empty()) {
+        view_.Announce(lastSaid_, Urgency::Polite);
+    }
 }
 
 void TfrmMain::N4Click() {

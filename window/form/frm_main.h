@@ -19,6 +19,7 @@
 #include "frm_view.h"
 #include "game_state.h"
 #include "puzzle_reader.h"
+#include "spoken.h"
 
 namespace digitwin {
 
@@ -47,6 +48,15 @@ class TfrmMain {
     void bbMakeChoiceClick();
     void sbAutoClick();
     void sbHelpClick();
+    // A character typed while the grid has the focus, whose current cell is
+    // (row, column), 1..9 each: a digit 1..9 is the move of that value into
+    // that cell, made as bbMakeChoice makes it with the up-downs moved to
+    // row, column and value first; any other key does nothing, and so does
+    // a digit while bbMakeChoice is disabled.
+    void StGr1KeyPress(int row, int column, char key);
+    // Says the last announcement again, in full: every cell an auto-move
+    // filled or a dead end found, which the first saying names only a few of.
+    void RepeatAnnouncement();
 
     // Loads the puzzle at path (as the core opens it) and then either shows
     // its board, builds the digit sets and enables the play buttons, or, when
@@ -63,8 +73,12 @@ class TfrmMain {
     digit::HintBoard ShowHints(std::uint8_t& noDeadEnd);
     // Places the move of the up-downs, or shows its refusal; true if placed.
     bool MakeMove();
-    // Writes board cell (row, column) with text and its spoken name.
-    void WriteBoardCell(int row, int column, const std::string& text);
+    // Writes board cell (row, column): the text the grid shows and its
+    // spoken name, both from content.
+    void WriteBoardCell(int row, int column, const CellContent& content);
+    [[nodiscard]] bool IsGiven(int row, int column) const;
+    // Announces said.brief and keeps said.full for RepeatAnnouncement.
+    void Say(const Announcement& said, Urgency urgency = Urgency::Polite);
     void ReportLoadFailure(digit::FailureKind kind, const std::string& kindName,
                            const std::string& message);
     // The play buttons bbMakeChoice, sbHelp and sbAuto, switched in this order.
@@ -79,6 +93,10 @@ class TfrmMain {
     std::string dialogFileName_ = "cydokyp1.txt";
     // The cells the game's puzzle gave, by CellIndex: said "дано".
     std::bitset<81> givens_;
+    // Whether the play buttons are enabled, as SetPlayButtonsEnabled left them.
+    bool playing_ = false;
+    // The last announcement in full; empty before the first.
+    std::string lastSaid_;
 };
 
 }  // namespace digitwin

@@ -90,7 +90,8 @@ bool TfrmMain::LoadChosenFile(const std::string& path) {
     // A file that was read is confirmed, also one that filled every cell,
     // which shows nothing else; each failure has been said by its box.
     if (gameActive_ != 0) {
-        view_.Announce(LoadAnnouncement(path, game_.emptyCount));
+        const std::string said = LoadAnnouncement(path, game_.emptyCount);
+        Say({said, said});
         view_.FocusGrid();
     }
     return true;
@@ -106,12 +107,15 @@ void TfrmMain::ReportLoadFailure(digit::FailureKind kind, const std::string& kin
 void TfrmMain::ShowBoard() {
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
-            WriteBoardCell(row, column, BoardCellText(game_.board[digit::CellIndex(row, column)]));
+            WriteBoardCell(
+                row, column,
+                BoardCellContent(game_.board[digit::CellIndex(row, column)], IsGiven(row, column)));
         }
     }
 }
 
 void TfrmMain::SetPlayButtonsEnabled(bool enabled) {
+    playing_ = enabled;
     view_.SetPlayButtonEnabled(PlayButton::bbMakeChoice, enabled);
     view_.SetPlayButtonEnabled(PlayButton::sbHelp, enabled);
     view_.SetPlayButtonEnabled(PlayButton::sbAuto, enabled);

@@ -13,14 +13,19 @@ void TfrmMain::bbMakeChoiceClick() {
     // Written again also after a refused move, which clears a hint display.
     ShowBoard();
     N7Click();
-    // A refusal has been said by its box.
+    Announcement said;
     if (placed) {
-        view_.Announce(MoveAnnouncement(view_.UpDownPosition(UpDownId::udI),
-                                        view_.UpDownPosition(UpDownId::udJ),
-                                        view_.UpDownPosition(UpDownId::udK)));
+        const std::string move = MoveAnnouncement(view_.UpDownPosition(UpDownId::udI),
+                                                  view_.UpDownPosition(UpDownId::udJ),
+                                                  view_.UpDownPosition(UpDownId::udK));
+        said = {move, move};
     }
     if (game_.emptyCount == 0) {
+        // The outcome first, before the box that shows it.
+        Say(WonAnnouncement(said), Urgency::Assertive);
         EndWonGame();
+    } else if (placed) {
+        Say(said);
     }
 }
 
@@ -33,9 +38,22 @@ bool TfrmMain::MakeMove() {
         digit::PlaceDigit(game_, row, column, value);
         return true;
     }
-    // Shown while the grid still has its earlier texts.
+    // The box's text is English; the reason is said in the window's
+    // language first. Both while the grid still has its earlier texts.
+    const std::string refused = RefusalAnnouncement(game_, row, column, value);
+    Say({refused, refused});
     view_.ShowMessage("It's impossible! Try again...");
     return false;
+}
+
+void TfrmMain::StGr1KeyPress(int row, int column, char key) {
+    if (key < '1' || key > '9' || !playing_ || row < 1 || row > 9 || column < 1 || column > 9) {
+        return;
+    }
+    view_.SetUpDownPosition(UpDownId::udI, row);
+    view_.SetUpDownPosition(UpDownId::udJ, column);
+    view_.SetUpDownPosition(UpDownId::udK, key - '0');
+    bbMakeChoiceClick();
 }
 
 void TfrmMain::sbAutoClick() {
@@ -44,9 +62,12 @@ void TfrmMain::sbAutoClick() {
         digit::FillSingles(game_);
     }
     ShowBoard();
-    view_.Announce(AutoMoveAnnouncement(before, game_.board));
+    const Announcement filled = AutoMoveAnnouncement(before, game_.board);
     if (game_.emptyCount == 0) {
+        Say(WonAnnouncement(filled), Urgency::Assertive);
         EndWonGame();
+    } else {
+        Say(filled);
     }
 }
 
@@ -55,9 +76,13 @@ void TfrmMain::sbHelpClick() {
         view_.ShowMessage("Все клетки уже заполнены!");
         return;
     }
-    view_.Announce(HintAnnouncement(ShowHints(gameActive_)));
+    const digit::HintBoard hints = ShowHints(gameActive_);
     if (gameActive_ == 0) {
+        Say(DeadEndAnnouncement(hints), Urgency::Assertive);
         EndAtDeadEnd();
+    } else {
+        const std::string counted = HintAnnouncement(hints);
+        Say({counted, counted});
     }
 }
 
@@ -66,7 +91,9 @@ digit::HintBoard TfrmMain::ShowHints(std::uint8_t& noDeadEnd) {
     digit::ScanHints(game_, hints, noDeadEnd);
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
-            WriteBoardCell(row, column, HintCellText(hints[digit::CellIndex(row, column)]));
+            WriteBoardCell(
+                row, column,
+                HintCellContent(hints[digit::CellIndex(row, column)], IsGiven(row, column)));
         }
     }
     return hints;

@@ -20,6 +20,11 @@ namespace digitwin {
 enum class UpDownId { udI, udJ, udK };
 // The three play buttons, which are switched together in this order.
 enum class PlayButton { bbMakeChoice, sbHelp, sbAuto };
+// How a screen reader is to treat an announcement. Polite: after what it is
+// saying now. Assertive: the outcome of a game, which interrupts what is
+// being read where the platform lets an application ask for that, and is
+// said before anything queued after it.
+enum class Urgency { Polite, Assertive };
 
 class FrmView {
   public:
@@ -35,6 +40,8 @@ class FrmView {
 
     // The position of an up-down control, 1..9.
     [[nodiscard]] virtual int UpDownPosition(UpDownId which) const = 0;
+    // Moves an up-down control to position, 1..9, and shows it in its edit.
+    virtual void SetUpDownPosition(UpDownId which, int position) = 0;
     virtual void SetPlayButtonEnabled(PlayButton which, bool enabled) = 0;
 
     // A modal message box titled "Судоку" with text ("\r\n" breaks lines)
@@ -49,7 +56,7 @@ class FrmView {
 
     // Says text to a screen reader, whatever has the focus; nothing is shown.
     // Returns at once.
-    virtual void Announce(std::string_view text) = 0;
+    virtual void Announce(std::string_view text, Urgency urgency) = 0;
     // Puts the focus on the grid and has a screen reader say its current
     // cell, also when the grid had the focus already.
     virtual void FocusGrid() = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "spoken.h"
 
+#include <vector>
+
 namespace digitwin {
 
 namespace {
@@ -12,6 +14,9 @@ constexpr std::string_view PathSeparators = "/\\";
 constexpr std::string_view PathSeparators = "/";
 #endif
 
+// How many cells a brief announcement names before it says how many more.
+constexpr std::size_t BriefCells = 3;
+
 std::string Number(int n) {
     return std::to_string(n);
 }
@@ -20,37 +25,36 @@ std::string Place(int row, int column) {
     return RowHeaderName(row) + ", " + ColumnHeaderName(column);
 }
 
-// What a hint text " <...> " says: its candidates, or nothing for a text
-// that is not one.
-std::string SayHint(std::string_view candidates) {
-    switch (candidates.size()) {
-        case 0:
+std::string SayContent(const CellContent& content) {
+    switch (content.kind) {
+        case CellKind::Digit:
+            return Number(content.digit) + (content.given ? ", дано" : "");
+        case CellKind::DeadEnd:
             return "тупик";
-        case 1:
-            return "один вариант, " + std::string(candidates);
-        case 2:
-            return "варианты " + std::string(1, candidates[0]) + " и " +
-                   std::string(1, candidates[1]);
-        default:
-            return "варианты " + std::string(candidates);
+        case CellKind::Candidates:
+            if (content.candidates.size() == 1) {
+                return "один вариант " + content.candidates;
+            }
+            return "варианты " + content.candidates.substr(0, 1) + " и " +
+                   content.candidates.substr(1);
+        case CellKind::Empty:
+            break;
     }
+    return "пусто";
 }
 
-std::string SayShown(std::string_view shown, CellOrigin origin) {
-    constexpr std::string_view Open = " <";
-    constexpr std::string_view Close = "> ";
-    if (shown.size() >= Open.size() + Close.size() && shown.starts_with(Open) &&
-        shown.ends_with(Close)) {
-        return SayHint(shown.substr(Open.size(), shown.size() - Open.size() - Close.size()));
+// items joined by commas: all of them in full; the first BriefCells in
+// brief, then how many more there are.
+Announcement Listed(const std::string& head, const std::vector<std::string>& items) {
+    Announcement said{head, head};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        said.full += ", " + items[i];
+        if (i < BriefCells) {
+            said.brief += ", " + items[i];
+        }
     }
-    const auto first = shown.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return "пусто";
-    }
-    const auto last = shown.find_last_not_of(' ');
-    std::string said(shown.substr(first, last - first + 1));
-    if (origin == CellOrigin::Given) {
-        said += ", дано";
+    if (items.size() > BriefCells) {
+        said.brief += ", и ещё " + Number(static_cast<int>(items.size() - BriefCells));
     }
     return said;
 }
@@ -65,66 +69,84 @@ std::string ColumnHeaderName(int column) {
     return "столбец " + Number(column);
 }
 
-std::string CellName(int row, int column, std::string_view shown, CellOrigin origin) {
-    return Place(row, column) + ": " + SayShown(shown, origin);
+std::string CellName(int row, int column, const CellContent& content) {
+    return Place(row, column) + ", " + SayContent(content);
 }
 
 std::string MoveAnnouncement(int row, int column, int value) {
-    return Place(row, column) + ": " + Number(value);
+    return Place(row, column) + ", " + Number(value);
 }
 
-std::string AutoMoveAnnouncement(const digit::Board& before, const digit::Board& after) {
-    std::string cells;
-    int filled = 0;
+std::string RefusalAnnouncement(const digit::GameState& game, int row, int column, int value) {
+    const std::string refused = "ход невозможен, ";
+    if (!digit::IsEmpty(game.board[digit::CellIndex(row, column)])) {
+        return refused + "клетка уже заполнена";
+    }
+    const std::string digit = " уже есть " + Number(value);
+    if (digit::Contains(game.rowSets[row - 1], value)) {
+        return refused + "в строке " + Number(row) + digit;
+    }
+    if (digit::Contains(game.columnSets[column - 1], value)) {
+        return refused + "в столбце " + Number(column) + digit;
+    }
+    return refused + "в квадрате" + digit;
+}
+
+Announcement AutoMoveAnnouncement(const digit::Board& before, const digit::Board& after) {
+    std::vector<std::string> cells;
     for (int row = 1; row <= 9; ++row) {
-        bool rowSaid = false;
         for (int column = 1; column <= 9; ++column) {
             const int index = digit::CellIndex(row, column);
-            if (!digit::IsEmpty(before[index]) || digit::IsEmpty(after[index])) {
-                continue;
+            if (digit::IsEmpty(before[index]) && !digit::IsEmpty(after[index])) {
+                cells.push_back(MoveAnnouncement(row, column, after[index]));
             }
-            ++filled;
-            cells += rowSaid ? ", " : "; " + RowHeaderName(row) + ", ";
-            rowSaid = true;
-            cells += ColumnHeaderName(column) + ": " + Number(after[index]);
         }
     }
-    return "заполнено клеток: " + Number(filled) + cells;
+    return Listed("заполнено клеток " + Number(static_cast<int>(cells.size())), cells);
 }
 
 std::string HintAnnouncement(const digit::HintBoard& hints) {
     int pairs = 0;
     int singles = 0;
-    int deadEnds = 0;
-    std::string deadEndCells;
+    for (const digit::CellHint& hint : hints) {
+        if (!digit::IsEmpty(hint.cell) || hint.hintClass == digit::HintClass::NoHint) {
+            continue;
+        }
+        if (hint.candidates.length == 1) {
+            ++singles;
+        } else if (hint.candidates.length > 1) {
+            ++pairs;
+        }
+    }
+    std::string said = "клеток с двумя вариантами " + Number(pairs);
+    if (singles > 0) {
+        said += ", с одним " + Number(singles);
+    }
+    return said;
+}
+
+Announcement DeadEndAnnouncement(const digit::HintBoard& hints) {
+    std::vector<std::string> cells;
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
             const digit::CellHint& hint = hints[digit::CellIndex(row, column)];
-            if (!digit::IsEmpty(hint.cell) || hint.hintClass == digit::HintClass::NoHint) {
-                continue;
-            }
-            switch (hint.candidates.length) {
-                case 0:
-                    ++deadEnds;
-                    deadEndCells += "; " + Place(row, column);
-                    break;
-                case 1:
-                    ++singles;
-                    break;
-                default:
-                    ++pairs;
-                    break;
+            if (digit::IsEmpty(hint.cell) && hint.hintClass == digit::HintClass::DeadEnd) {
+                cells.push_back(Place(row, column));
             }
         }
     }
-    if (deadEnds > 0) {
-        return "клеток без вариантов: " + Number(deadEnds) + deadEndCells;
+    if (cells.size() == 1) {
+        return Listed("тупик", cells);
     }
-    std::string said = "клеток с двумя вариантами: " + Number(pairs);
-    if (singles > 0) {
-        said += ", с одним: " + Number(singles);
-    }
-    return said;
+    return Listed("тупик, клеток без вариантов " + Number(static_cast<int>(cells.size())), cells);
+}
+
+Announcement WonAnnouncement(const Announcement& command) {
+    const std::string won = "Вы выиграли!";
+    const auto after = [&won](const std::string& said) {
+        return said.empty() ? won : won + " " + said;
+    };
+    return {after(command.brief), after(command.full)};
 }
 
 std::string LoadAnnouncement(std::string_view path, int emptyCount) {

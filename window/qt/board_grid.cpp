@@ -92,10 +92,7 @@ QString BoardGrid::CellText(int column, int row) const {
 }
 
 void BoardGrid::SetCellText(int column, int row, const QString& text) {
-    const bool board = row > 0 && column > 0;
-    SetCellText(
-        column, row, text,
-        board ? QString::fromStdString(CellName(row, column, text.toStdString())) : QString());
+    item(row, column)->setText(text);
 }
 
 void BoardGrid::SetCellText(int column, int row, const QString& text, const QString& spokenName) {

@@ -33,8 +33,8 @@ class BoardGrid : public QTableWidget {
 
     // The text of cell (column, row), 0..9 each; empty when never written.
     QString CellText(int column, int row) const;
-    // Writes a cell; a board cell takes the name a screen reader says for it,
-    // by default the one its text gives.
+    // Writes a cell; a board cell takes the name a screen reader says for it.
+    // Without a name the cell keeps the one it had.
     void SetCellText(int column, int row, const QString& text);
     void SetCellText(int column, int row, const QString& text, const QString& spokenName);
     // The name a screen reader says for board cell (column, row), 1..9 each.

@@ -50,7 +50,8 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
         }
         const QString name = grid_->SpokenName(column_, row_);
         // A cell never written is empty.
-        return name.isEmpty() ? QString::fromStdString(CellName(row_, column_, {})) : name;
+        return name.isEmpty() ? QString::fromStdString(CellName(row_, column_, CellContent{}))
+                              : name;
     }
     void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
 

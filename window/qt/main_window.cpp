@@ -129,8 +129,11 @@ void MainWindow::CreateControls() {
     grid_->setGeometry(8, 30, 665, 265);
     grid_->setAccessibleName(QStringLiteral("Матрица игры"));
     gridLabel->setBuddy(grid_);
+    // Read without the colon, which a screen reader would say as a word.
+    gridLabel->setAccessibleName(QStringLiteral("Матрица игры"));
 
-    MakeLabel(client, "Label1", QStringLiteral("Ваш ход:"), {8, 312, 53, 16});
+    MakeLabel(client, "Label1", QStringLiteral("Ваш ход:"), {8, 312, 53, 16})
+        ->setAccessibleName(QStringLiteral("Ваш ход"));
     rowEdit_ = MakeReadOnlyEdit(client, "edtI", {144, 309, 81, 24});
     rowUpDown_ = MakeUpDown(client, "udI", rowEdit_, {225, 309, 16, 24});
     NameByLabel(MakeLabel(client, "Label2", QStringLiteral("Строка"), {82, 312, 41, 16}), rowEdit_,

@@ -44,12 +44,13 @@ class MainWindow : public QMainWindow, public FrmView {
                      std::string_view spokenName) override;
     void DrawSeparators() override;
     [[nodiscard]] int UpDownPosition(UpDownId which) const override;
+    void SetUpDownPosition(UpDownId which, int position) override;
     void SetPlayButtonEnabled(PlayButton which, bool enabled) override;
     void ShowMessage(std::string_view text) override;
     std::optional<std::string> RunOpenDialog(std::string_view proposedName) override;
     void CloseWindow() override;
     bool WaitWhileBusy(BusySignal& done) override;
-    void Announce(std::string_view text) override;
+    void Announce(std::string_view text, Urgency urgency) override;
     void FocusGrid() override;
 
   protected:
@@ -68,6 +69,7 @@ class MainWindow : public QMainWindow, public FrmView {
 
     QFileDialog* OpenDialog1(const QString& proposedName);  // made when first needed
     bool PressDefaultButton(const QKeyEvent& event);
+    UpDown* UpDownOf(UpDownId which) const;
 
     TfrmMain form_{*this};
 

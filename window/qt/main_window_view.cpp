@@ -41,16 +41,25 @@ void MainWindow::DrawSeparators() {
     grid_->DrawSeparators();
 }
 
-int MainWindow::UpDownPosition(UpDownId which) const {
+UpDown* MainWindow::UpDownOf(UpDownId which) const {
     switch (which) {
         case UpDownId::udI:
-            return rowUpDown_->Position();
+            return rowUpDown_;
         case UpDownId::udJ:
-            return columnUpDown_->Position();
+            return columnUpDown_;
         case UpDownId::udK:
-            return valueUpDown_->Position();
+            break;
     }
-    return 0;
+    return valueUpDown_;
+}
+
+int MainWindow::UpDownPosition(UpDownId which) const {
+    return UpDownOf(which)->Position();
+}
+
+void MainWindow::SetUpDownPosition(UpDownId which, int position) {
+    UpDown& upDown = *UpDownOf(which);
+    upDown.Step(position - upDown.Position());
 }
 
 void MainWindow::SetPlayButtonEnabled(PlayButton which, bool enabled) {
@@ -121,7 +130,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::Announce(std::string_view text) {
+void MainWindow::Announce(std::string_view text, Urgency /*urgency*/) {
+    // Qt 6.4 has no announcement with a politeness of its own: both kinds
+    // are the notification, which a screen reader queues. The form puts the
+    // outcome of a game first in its own announcement, so it is said first.
     announcer_->Say(FromUtf8(text));
 }
 

@@ -15,6 +15,7 @@ namespace {
 // still unspoken.
 constexpr int NotificationKindOther = 4;
 constexpr int ImportantMostRecent = 1;
+constexpr int ImportantAll = 0;  // NotificationProcessing_ImportantAll
 
 // UI Automation's LiveSetting property and its value Polite.
 constexpr GUID LiveSettingProperty = {
@@ -74,7 +75,7 @@ Announcer::~Announcer() {
     }
 }
 
-void Announcer::Say(const std::wstring& text) {
+void Announcer::Say(const std::wstring& text, bool assertive) {
     if (!prepared_) {
         Prepare();
     }
@@ -93,7 +94,8 @@ void Announcer::Say(const std::wstring& text) {
     }
     BSTR display = late->sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     BSTR activity = late->sysAllocString(L"digitwin");
-    raise_(provider, NotificationKindOther, ImportantMostRecent, display, activity);
+    raise_(provider, NotificationKindOther, assertive ? ImportantAll : ImportantMostRecent, display,
+           activity);
     late->sysFreeString(activity);
     late->sysFreeString(display);
     provider->Release();

@@ -24,7 +24,9 @@ class Announcer {
     Announcer& operator=(const Announcer&) = delete;
     ~Announcer();
 
-    void Say(const std::wstring& text);
+    // An assertive text is one a notification asks to be said in full and
+    // before what waits; a live region is polite either way.
+    void Say(const std::wstring& text, bool assertive = false);
     // The live region, or nullptr when notifications are used or nothing
     // was announced yet.
     HWND Region() const { return region_; }

@@ -89,6 +89,11 @@ int Win32View::UpDownPosition(UpDownId which) const {
     return position;
 }
 
+void Win32View::SetUpDownPosition(UpDownId which, int position) {
+    // The up-down shows the position in its buddy edit itself.
+    SendMessageW(Control(UpDownIdOf(which)), UDM_SETPOS32, 0, position);
+}
+
 void Win32View::SetPlayButtonEnabled(PlayButton which, bool enabled) {
     const int id = which == PlayButton::bbMakeChoice ? IdBbMakeChoice
                    : which == PlayButton::sbHelp     ? IdSbHelp
@@ -215,9 +220,9 @@ bool Win32View::WaitWhileBusy(BusySignal& done) {
     return true;
 }
 
-void Win32View::Announce(std::string_view text) {
+void Win32View::Announce(std::string_view text, Urgency urgency) {
     if (announcer_ != nullptr) {
-        announcer_->Say(Widen(text));
+        announcer_->Say(Widen(text), urgency == Urgency::Assertive);
     }
 }
 

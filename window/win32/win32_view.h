@@ -58,6 +58,7 @@ class Win32View final : public FrmView {
                      std::string_view spokenName) override;
     void DrawSeparators() override;
     [[nodiscard]] int UpDownPosition(UpDownId which) const override;
+    void SetUpDownPosition(UpDownId which, int position) override;
     void SetPlayButtonEnabled(PlayButton which, bool enabled) override;
     void ShowMessage(std::string_view text) override;
     std::optional<std::string> RunOpenDialog(std::string_view proposedName) override;
@@ -65,7 +66,7 @@ class Win32View final : public FrmView {
     bool WaitWhileBusy(BusySignal& done) override;
 
     // Says text to a screen reader, whatever has the focus.
-    void Announce(std::string_view text) override;
+    void Announce(std::string_view text, Urgency urgency) override;
     // Puts the focus on the grid and has a screen reader say its current
     // cell, also when the grid had the focus already.
     void FocusGrid() override;

@@ -48,5 +48,33 @@ TEST(CellTexts, TheHintDisplayByTheUsedCount) {
     EXPECT_EQ(HintCellText(digitCell), "4");
 }
 
+// The content the form makes both texts from: the hint's kind and
+// candidates, and the given mark on a digit alone.
+TEST(CellTexts, ContentByKind) {
+    struct Case {
+        CellContent content;
+        CellKind kind;
+        const char* candidates;
+        bool given;
+    };
+    digit::CellHint given;
+    given.cell = 4;
+    const Case cases[] = {
+        {BoardCellContent(digit::EmptyCell, true), CellKind::Empty, "", false},
+        {BoardCellContent(7, true), CellKind::Digit, "", true},
+        {HintCellContent(given, true), CellKind::Digit, "", true},
+        {HintCellContent(EmptyCellHint(Digits({1, 2, 4, 5, 6, 8, 9})), false), CellKind::Candidates,
+         "37", false},
+        {HintCellContent(EmptyCellHint(Digits({1, 2, 3, 4, 5, 6})), false), CellKind::Empty, "",
+         false},
+        {HintCellContent(EmptyCellHint(digit::AllDigits), false), CellKind::DeadEnd, "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.content.kind, c.kind) << ShownText(c.content);
+        EXPECT_EQ(c.content.candidates, c.candidates) << ShownText(c.content);
+        EXPECT_EQ(c.content.given, c.given) << ShownText(c.content);
+    }
+}
+
 }  // namespace
 }  // namespace digitwin

@@ -128,5 +128,38 @@ TEST_F(MainForm, CommandsOnAFullBoard) {
     EXPECT_EQ(view.Log(), Join({"cells 81", Won}, DisablePlayButtons));
 }
 
+// A digit typed on the grid is the move at its current cell, made through
+// the up-downs as bbMakeChoice makes it; other keys and a stopped game do
+// nothing.
+TEST_F(MainForm, DigitTypedOnTheGridMoves) {
+    struct Case {
+        const char* name;
+        char key;
+        Log log;
+    };
+    const Log move = {"udI 1", "udJ 1", "udK 2", "cells 81", "separators"};
+    const Log refused = {"udI 1",    "udJ 1",     "udK 3", "message: It's impossible! Try again...",
+                         "cells 81", "separators"};
+    for (const Case& c :
+         {Case{"an allowed digit", '2', move}, Case{"a refused digit", '3', refused},
+          Case{"0", '0', {}}, Case{"a letter", 'a', {}}, Case{"Delete", '\x7f', {}}}) {
+        StartGame(Example40);  // (1, 1) takes 2 or 8
+        view.positions = {5, 5, 5};
+        form.StGr1KeyPress(1, 1, c.key);
+        EXPECT_EQ(view.Log(), c.log) << c.name;
+        EXPECT_EQ(digit::IsEmpty(form.Game().board[0]), c.log != move) << c.name;
+    }
+    // The winning digit ends the game as a click would; then digits do nothing.
+    StartGame(SolvedWithout({{4, 7}}));
+    const char last = static_cast<char>('0' + digit::testing::SolvedDigit(4, 7));
+    form.StGr1KeyPress(4, 7, last);
+    EXPECT_EQ(view.Log(),
+              Join({"udI 4", "udJ 7", std::string("udK ") + last, "cells 81", "separators", Won},
+                   DisablePlayButtons));
+    view.ClearLog();
+    form.StGr1KeyPress(1, 1, '5');
+    EXPECT_EQ(view.Log(), Log{});
+}
+
 }  // namespace
 }  // namespace digitwin::test

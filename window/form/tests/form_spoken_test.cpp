@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "spoken.h"
+#include "test_puzzles.h"
 
 namespace digitwin::test {
 namespace {
@@ -17,52 +19,62 @@ TEST_F(MainForm, SpokenCellNames) {
     EXPECT_EQ(view.spokenNames[0][4], "столбец 4");
     EXPECT_EQ(view.spokenNames[7][0], "строка 7");
     StartGame(Example40);  // row 1: 0 0 7 1 5 0 3 9 6
-    EXPECT_EQ(view.spokenNames[1][1], "строка 1, столбец 1: пусто");
-    EXPECT_EQ(view.spokenNames[1][3], "строка 1, столбец 3: 7, дано");
+    EXPECT_EQ(view.spokenNames[1][1], "строка 1, столбец 1, пусто");
+    EXPECT_EQ(view.spokenNames[1][3], "строка 1, столбец 3, 7, дано");
     view.positions = {1, 1, 2};
     form.bbMakeChoiceClick();
-    EXPECT_EQ(view.spokenNames[1][1], "строка 1, столбец 1: 2");  // the player's
+    EXPECT_EQ(view.spokenNames[1][1], "строка 1, столбец 1, 2");  // the player's
     form.sbHelpClick();  // the 2 took the one candidate of (1, 2)
-    EXPECT_EQ(view.spokenNames[1][2], "строка 1, столбец 2: тупик");
-    EXPECT_EQ(view.spokenNames[1][3], "строка 1, столбец 3: 7, дано");
+    EXPECT_EQ(view.spokenNames[1][2], "строка 1, столбец 2, тупик");
+    EXPECT_EQ(view.spokenNames[1][3], "строка 1, столбец 3, 7, дано");
 
     // The next game has givens of its own.
     StartGame(SolvedWithout({{1, 3}}));
-    EXPECT_EQ(view.spokenNames[1][1], "строка 1, столбец 1: 1, дано");
-    EXPECT_EQ(view.spokenNames[1][3], "строка 1, столбец 3: пусто");
+    EXPECT_EQ(view.spokenNames[1][1], "строка 1, столбец 1, 1, дано");
+    EXPECT_EQ(view.spokenNames[1][3], "строка 1, столбец 3, пусто");
 }
 
-TEST_F(MainForm, SpokenPlacedMoveOnly) {
+// A refusal is said in words before its box; a placed move after the board.
+TEST_F(MainForm, SpokenMoveAndRefusal) {
     StartGame(Example40);
     view.announcements.clear();
+    Said saidWhenBoxOpened;
+    view.onMessage = [&](std::string_view) { saidWhenBoxOpened = view.announcements; };
     view.positions = {1, 3, 2};  // (1, 3) holds a given
     form.bbMakeChoiceClick();
-    EXPECT_EQ(view.announcements, Said{});
+    EXPECT_EQ(saidWhenBoxOpened, Said{"ход невозможен, клетка уже заполнена"});
+    view.onMessage = nullptr;
+    view.announcements.clear();
     view.positions = {1, 1, 2};
     form.bbMakeChoiceClick();
-    EXPECT_EQ(view.announcements, Said{"строка 1, столбец 1: 2"});
+    EXPECT_EQ(view.announcements, Said{"строка 1, столбец 1, 2"});
+    EXPECT_EQ(view.urgencies.back(), Urgency::Polite);
 }
 
-// The winning move is said before the box; so is the auto-move's fill.
-TEST_F(MainForm, SpokenWinBeforeItsBox) {
+// The win is said first and assertively, before its box, with what the
+// winning command did after it.
+TEST_F(MainForm, SpokenWinFirstBeforeItsBox) {
     struct Case {
         const char* name;
         void (TfrmMain::*command)();
+        std::string cells;
         std::string said;
     };
-    for (const Case& c : {Case{"move", &TfrmMain::bbMakeChoiceClick, "строка 1, столбец 1: 1"},
-                          Case{"auto-move", &TfrmMain::sbAutoClick,
-                               "заполнено клеток: 2; строка 1, столбец 1: 1; "
-                               "строка 9, столбец 9: 8"}}) {
-        StartGame(c.name == std::string("move") ? SolvedWithout({{1, 1}})
-                                                : SolvedWithout({{1, 1}, {9, 9}}));
+    for (const Case& c : {Case{"move", &TfrmMain::bbMakeChoiceClick, SolvedWithout({{1, 1}}),
+                               "Вы выиграли! строка 1, столбец 1, 1"},
+                          Case{"auto-move", &TfrmMain::sbAutoClick, SolvedWithout({{1, 1}, {9, 9}}),
+                               "Вы выиграли! заполнено клеток 2, строка 1, столбец 1, 1, "
+                               "строка 9, столбец 9, 8"}}) {
+        StartGame(c.cells);
         view.announcements.clear();
+        view.urgencies.clear();
         view.positions = {1, 1, 1};
         Said saidWhenBoxOpened;
         view.onMessage = [&](std::string_view) { saidWhenBoxOpened = view.announcements; };
         (form.*c.command)();
         EXPECT_EQ(saidWhenBoxOpened, Said{c.said}) << c.name;
         EXPECT_EQ(view.announcements, Said{c.said}) << c.name;
+        EXPECT_EQ(view.urgencies, std::vector<Urgency>{Urgency::Assertive}) << c.name;
         view.onMessage = nullptr;
     }
 }
@@ -71,15 +83,16 @@ TEST_F(MainForm, SpokenAutoMoveFillingNothing) {
     StartGame(std::string(81, '0'));
     view.announcements.clear();
     form.sbAutoClick();
-    EXPECT_EQ(view.announcements, Said{"заполнено клеток: 0"});
+    EXPECT_EQ(view.announcements, Said{"заполнено клеток 0"});
 }
 
-TEST_F(MainForm, SpokenHintsBeforeAnyBox) {
+TEST_F(MainForm, SpokenHintsAndDeadEndFirst) {
     StartGame(Example40);
     view.announcements.clear();
     form.sbHelpClick();
     ASSERT_EQ(view.announcements.size(), 1U);
-    EXPECT_TRUE(view.announcements.front().starts_with("клеток с двумя вариантами: "));
+    EXPECT_TRUE(view.announcements.front().starts_with("клеток с двумя вариантами "));
+    EXPECT_EQ(view.urgencies.back(), Urgency::Polite);
 
     // (1, 1) lacks only 1, which column 1 holds: no candidate.
     StartGame(
@@ -96,8 +109,29 @@ TEST_F(MainForm, SpokenHintsBeforeAnyBox) {
     Said saidWhenBoxOpened;
     view.onMessage = [&](std::string_view) { saidWhenBoxOpened = view.announcements; };
     form.sbHelpClick();
-    EXPECT_EQ(saidWhenBoxOpened, Said{"клеток без вариантов: 1; строка 1, столбец 1"});
+    EXPECT_EQ(saidWhenBoxOpened, Said{"тупик, строка 1, столбец 1"});
     EXPECT_EQ(view.announcements, saidWhenBoxOpened);
+    EXPECT_EQ(view.urgencies.back(), Urgency::Assertive);
+}
+
+// The repeat says the last announcement with every cell; before any it
+// says nothing.
+TEST_F(MainForm, SpokenAgainInFull) {
+    form.RepeatAnnouncement();
+    EXPECT_EQ(view.announcements, Said{});
+    StartGame(SolvedWithout({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}));
+    view.announcements.clear();
+    view.positions = {9, 9, 9};  // refused: a given; said, then repeated whole
+    form.bbMakeChoiceClick();
+    form.sbAutoClick();
+    ASSERT_EQ(view.announcements.size(), 2U);
+    EXPECT_TRUE(view.announcements[1].ends_with(", и ещё 3")) << view.announcements[1];
+    form.RepeatAnnouncement();
+    ASSERT_EQ(view.announcements.size(), 3U);
+    EXPECT_TRUE(view.announcements[2].starts_with("Вы выиграли! заполнено клеток 6, "));
+    EXPECT_TRUE(
+        view.announcements[2].ends_with(MoveAnnouncement(6, 6, digit::testing::SolvedDigit(6, 6))))
+        << view.announcements[2];
 }
 
 // A file that was read is confirmed and the grid takes the focus; a failure

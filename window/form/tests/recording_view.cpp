@@ -66,8 +66,9 @@ void RecordingView::SetCellText(int column, int row, std::string_view text,
     ++cellRun_;
 }
 
-void RecordingView::Announce(std::string_view text) {
+void RecordingView::Announce(std::string_view text, Urgency urgency) {
     announcements.emplace_back(text);
+    urgencies.push_back(urgency);
 }
 
 void RecordingView::FocusGrid() {
@@ -80,6 +81,12 @@ void RecordingView::DrawSeparators() {
 
 int RecordingView::UpDownPosition(UpDownId which) const {
     return positions[static_cast<std::size_t>(which)];
+}
+
+void RecordingView::SetUpDownPosition(UpDownId which, int position) {
+    static constexpr std::array<const char*, 3> Names{"udI", "udJ", "udK"};
+    Record(std::string(Names.at(static_cast<std::size_t>(which))) + " " + std::to_string(position));
+    positions.at(static_cast<std::size_t>(which)) = position;
 }
 
 void RecordingView::SetPlayButtonEnabled(PlayButton which, bool enabled) {

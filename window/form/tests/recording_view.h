@@ -27,6 +27,8 @@ class RecordingView : public FrmView {
     // What the form announced, in order, and how often it focused the grid;
     // neither is in the log.
     std::vector<std::string> announcements;
+    // The urgency of each announcement, in the same order.
+    std::vector<Urgency> urgencies;
     int gridFocused = 0;
     // The positions the form reads for udI, udJ and udK.
     std::array<int, 3> positions{5, 5, 5};
@@ -40,7 +42,8 @@ class RecordingView : public FrmView {
 
     // Every call but the cell writes: "separators", "enable sbHelp",
     // "disable bbMakeChoice", "message: TEXT", "dialog: PROPOSED", "close",
-    // "busy", with "cells N" for each run of cell writes.
+    // "busy", "udI 3" for a position set, with "cells N" for each run of cell
+    // writes.
     [[nodiscard]] std::vector<std::string> Log() const;
     void ClearLog();
     // The 81 board cells, row after row.
@@ -51,12 +54,13 @@ class RecordingView : public FrmView {
                      std::string_view spokenName) override;
     void DrawSeparators() override;
     [[nodiscard]] int UpDownPosition(UpDownId which) const override;
+    void SetUpDownPosition(UpDownId which, int position) override;
     void SetPlayButtonEnabled(PlayButton which, bool enabled) override;
     void ShowMessage(std::string_view text) override;
     std::optional<std::string> RunOpenDialog(std::string_view proposedName) override;
     void CloseWindow() override;
     bool WaitWhileBusy(BusySignal& done) override;
-    void Announce(std::string_view text) override;
+    void Announce(std::string_view text, Urgency urgency) override;
     void FocusGrid() override;
 
   private:

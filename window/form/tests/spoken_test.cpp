@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "candidates.h"
 #include "game_state.h"
@@ -34,32 +36,77 @@ TEST(Spoken, HeadersByRowAndColumn) {
     EXPECT_EQ(ColumnHeaderName(4), "столбец 4");
 }
 
+CellContent Shows(CellKind kind, int digit, std::string candidates = {}, bool given = false) {
+    return {.kind = kind, .digit = digit, .candidates = std::move(candidates), .given = given};
+}
+
 TEST(Spoken, CellNamesInWords) {
     struct Case {
         int row, column;
-        std::string_view shown;
-        CellOrigin origin;
+        CellContent content;
         std::string_view name;
     };
-    constexpr auto Player = CellOrigin::Player;
+    using enum CellKind;
     for (const Case& c : {
-             Case{2, 4, " <16> ", Player, "строка 2, столбец 4: варианты 1 и 6"},
-             Case{3, 6, " <7> ", Player, "строка 3, столбец 6: один вариант, 7"},
-             Case{2, 6, " <> ", Player, "строка 2, столбец 6: тупик"},
-             Case{1, 3, "1", Player, "строка 1, столбец 3: 1"},
-             Case{1, 3, "1", CellOrigin::Given, "строка 1, столбец 3: 1, дано"},
-             Case{1, 2, " ", Player, "строка 1, столбец 2: пусто"},
-             Case{1, 2, " ", CellOrigin::Given, "строка 1, столбец 2: пусто"},
-             Case{9, 1, "", Player, "строка 9, столбец 1: пусто"},
-             // A hint on a given's cell cannot happen; its marks still win.
-             Case{5, 5, " <38> ", CellOrigin::Given, "строка 5, столбец 5: варианты 3 и 8"},
+             Case{2, 4, Shows(Candidates, 0, "16"), "строка 2, столбец 4, варианты 1 и 6"},
+             Case{3, 6, Shows(Candidates, 0, "7"), "строка 3, столбец 6, один вариант 7"},
+             Case{2, 6, Shows(DeadEnd, 0), "строка 2, столбец 6, тупик"},
+             Case{1, 3, Shows(Digit, 1), "строка 1, столбец 3, 1"},
+             Case{1, 3, Shows(Digit, 1, {}, true), "строка 1, столбец 3, 1, дано"},
+             Case{1, 2, Shows(Empty, 0), "строка 1, столбец 2, пусто"},
+             Case{9, 1, CellContent{}, "строка 9, столбец 1, пусто"},
          }) {
-        EXPECT_EQ(CellName(c.row, c.column, c.shown, c.origin), c.name) << c.shown;
+        EXPECT_EQ(CellName(c.row, c.column, c.content), c.name) << c.name;
+    }
+}
+
+// Words a speech engine reads as punctuation never reach it.
+TEST(Spoken, NoSpokenPunctuation) {
+    const digit::GameState game = GameFrom(digit::testing::Example40);
+    digit::HintBoard hints;
+    std::uint8_t gameActive = 1;
+    digit::ScanHints(game, hints, gameActive);
+    digit::GameState filled = game;
+    digit::FillSingles(filled);
+    std::vector<std::string> said{
+        CellName(2, 4, Shows(CellKind::Candidates, 0, "16")),
+        MoveAnnouncement(9, 8, 7),
+        RefusalAnnouncement(game, 1, 3, 2),
+        AutoMoveAnnouncement(game.board, filled.board).full,
+        HintAnnouncement(hints),
+        DeadEndAnnouncement(hints).full,
+        WonAnnouncement({"a", "b"}).full,
+        LoadAnnouncement("cydokyp1.txt", 53),
+    };
+    for (const std::string& text : said) {
+        EXPECT_EQ(text.find_first_of(":;<>"), std::string::npos) << text;
+        EXPECT_EQ(text.find(".."), std::string::npos) << text;
+        EXPECT_EQ(text.find("…"), std::string::npos) << text;
     }
 }
 
 TEST(Spoken, MovePlaceAndValue) {
-    EXPECT_EQ(MoveAnnouncement(9, 8, 7), "строка 9, столбец 8: 7");
+    EXPECT_EQ(MoveAnnouncement(9, 8, 7), "строка 9, столбец 8, 7");
+}
+
+// Example40: row 1 is 0 0 7 1 5 0 3 9 6, column 2 holds 8 in row 7, and
+// the first box holds 4 in row 3, which neither row 1 nor column 1 holds.
+TEST(Spoken, RefusalSaysTheFirstReason) {
+    const digit::GameState game = GameFrom(digit::testing::Example40);
+    struct Case {
+        int row, column, value;
+        std::string_view said;
+    };
+    for (const Case& c : {
+             Case{1, 3, 2, "ход невозможен, клетка уже заполнена"},
+             Case{1, 3, 7, "ход невозможен, клетка уже заполнена"},
+             Case{1, 1, 7, "ход невозможен, в строке 1 уже есть 7"},
+             Case{1, 2, 9, "ход невозможен, в строке 1 уже есть 9"},  // column 2 too
+             Case{1, 2, 8, "ход невозможен, в столбце 2 уже есть 8"},
+             Case{1, 1, 4, "ход невозможен, в квадрате уже есть 4"},
+         }) {
+        EXPECT_EQ(RefusalAnnouncement(game, c.row, c.column, c.value), c.said) << c.said;
+    }
 }
 
 TEST(Spoken, AutoMoveCountAndCellsInOrder) {
@@ -67,14 +114,43 @@ TEST(Spoken, AutoMoveCountAndCellsInOrder) {
     const digit::Board before = game.board;
     digit::FillSingles(game);
     ASSERT_EQ(game.emptyCount, 0);
-    EXPECT_EQ(AutoMoveAnnouncement(before, game.board),
-              "заполнено клеток: 3; строка 1, столбец 2: 2, столбец 7: 7; "
-              "строка 4, столбец 1: 2");
+    const Announcement said = AutoMoveAnnouncement(before, game.board);
+    const std::string all =
+        "заполнено клеток 3, строка 1, столбец 2, 2, строка 1, столбец 7, 7, "
+        "строка 4, столбец 1, 2";
+    EXPECT_EQ(said.brief, all);
+    EXPECT_EQ(said.full, all);
+}
+
+// A long fill names its first cells and how many more; the full list keeps
+// them all.
+TEST(Spoken, AutoMoveBriefOfMany) {
+    digit::GameState game =
+        GameFrom(digit::testing::SolvedWithout({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));
+    const digit::Board before = game.board;
+    digit::FillSingles(game);
+    const Announcement said = AutoMoveAnnouncement(before, game.board);
+    const std::string first = "заполнено клеток 5, " + MoveAnnouncement(1, 1, game.board[0]) +
+                              ", " + MoveAnnouncement(2, 2, game.board[10]) + ", " +
+                              MoveAnnouncement(3, 3, game.board[20]);
+    EXPECT_EQ(said.brief, first + ", и ещё 2");
+    EXPECT_EQ(said.full, first + ", " + MoveAnnouncement(4, 4, game.board[30]) + ", " +
+                             MoveAnnouncement(5, 5, game.board[40]));
 }
 
 TEST(Spoken, AutoMoveFillingNothing) {
     const digit::GameState game = GameFrom(digit::testing::Example40);
-    EXPECT_EQ(AutoMoveAnnouncement(game.board, game.board), "заполнено клеток: 0");
+    const Announcement said = AutoMoveAnnouncement(game.board, game.board);
+    EXPECT_EQ(said.brief, "заполнено клеток 0");
+    EXPECT_EQ(said.full, "заполнено клеток 0");
+}
+
+TEST(Spoken, WonComesFirst) {
+    EXPECT_EQ(WonAnnouncement({"строка 1, столбец 1, 3", "строка 1, столбец 1, 3"}).brief,
+              "Вы выиграли! строка 1, столбец 1, 3");
+    const Announcement alone = WonAnnouncement({});
+    EXPECT_EQ(alone.brief, "Вы выиграли!");
+    EXPECT_EQ(alone.full, "Вы выиграли!");
 }
 
 // A hint display where every cell holds a digit except the listed ones.
@@ -100,21 +176,41 @@ TEST(Spoken, HintDisplayCounts) {
         std::string_view said;
     };
     for (const Case& c : {
-             Case{HintsWith({{0, "12"}, {10, "34"}, {80, "789"}}), "клеток с двумя вариантами: 2"},
+             Case{HintsWith({{0, "12"}, {10, "34"}, {80, "789"}}), "клеток с двумя вариантами 2"},
              Case{HintsWith({{0, "12"}, {40, "3"}, {41, "4"}}),
-                  "клеток с двумя вариантами: 1, с одним: 2"},
-             Case{HintsWith({{3, "1234"}}), "клеток с двумя вариантами: 0"},
+                  "клеток с двумя вариантами 1, с одним 2"},
+             Case{HintsWith({{3, "1234"}}), "клеток с двумя вариантами 0"},
          }) {
         EXPECT_EQ(HintAnnouncement(c.hints), c.said);
     }
 }
 
-TEST(Spoken, DeadEndNamesEveryCell) {
-    const digit::HintBoard hints = HintsWith({{digit::CellIndex(5, 1), ""},
-                                              {digit::CellIndex(1, 1), "12"},
-                                              {digit::CellIndex(2, 6), ""}});
-    EXPECT_EQ(HintAnnouncement(hints),
-              "клеток без вариантов: 2; строка 2, столбец 6; строка 5, столбец 1");
+TEST(Spoken, DeadEndFirstThenItsCells) {
+    using digit::CellIndex;
+    struct Case {
+        digit::HintBoard hints;
+        std::string_view brief;
+        std::string_view full;
+    };
+    for (const Case& c : {
+             Case{HintsWith({{CellIndex(2, 6), ""}, {CellIndex(1, 1), "12"}}),
+                  "тупик, строка 2, столбец 6", "тупик, строка 2, столбец 6"},
+             Case{HintsWith({{CellIndex(5, 1), ""}, {CellIndex(2, 6), ""}}),
+                  "тупик, клеток без вариантов 2, строка 2, столбец 6, строка 5, столбец 1",
+                  "тупик, клеток без вариантов 2, строка 2, столбец 6, строка 5, столбец 1"},
+             Case{HintsWith({{CellIndex(1, 1), ""},
+                             {CellIndex(2, 2), ""},
+                             {CellIndex(3, 3), ""},
+                             {CellIndex(9, 9), ""}}),
+                  "тупик, клеток без вариантов 4, строка 1, столбец 1, строка 2, столбец 2, "
+                  "строка 3, столбец 3, и ещё 1",
+                  "тупик, клеток без вариантов 4, строка 1, столбец 1, строка 2, столбец 2, "
+                  "строка 3, столбец 3, строка 9, столбец 9"},
+         }) {
+        const Announcement said = DeadEndAnnouncement(c.hints);
+        EXPECT_EQ(said.brief, c.brief);
+        EXPECT_EQ(said.full, c.full);
+    }
 }
 
 TEST(Spoken, RealBoardScanAsShown) {
@@ -127,7 +223,7 @@ TEST(Spoken, RealBoardScanAsShown) {
     std::uint8_t gameActive = 1;
     digit::ScanHints(game, hints, gameActive);
     ASSERT_EQ(gameActive, 0);
-    EXPECT_EQ(HintAnnouncement(hints), "клеток без вариантов: 1; строка 1, столбец 9");
+    EXPECT_EQ(DeadEndAnnouncement(hints).brief, "тупик, строка 1, столбец 9");
 }
 
 TEST(Spoken, LoadFileNameAndEmptyCells) {

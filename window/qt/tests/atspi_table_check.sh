@@ -55,7 +55,10 @@ grid=""
 while [ -z "$grid" ] && [ -s "$queue" ]; do
     path=$(head -n 1 "$queue")
     sed -i 1d "$queue"
-    if [ "$(name_of "$path")" = "Матрица игры" ]; then
+    # Its label has the same name: the grid is the one that is a table.
+    if [ "$(name_of "$path")" = "Матрица игры" ] &&
+        call "$path" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Table NRows \
+            >/dev/null 2>&1; then
         grid=$path
         break
     fi
@@ -72,7 +75,7 @@ columns=$(call "$grid" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Table 
 expect "rows" "$rows" "(<9>,)"
 expect "columns" "$columns" "(<9>,)"
 cell=$(call "$grid" org.a11y.atspi.Table.GetAccessibleAt 4 2 | paths_in)
-expect "the cell at row 5, column 3" "$(name_of "$cell")" "строка 5, столбец 3: пусто"
+expect "the cell at row 5, column 3" "$(name_of "$cell")" "строка 5, столбец 3, пусто"
 header=$(call "$grid" org.a11y.atspi.Table.GetColumnHeader 2 | paths_in)
 expect "the header of column 3" "$(name_of "$header")" "столбец 3"
 header=$(call "$grid" org.a11y.atspi.Table.GetRowHeader 8 | paths_in)

@@ -81,10 +81,10 @@ class WindowAccessibilityTest : public QObject {
             QString name;
         };
         for (const Expected& cell :
-             {Expected{1, 1, QStringLiteral("строка 1, столбец 1: варианты 2 и 8")},
-              Expected{1, 2, QStringLiteral("строка 1, столбец 2: один вариант, 2")},
-              Expected{1, 3, QStringLiteral("строка 1, столбец 3: 7, дано")},
-              Expected{9, 9, QStringLiteral("строка 9, столбец 9: варианты 2 и 8")}}) {
+             {Expected{1, 1, QStringLiteral("строка 1, столбец 1, варианты 2 и 8")},
+              Expected{1, 2, QStringLiteral("строка 1, столбец 2, один вариант 2")},
+              Expected{1, 3, QStringLiteral("строка 1, столбец 3, 7, дано")},
+              Expected{9, 9, QStringLiteral("строка 9, столбец 9, варианты 2 и 8")}}) {
             QAccessibleInterface* accessible = table->cellAt(cell.row - 1, cell.column - 1);
             QCOMPARE(NameOf(accessible), cell.name);
             QCOMPARE(accessible->role(), QAccessible::Cell);
@@ -132,20 +132,21 @@ class WindowAccessibilityTest : public QObject {
         QVERIFY(saidOnce(QStringLiteral("загружено example.txt, пустых клеток 40")));
         ChooseMove(form, 1, 1, 2);
         controls.bbMakeChoice->click();
-        QVERIFY(saidOnce(QStringLiteral("строка 1, столбец 1: 2")));
+        QVERIFY(saidOnce(QStringLiteral("строка 1, столбец 1, 2")));
         controls.sbHelp->click();
         // The 2 took the one candidate of (1, 2): a dead end.
-        QVERIFY(saidOnce(QStringLiteral("клеток без вариантов: 1; строка 1, столбец 2")));
+        QVERIFY(saidOnce(QStringLiteral("тупик, строка 1, столбец 2")));
         QCOMPARE(answerer.boxes.size(), 1);
 
         LoadThroughMenu(form, answerer,
                         WritePuzzle(dir_, "two.txt", SolvedWithout({{1, 1}, {9, 9}})));
         log.records.clear();
         controls.sbHelp->click();
-        QVERIFY(saidOnce(QStringLiteral("клеток с двумя вариантами: 0, с одним: 2")));
+        QVERIFY(saidOnce(QStringLiteral("клеток с двумя вариантами 0, с одним 2")));
         controls.sbAuto->click();
-        QVERIFY(saidOnce(
-            QStringLiteral("заполнено клеток: 2; строка 1, столбец 1: 1; строка 9, столбец 9: 8")));
+        QVERIFY(
+            saidOnce(QStringLiteral("Вы выиграли! заполнено клеток 2, строка 1, столбец 1, 1, "
+                                    "строка 9, столбец 9, 8")));
         QCOMPARE(answerer.BoxTexts().last(), QStringLiteral("Вы выиграли!"));
     }
 
@@ -161,11 +162,11 @@ class WindowAccessibilityTest : public QObject {
         AccessibilityLog log;
         controls.StGr1->setFocus();
         QTRY_COMPARE(log.FocusNames().value(log.FocusNames().size() - 1),
-                     QStringLiteral("строка 1, столбец 1: пусто"));
+                     QStringLiteral("строка 1, столбец 1, пусто"));
         log.records.clear();
         QTest::keyClick(controls.StGr1, Qt::Key_Right);
         QTest::keyClick(controls.StGr1, Qt::Key_Right);
-        QCOMPARE(log.FocusNames().last(), QStringLiteral("строка 1, столбец 3: пусто"));
+        QCOMPARE(log.FocusNames().last(), QStringLiteral("строка 1, столбец 3, пусто"));
         // The selection follows, by the board's own cells.
         QStringList selected;
         for (const AccessibilityRecord& record : log.records) {
@@ -173,11 +174,11 @@ class WindowAccessibilityTest : public QObject {
                 selected.append(record.name);
             }
         }
-        QCOMPARE(selected, (QStringList{QStringLiteral("строка 1, столбец 2: пусто"),
-                                        QStringLiteral("строка 1, столбец 3: пусто")}));
+        QCOMPARE(selected, (QStringList{QStringLiteral("строка 1, столбец 2, пусто"),
+                                        QStringLiteral("строка 1, столбец 3, пусто")}));
         log.records.clear();
         controls.StGr1->FocusCurrentCell();  // already focused: said again
-        QCOMPARE(log.FocusNames(), QStringList{QStringLiteral("строка 1, столбец 3: пусто")});
+        QCOMPARE(log.FocusNames(), QStringList{QStringLiteral("строка 1, столбец 3, пусто")});
     }
 
     // Up and Down in an edit are heard as the value of a spin box.

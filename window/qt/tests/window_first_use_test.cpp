@@ -245,9 +245,9 @@ class WindowFirstUseTest : public QObject {
         auto name = [&](int row, int column) {
             return table->cellAt(row, column)->text(QAccessible::Name);
         };
-        QCOMPARE(name(0, 2), QStringLiteral("строка 1, столбец 3: 7, дано"));
-        QCOMPARE(name(0, 1), QStringLiteral("строка 1, столбец 2: один вариант, 2"));
-        QCOMPARE(name(0, 0), QStringLiteral("строка 1, столбец 1: варианты 2 и 8"));
+        QCOMPARE(name(0, 2), QStringLiteral("строка 1, столбец 3, 7, дано"));
+        QCOMPARE(name(0, 1), QStringLiteral("строка 1, столбец 2, один вариант 2"));
+        QCOMPARE(name(0, 0), QStringLiteral("строка 1, столбец 1, варианты 2 и 8"));
     }
 
   private:

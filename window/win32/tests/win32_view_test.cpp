@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "busy_signal.h"
@@ -22,6 +23,17 @@
 
 namespace digitwin::win32 {
 namespace {
+
+CellContent DigitShown(int digit) {
+    return {.kind = CellKind::Digit, .digit = digit, .candidates = {}, .given = false};
+}
+
+CellContent HintShown(std::string candidates) {
+    return {.kind = CellKind::Candidates,
+            .digit = 0,
+            .candidates = std::move(candidates),
+            .given = false};
+}
 
 class RecordingEvents final : public ViewEvents {
   public:
@@ -226,7 +238,7 @@ TEST_F(Win32ViewTest, MenuCommandsReachTheirHandlers) {
 }
 
 TEST_F(Win32ViewTest, GridAnswersItsTextMessages) {
-    view_.SetCellText(7, 3, " <37> ", CellName(3, 7, " <37> "));
+    view_.SetCellText(7, 3, " <37> ", CellName(3, 7, HintShown("37")));
     view_.SetCellText(0, 9, "9", RowHeaderName(9));
     const HWND grid = Control(IdStGr1);
     EXPECT_EQ(SendMessageW(grid, GridGetTextLength, 7, 3), 6);
@@ -268,8 +280,8 @@ TEST_F(Win32ViewTest, ArrowKeysMoveTheSelectionAmongTheBoardCells) {
 }
 
 TEST_F(Win32ViewTest, GridIsANineByNineTableOfSpokenNames) {
-    view_.SetCellText(7, 3, "5", CellName(3, 7, "5"));
-    view_.SetCellText(1, 2, " <16> ", CellName(2, 1, " <16> "));
+    view_.SetCellText(7, 3, "5", CellName(3, 7, DigitShown(5)));
+    view_.SetCellText(1, 2, " <16> ", CellName(2, 1, HintShown("16")));
     IAccessible* table = nullptr;
     ASSERT_EQ(AccessibleObjectFromWindow(Control(IdStGr1), static_cast<DWORD>(OBJID_CLIENT),
                                          IID_IAccessible, reinterpret_cast<void**>(&table)),
@@ -301,8 +313,8 @@ TEST_F(Win32ViewTest, GridIsANineByNineTableOfSpokenNames) {
         result.resize(static_cast<std::size_t>(length));
         return result;
     };
-    EXPECT_EQ(name(7, 3), wide(CellName(3, 7, "5")));
-    EXPECT_EQ(name(1, 2), wide(CellName(2, 1, " <16> ")));
+    EXPECT_EQ(name(7, 3), wide(CellName(3, 7, DigitShown(5))));
+    EXPECT_EQ(name(1, 2), wide(CellName(2, 1, HintShown("16"))));
     table->Release();
 }
 
@@ -445,8 +457,8 @@ TEST_F(Win32ViewTest, AScreenReaderHearsNamesFocusAndAnnouncements) {
     Pump();
     events.Clear();
 
-    view_.SetCellText(7, 3, "5", CellName(3, 7, "5"));
-    view_.SetCellText(7, 3, "5", CellName(3, 7, "5"));  // the same again: nothing to tell
+    view_.SetCellText(7, 3, "5", CellName(3, 7, DigitShown(5)));
+    view_.SetCellText(7, 3, "5", CellName(3, 7, DigitShown(5)));  // the same again: nothing to tell
     Pump();
     EXPECT_EQ(events.Of(EVENT_OBJECT_NAMECHANGE),
               (Seen{{EVENT_OBJECT_NAMECHANGE, IdStGr1, 2 * 9 + 7}}));
@@ -459,7 +471,7 @@ TEST_F(Win32ViewTest, AScreenReaderHearsNamesFocusAndAnnouncements) {
 
     // Where UI Automation has no notification event (Wine's has none), the
     // announcement goes to the live region.
-    view_.Announce("строка 9, столбец 8: 7");
+    view_.Announce("строка 9, столбец 8, 7", Urgency::Polite);
     Pump();
     const HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
     const bool notifies =
@@ -469,7 +481,7 @@ TEST_F(Win32ViewTest, AScreenReaderHearsNamesFocusAndAnnouncements) {
     if (region != nullptr) {
         wchar_t text[64] = {};
         GetWindowTextW(region, text, 64);
-        EXPECT_EQ(std::wstring(text), L"строка 9, столбец 8: 7");
+        EXPECT_EQ(std::wstring(text), L"строка 9, столбец 8, 7");
         EXPECT_EQ(events.Of(0x8019),  // EVENT_OBJECT_LIVEREGIONCHANGED
                   (Seen{{0x8019, IdAnnouncement, CHILDID_SELF}}));
     }
