@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -87,6 +88,16 @@ BoardGrid::BoardGrid(QWidget* parent) : QTableWidget(parent) {
 
 void BoardGrid::keyboardSearch(const QString& /*search*/) {}
 
+void BoardGrid::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+    if (!command && text.size() == 1 && text.front().isPrint() && text.front() != u' ') {
+        emit CharacterTyped(currentRow(), currentColumn(), text.front());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
 QString BoardGrid::CellText(int column, int row) const {
     return item(row, column)->text();
 }
@@ -98,7 +109,15 @@ void BoardGrid::SetCellText(int column, int row, const QString& text) {
 void BoardGrid::SetCellText(int column, int row, const QString& text, const QString& spokenName) {
     QTableWidgetItem* cell = item(row, column);
     cell->setText(text);
+    if (cell->data(Qt::AccessibleTextRole).toString() == spokenName) {
+        return;
+    }
     cell->setData(Qt::AccessibleTextRole, spokenName);
+    if (row > 0 && column > 0) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        renamed.setChild(BoardChildIndex(row, column));
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 QString BoardGrid::SpokenName(int column, int row) const {

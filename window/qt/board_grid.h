@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTableWidget>
 
+class QKeyEvent;
 class QPainter;
 class QRegion;
 
@@ -33,8 +34,9 @@ class BoardGrid : public QTableWidget {
 
     // The text of cell (column, row), 0..9 each; empty when never written.
     QString CellText(int column, int row) const;
-    // Writes a cell; a board cell takes the name a screen reader says for it.
-    // Without a name the cell keeps the one it had.
+    // Writes a cell; a board cell takes the name a screen reader says for it,
+    // and a screen reader is told when that name changes. Without a name the
+    // cell keeps the one it had.
     void SetCellText(int column, int row, const QString& text);
     void SetCellText(int column, int row, const QString& text, const QString& spokenName);
     // The name a screen reader says for board cell (column, row), 1..9 each.
@@ -52,8 +54,16 @@ class BoardGrid : public QTableWidget {
 
     void keyboardSearch(const QString& search) override;
 
+  signals:
+    // A character typed while the grid has the focus, with the current cell
+    // (row, column), 1..9 each.
+    void CharacterTyped(int row, int column, QChar character);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // A character without Ctrl or Alt goes to CharacterTyped; every other
+    // key moves the current cell as the table does.
+    void keyPressEvent(QKeyEvent* event) override;
     // A screen reader hears the current cell when the grid gets the focus
     // and whenever the current cell moves.
     void focusInEvent(QFocusEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -131,6 +132,10 @@ void MainWindow::CreateControls() {
     gridLabel->setBuddy(grid_);
     // Read without the colon, which a screen reader would say as a word.
     gridLabel->setAccessibleName(QStringLiteral("Матрица игры"));
+    connect(grid_, &BoardGrid::CharacterTyped, this, [this](int row, int column, QChar typed) {
+        const char16_t key = typed.unicode();
+        form_.StGr1KeyPress(row, column, key < 0x80 ? static_cast<char>(key) : '\0');
+    });
 
     MakeLabel(client, "Label1", QStringLiteral("Ваш ход:"), {8, 312, 53, 16})
         ->setAccessibleName(QStringLiteral("Ваш ход"));
@@ -171,6 +176,9 @@ void MainWindow::CreateControls() {
     // The two take no focus; a key each presses them from the keyboard.
     GiveButtonKey(*hintButton_, QKeySequence(Qt::Key_F2));
     GiveButtonKey(*autoMoveButton_, QKeySequence(Qt::Key_F3));
+    // The last announcement again, with every cell it named only a few of.
+    auto* repeat = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(repeat, &QShortcut::activated, this, [this] { form_.RepeatAnnouncement(); });
     announcer_ = new Announcer(client);
 
     QWidget* const tabOrder[] = {grid_,      rowEdit_,     rowUpDown_,  columnEdit_, columnUpDown_,

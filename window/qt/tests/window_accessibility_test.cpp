@@ -181,6 +181,42 @@ class WindowAccessibilityTest : public QObject {
         QCOMPARE(log.FocusNames(), QStringList{QStringLiteral("строка 1, столбец 3, пусто")});
     }
 
+    // A cell whose text a command changes tells its new name, and only
+    // then; F5 says the last announcement again, in full.
+    void changedCellsAreRenamedAndF5Repeats() {
+        if (SkipWithoutBridge()) {
+            QSKIP("no accessibility events");
+        }
+        MainWindow form;
+        ShowActive(form);
+        const FormControls controls = Controls(form);
+        ModalAnswerer answerer;
+        LoadThroughMenu(
+            form, answerer,
+            WritePuzzle(dir_, "five.txt", SolvedWithout({{1, 1}, {2, 5}, {3, 9}, {5, 5}, {9, 9}})));
+        AccessibilityLog log;
+        controls.sbAuto->click();
+        QStringList renamed;
+        for (const AccessibilityRecord& record : log.records) {
+            if (record.type == QAccessible::NameChanged && record.object == controls.StGr1) {
+                renamed.append(record.name);
+            }
+        }
+        QCOMPARE(renamed.size(), 5);
+        QCOMPARE(renamed.first(),
+                 QStringLiteral("строка 1, столбец 1, %1").arg(digit::testing::SolvedDigit(1, 1)));
+        const QString brief = log.Announcements().value(0);
+        QVERIFY2(brief.endsWith(QStringLiteral(", и ещё 2")), qPrintable(brief));
+        log.records.clear();
+        QTest::keyClick(&form, Qt::Key_F5);
+        const QString full = log.Announcements().value(0);
+        QVERIFY2(
+            full.endsWith(
+                QStringLiteral("строка 9, столбец 9, %1").arg(digit::testing::SolvedDigit(9, 9))),
+            qPrintable(full));
+        QVERIFY(full.startsWith(QStringLiteral("Вы выиграли! заполнено клеток 5, ")));
+    }
+
     // Up and Down in an edit are heard as the value of a spin box.
     void theEditsSpeakTheirValue() {
         if (SkipWithoutBridge()) {

@@ -141,6 +141,35 @@ class WindowPlayTest : public QObject {
         QCOMPARE(form.Form().Game().emptyCount, 39);
     }
 
+    // A digit typed on the grid is the move at its current cell, through the
+    // up-downs, which show it; 0, Delete and letters change nothing.
+    void digitOnTheGridMakesTheMove() {
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, example_);
+        digitwin::BoardGrid& grid = *Controls(form).StGr1;
+        grid.setFocus();
+        grid.setCurrentCell(1, 2);  // board row 1, column 2: takes 2 or 8
+        for (const Qt::Key key : {Qt::Key_0, Qt::Key_Delete, Qt::Key_A, Qt::Key_Backspace}) {
+            QTest::keyClick(&grid, key);
+        }
+        QCOMPARE(form.Form().Game().emptyCount, 40);
+        QCOMPARE(answerer.boxes.size(), 0);
+        QTest::keyClick(&grid, Qt::Key_3);  // 3 stands in row 1: refused
+        QCOMPARE(answerer.BoxTexts(), QStringList{Refused});
+        QTest::keyClick(&grid, Qt::Key_2, Qt::KeypadModifier);
+        QCOMPARE(grid.CellText(2, 1), QStringLiteral("2"));
+        QCOMPARE(form.Form().Game().emptyCount, 39);
+        QCOMPARE(Controls(form).udI->Position(), 1);
+        QCOMPARE(Controls(form).udJ->Position(), 2);
+        QCOMPARE(Controls(form).udK->Position(), 2);
+        QCOMPARE(Controls(form).edtK->text(), QStringLiteral("2"));
+        QCOMPARE(grid.currentRow(), 1);
+        QCOMPARE(grid.currentColumn(), 2);
+    }
+
     // The full board and the separators come first, then the box; only
     // after it GameActive and the buttons change.
     void winningMove() {
