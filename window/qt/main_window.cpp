@@ -181,8 +181,9 @@ void MainWindow::CreateControls() {
     connect(repeat, &QShortcut::activated, this, [this] { form_.RepeatAnnouncement(); });
     announcer_ = new Announcer(client);
 
-    QWidget* const tabOrder[] = {grid_,      rowEdit_,     rowUpDown_,  columnEdit_, columnUpDown_,
-                                 valueEdit_, valueUpDown_, moveButton_, cancelButton};
+    // One stop a value: the edit, whose Up and Down keys step its up-down.
+    QWidget* const tabOrder[] = {grid_,      rowEdit_,    columnEdit_,
+                                 valueEdit_, moveButton_, cancelButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }

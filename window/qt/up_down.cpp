@@ -96,7 +96,8 @@ UpDown::UpDown(int minimum, int maximum, int position, QWidget* parent)
       position_(std::clamp(position, minimum, maximum)),
       up_(MakeArrow(Qt::UpArrow, this)),
       down_(MakeArrow(Qt::DownArrow, this)) {
-    setFocusPolicy(Qt::TabFocus);
+    // The edit is the one stop of the pair: its Up and Down keys step this.
+    setFocusPolicy(Qt::NoFocus);
     connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 }

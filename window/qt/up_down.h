@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // An up-down control attached to a read-only edit: two arrow buttons that
 // step a position within a range, without wrapping, and show it in the edit.
-// The Up and Down keys step it while the edit or the control has the focus;
+// The Up and Down keys step it while the edit has the focus (the control
+// itself takes none, so the pair is one Tab stop);
 // typing into the edit changes nothing. A screen reader sees a spin box.
 #pragma once
 

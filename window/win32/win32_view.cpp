@@ -283,9 +283,8 @@ void Win32View::CreateControls() {
         const HWND edit = make(WS_EX_CLIENTEDGE, WC_EDITW, L"5",
                                WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, editId);
         // Not aligned to the edit, which would shrink it: placed beside it.
-        const HWND upDown =
-            make(0, UPDOWN_CLASSW, L"",
-                 WS_TABSTOP | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, upDownId);
+        const HWND upDown = make(0, UPDOWN_CLASSW, L"",
+                                 UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, upDownId);
         // Wine's keeps its default width whatever it is made with.
         const Place& place = PlaceOf(upDownId);
         RECT made{};

@@ -170,6 +170,23 @@ class WindowPlayTest : public QObject {
         QCOMPARE(grid.currentColumn(), 2);
     }
 
+    // Each value is one Tab stop, its edit; the up-downs take no focus.
+    void tabStopsOnePerValue() {
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const FormControls controls = Controls(form);
+        controls.StGr1->setFocus();
+        for (QWidget* next : std::initializer_list<QWidget*>{controls.edtI, controls.edtJ,
+                                                             controls.edtK, controls.StGr1}) {
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(form.focusWidget(), next);
+        }
+        for (const digitwin::UpDown* upDown : {controls.udI, controls.udJ, controls.udK}) {
+            QCOMPARE(upDown->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
     // The full board and the separators come first, then the box; only
     // after it GameActive and the buttons change.
     void winningMove() {

@@ -176,11 +176,12 @@ TEST_F(Win32ViewTest, StartsWithTheGridFocusedAndThePlayButtonsDisabled) {
     }
 }
 
-TEST_F(Win32ViewTest, TabFollowsTheTabOrderAndSkipsTheFlatButtons) {
+// One stop a value: the edit, whose Up and Down keys step its up-down.
+TEST_F(Win32ViewTest, TabFollowsTheTabOrderAndSkipsTheFlatButtonsAndUpDowns) {
     view_.SetPlayButtonEnabled(PlayButton::bbMakeChoice, true);
     view_.SetPlayButtonEnabled(PlayButton::sbHelp, true);
     view_.SetPlayButtonEnabled(PlayButton::sbAuto, true);
-    const int order[] = {IdEdtI, IdUdI, IdEdtJ, IdUdJ, IdEdtK, IdUdK, IdBbMakeChoice, IdStGr1};
+    const int order[] = {IdEdtI, IdEdtJ, IdEdtK, IdBbMakeChoice, IdStGr1};
     for (const int id : order) {
         Press(VK_TAB);
         EXPECT_EQ(GetDlgCtrlID(GetFocus()), id);
