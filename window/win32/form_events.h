@@ -21,6 +21,10 @@ class FormEvents final : public ViewEvents {
     void bbMakeChoiceClick() override { form_.bbMakeChoiceClick(); }
     void sbAutoClick() override { form_.sbAutoClick(); }
     void sbHelpClick() override { form_.sbHelpClick(); }
+    void StGr1KeyPress(int row, int column, char key) override {
+        form_.StGr1KeyPress(row, column, key);
+    }
+    void RepeatAnnouncement() override { form_.RepeatAnnouncement(); }
 
   private:
     TfrmMain& form_;

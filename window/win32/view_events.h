@@ -19,6 +19,9 @@ class ViewEvents {
     virtual void bbMakeChoiceClick() = 0;
     virtual void sbAutoClick() = 0;
     virtual void sbHelpClick() = 0;
+    // A character typed on the grid, whose current cell is (row, column).
+    virtual void StGr1KeyPress(int row, int column, char key) = 0;
+    virtual void RepeatAnnouncement() = 0;  // F5
 };
 
 }  // namespace digitwin::win32

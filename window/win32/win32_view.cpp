@@ -490,9 +490,20 @@ bool Win32View::TranslateKey(const MSG& message) {
                 if (!repeated)
                     SendMessageW(sbAuto_.Handle(), BM_CLICK, 0, 0);
                 return true;
+            case VK_F5:
+                if (!repeated)
+                    events_->RepeatAnnouncement();
+                return true;
             default:
                 return false;
         }
+    }
+    // A character typed on the grid: the form makes a digit a move there.
+    if (message.message == WM_CHAR && grid_ != nullptr && GetFocus() == grid_->Handle() &&
+        message.wParam > L' ' && message.wParam < 0x7F) {
+        events_->StGr1KeyPress(grid_->SelectedRow(), grid_->SelectedColumn(),
+                               static_cast<char>(message.wParam));
+        return true;
     }
     // The characters of the keys handled above would only make an edit beep.
     if (message.message == WM_CHAR && (message.wParam == L'\r' || message.wParam == L'\t')) {

@@ -49,6 +49,11 @@ class RecordingEvents final : public ViewEvents {
     void bbMakeChoiceClick() override { calls.emplace_back("bbMakeChoiceClick"); }
     void sbAutoClick() override { calls.emplace_back("sbAutoClick"); }
     void sbHelpClick() override { calls.emplace_back("sbHelpClick"); }
+    void StGr1KeyPress(int row, int column, char key) override {
+        calls.push_back("StGr1KeyPress " + std::to_string(row) + " " + std::to_string(column) +
+                        " " + std::string(1, key));
+    }
+    void RepeatAnnouncement() override { calls.emplace_back("RepeatAnnouncement"); }
 };
 
 using Calls = std::vector<std::string>;
@@ -174,6 +179,37 @@ TEST_F(Win32ViewTest, StartsWithTheGridFocusedAndThePlayButtonsDisabled) {
     for (const int id : {IdEdtI, IdEdtJ, IdEdtK}) {
         EXPECT_NE(style(id) & ES_READONLY, 0) << id;
     }
+}
+
+// A character typed on the grid goes to the form with the current cell;
+// typed elsewhere, it does not. F5 asks for the last announcement again.
+TEST_F(Win32ViewTest, GridPassesTypedCharactersAndF5Repeats) {
+    const auto type = [this](wchar_t character) {
+        PostMessageW(GetFocus(), WM_CHAR, character, 1);
+        Pump();
+    };
+    SetFocus(Control(IdStGr1));
+    Press(VK_RIGHT);
+    Press(VK_DOWN);
+    type(L'7');
+    type(L'a');
+    type(L' ');
+    type(L'\x0416');  // a Cyrillic letter: no character of a move
+    SetFocus(Control(IdEdtI));
+    type(L'5');
+    Press(VK_F5);
+    Press(VK_F5, true);
+    EXPECT_EQ(events_.calls,
+              (Calls{"StGr1KeyPress 2 2 7", "StGr1KeyPress 2 2 a", "RepeatAnnouncement"}));
+}
+
+// The form sets an up-down for a move typed on the grid: its edit shows it.
+TEST_F(Win32ViewTest, SetUpDownPositionShowsInItsEdit) {
+    view_.SetUpDownPosition(UpDownId::udJ, 7);
+    EXPECT_EQ(view_.UpDownPosition(UpDownId::udJ), 7);
+    wchar_t text[8] = {};
+    GetWindowTextW(Control(IdEdtJ), text, 8);
+    EXPECT_EQ(std::wstring(text), L"7");
 }
 
 // One stop a value: the edit, whose Up and Down keys step its up-down.
