@@ -26,27 +26,52 @@ QChar MnemonicOf(const QString& text) {
     return QChar(static_cast<char16_t>(mnemonic[0].key())).toUpper();
 }
 
+// Opens the menu of item in the menu bar with its first item selected, as a
+// menu opened from the keyboard is, so that a screen reader says that item.
+void OpenWithFirstItem(QMenuBar& menuBar, QAction* item) {
+    menuBar.setActiveAction(item);
+    QMenu* menu = item->menu();
+    if (menu == nullptr || !menu->isVisible()) {
+        return;
+    }
+    const QList<QAction*> entries = menu->actions();
+    const auto first = std::find_if(entries.begin(), entries.end(), [](const QAction* a) {
+        return a->isVisible() && a->isEnabled() && !a->isSeparator();
+    });
+    if (first != entries.end()) {
+        menu->setActiveAction(*first);
+    }
+}
+
 // Turns the Latin letters of the menus' Alt letters into the Cyrillic ones
-// on the same keys.
+// on the same keys, and opens a menu bar's item by its Alt letter with its
+// first item selected.
 class MenuKeys : public QObject {
   public:
     explicit MenuKeys(QMainWindow& window) : QObject(&window), window_(window) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) {
+        const bool shortcut = event->type() == QEvent::ShortcutOverride;
+        if (event->type() != QEvent::KeyPress && !shortcut) {
             return false;
         }
         const auto& key = *static_cast<QKeyEvent*>(event);
-        const QChar letter = CyrillicOnSameKey(key.key());
-        if (letter.isNull()) {
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            const QChar letter = CyrillicOnSameKey(key.key());
+            return !shortcut && !letter.isNull() && PassAsCyrillic(*menu, key, letter);
+        }
+        if (key.modifiers() != Qt::AltModifier) {
             return false;
         }
-        if (auto* menu = qobject_cast<QMenu*>(watched)) {
-            return PassAsCyrillic(*menu, key, letter);
+        // The Alt letter of a menu bar's item, typed in either layout: taken
+        // before the menu bar's own shortcut, which would open the menu with
+        // no item selected.
+        QChar letter = CyrillicOnSameKey(key.key());
+        if (letter.isNull() && !key.text().isEmpty()) {
+            letter = key.text().front().toUpper();
         }
-        // An Alt letter that no shortcut took: the menu bar's item on that key.
-        if (key.modifiers() != Qt::AltModifier) {
+        if (letter.isNull()) {
             return false;
         }
         const QList<QAction*> items = window_.menuBar()->actions();
@@ -56,7 +81,11 @@ class MenuKeys : public QObject {
         if (item == items.end()) {
             return false;
         }
-        window_.menuBar()->setActiveAction(*item);
+        if (shortcut) {
+            event->accept();  // no shortcut: the key press comes here instead
+        } else {
+            OpenWithFirstItem(*window_.menuBar(), *item);
+        }
         return true;
     }
 
@@ -115,7 +144,7 @@ void InstallMenuKeys(QMainWindow& window) {
     QObject::connect(openMenu, &QShortcut::activated, menuBar, [menuBar] {
         const QList<QAction*> items = menuBar->actions();
         if (!items.isEmpty()) {
-            menuBar->setActiveAction(items.first());
+            OpenWithFirstItem(*menuBar, items.first());
         }
     });
     auto* keys = new MenuKeys(window);

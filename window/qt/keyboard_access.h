@@ -17,7 +17,8 @@ namespace digitwin {
 // the key binding a screen reader says.
 void GiveButtonKey(QAbstractButton& button, const QKeySequence& key);
 
-// F10 opens the first menu of window's menu bar. The menus' Alt letters,
+// F10 opens the first menu of window's menu bar, and an Alt letter the menu
+// on that letter, each with its first item selected. The menus' Alt letters,
 // which are Cyrillic, also work when the Latin layout is active: the Latin
 // letter on the same key of a Russian keyboard (QWERTY over ЙЦУКЕН) stands
 // for it, in the menu bar and in an open menu.

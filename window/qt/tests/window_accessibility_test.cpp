@@ -286,18 +286,21 @@ class WindowAccessibilityTest : public QObject {
 
     // F10 opens the first menu; an Alt letter typed in the Latin layout
     // opens the menu on that key, and a letter in an open menu its item.
+    // A menu opened so has its first item selected, which is said.
     void theMenuOpensFromTheKeyboardInEitherLayout() {
         MainWindow form;
         ShowActive(form);
         const FormControls controls = Controls(form);
         QTest::keyClick(controls.StGr1, Qt::Key_F10);
         QTRY_VERIFY(controls.N1->isVisible());
+        QCOMPARE(controls.N1->activeAction(), controls.N2);
         QTest::keyClick(controls.N1, Qt::Key_Escape);
         QTest::keyClick(controls.MainMenu1, Qt::Key_Escape);
         QTRY_VERIFY(!controls.N1->isVisible());
 
         QTest::keyClick(controls.StGr1, Qt::Key_G, Qt::AltModifier);  // П: "&Помощь"
         QTRY_VERIFY(controls.N5->isVisible());
+        QCOMPARE(controls.N5->activeAction(), controls.N7);
         ModalAnswerer answerer;
         QTest::keyClick(controls.N5, Qt::Key_J);  // О: "&О программе..."
         QTRY_COMPARE(answerer.boxes.size(), 1);
@@ -311,6 +314,7 @@ class WindowAccessibilityTest : public QObject {
         QTest::sendKeyEvent(QTest::Release, controls.StGr1, ef, QStringLiteral("ф"),
                             Qt::AltModifier);
         QTRY_VERIFY(controls.N1->isVisible());
+        QCOMPARE(controls.N1->activeAction(), controls.N2);
         answerer.QueueDialogAnswer(example_);
         QTest::keyClick(controls.N1, Qt::Key_P);  // З: "&Загрузить из файла..."
         QTRY_COMPARE(form.Form().Game().emptyCount, 40);
