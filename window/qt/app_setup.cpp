@@ -9,6 +9,7 @@
 
 #include "announcer.h"
 #include "app_fonts.h"
+#include "focus_style.h"
 #include "grid_accessible.h"
 #include "up_down.h"
 
@@ -33,6 +34,7 @@ void SetUpApplication() {
     InstallGridAccessibility();
     InstallAnnouncerAccessibility();
     SetUpFonts();
+    InstallFocusFrameStyle();
 }
 
 }  // namespace digitwin

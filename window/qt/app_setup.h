@@ -8,7 +8,8 @@ namespace digitwin {
 // Keeps Qt from writing settings of its own (its file dialog would), loads
 // Qt's own Russian texts (the file dialog's captions and buttons, the message
 // boxes' buttons), registers the accessibility of the window's own controls,
-// and sets up the fonts (see SetUpFonts).
+// sets up the fonts (see SetUpFonts) and shows the focus on every control that
+// has it (see focus_style.h).
 void SetUpApplication();
 
 }  // namespace digitwin

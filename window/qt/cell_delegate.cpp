@@ -53,9 +53,14 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
         focus.backgroundColor = background;
+
         const QWidget* widget = option.widget;
         QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        // The style's frame is a shade of the selection the cell is filled
+        // with; a line in the text's colour inside it makes it plain.
+        painter->setPen(foreground);
+        painter->drawRect(option.rect.adjusted(2, 2, -3, -3));
     }
     painter->restore();
 }

@@ -3,6 +3,7 @@
 // default button on Enter, the button pictures, bbCancel that is never
 // pressed.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -116,6 +117,51 @@ class WindowControlsTest : public QObject {
             (loaded ? 40 - form.Form().Game().emptyCount : 0) + int(answerer.boxes.size());
         QCOMPARE(made, moves);
         QCOMPARE(clicks.size(), moves);
+    }
+
+    // Every control that takes the focus shows it: the window as painted
+    // with the focus on the control differs from the window with the focus
+    // elsewhere, whether the focus came by Tab, by a load or by the mouse.
+    void focusIsVisibleOnEveryControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("reason");
+        for (const char* control : {"StGr1", "edtI", "edtJ", "edtK", "bbMakeChoice"}) {
+            QTest::addRow("%s by Tab", control) << control << int(Qt::TabFocusReason);
+            QTest::addRow("%s by the mouse", control) << control << int(Qt::MouseFocusReason);
+        }
+        QTest::newRow("StGr1 by a load") << "StGr1" << int(Qt::OtherFocusReason);
+    }
+
+    void focusIsVisibleOnEveryControl() {
+        QFETCH(QString, control);
+        QFETCH(int, reason);
+        MainWindow form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, puzzle_);
+        QApplication::setActiveWindow(&form);
+        Controls(form).Timer1->stop();
+        auto* target = form.findChild<QWidget*>(control);
+        QVERIFY(target != nullptr);
+        // The focus elsewhere: on an edit, or on the grid for an edit.
+        QWidget* other = control == QStringLiteral("StGr1")
+                             ? static_cast<QWidget*>(Controls(form).edtK)
+                             : Controls(form).StGr1;
+        const auto shot = [&form](QWidget* focused, Qt::FocusReason why) {
+            focused->setFocus(why);
+            QApplication::processEvents();
+            return form.grab().toImage();
+        };
+        const QImage elsewhere = shot(other, Qt::FocusReason(reason));
+        const QImage focused = shot(target, Qt::FocusReason(reason));
+        QVERIFY(target->hasFocus());
+        // Only the target's own area counts: the other control's focus
+        // leaving changes pixels too.
+        const QRect area =
+            target->geometry().translated(target->parentWidget()->mapTo(&form, QPoint()));
+        QVERIFY2(focused.copy(area) != elsewhere.copy(area), qPrintable(control));
     }
 
     void cancelButtonIsNeverPressed() {

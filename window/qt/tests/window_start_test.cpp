@@ -183,6 +183,7 @@ class WindowStartTest : public QObject {
         Controls(form).StGr1->SetCellText(1, 1, QStringLiteral("8"));
         Controls(form).StGr1->SetCellText(2, 1, QStringLiteral("8888888888"));
         Controls(form).StGr1->clearSelection();
+        Controls(form).StGr1->clearFocus();  // its focus frame is a test of its own
         const QImage image = Controls(form).StGr1->viewport()->grab().toImage();
         const QPalette palette = Controls(form).StGr1->palette();
         // Header cells in the button-face colour of the active palette,
@@ -225,6 +226,7 @@ class WindowStartTest : public QObject {
         digitwin::BoardGrid& grid = *Controls(form).StGr1;
         grid.SetCellText(3, 2, QStringLiteral(" "));
         grid.setCurrentCell(2, 3);
+        grid.clearFocus();  // its focus frame is a test of its own
         const QImage image = grid.viewport()->grab().toImage();
         const QPalette palette = grid.palette();
         const QColor base = palette.color(QPalette::Active, QPalette::Base);
