@@ -207,6 +207,7 @@ bool Win32View::Create(ViewEvents& events) {
         DestroyMenu(menu);
         return false;
     }
+    SendMessageW(made, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     events_->FormCreate();
     return true;
 }
@@ -628,6 +629,18 @@ LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // closed, but its menus stay shut.
             if (busy_ && ((wParam & 0xFFF0) == SC_KEYMENU || (wParam & 0xFFF0) == SC_MOUSEMENU)) {
                 return 0;
+            }
+            break;
+        case WM_CHANGEUISTATE:
+            // The focus frames stay shown: the system would hide them until
+            // a key is pressed, so the grid focused by a load or a button
+            // clicked would show no focus.
+            if (LOWORD(wParam) == UIS_SET && (HIWORD(wParam) & UISF_HIDEFOCUS) != 0) {
+                const WORD others = HIWORD(wParam) & ~UISF_HIDEFOCUS;
+                if (others == 0) {
+                    return 0;
+                }
+                wParam = MAKEWPARAM(UIS_SET, others);
             }
             break;
         case WM_CLOSE:

@@ -181,6 +181,17 @@ TEST_F(Win32ViewTest, StartsWithTheGridFocusedAndThePlayButtonsDisabled) {
     }
 }
 
+// The focus frames are shown from the start, not only once a key has been
+// pressed: a student who has just loaded a puzzle sees where the focus is.
+TEST_F(Win32ViewTest, FocusFramesAreShownFromTheStart) {
+    // As the system asks a window to hide them where its keyboard cues are
+    // off until the Alt key is pressed.
+    SendMessageW(view_.Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    for (const int id : {IdStGr1, IdEdtI, IdEdtJ, IdEdtK, IdBbMakeChoice, IdBbCancel}) {
+        EXPECT_EQ(SendMessageW(Control(id), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0) << id;
+    }
+}
+
 // A character typed on the grid goes to the form with the current cell;
 // typed elsewhere, it does not. F5 asks for the last announcement again.
 TEST_F(Win32ViewTest, GridPassesTypedCharactersAndF5Repeats) {
