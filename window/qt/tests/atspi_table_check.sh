@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Reads the board as a screen reader does, over the AT-SPI bus: starts the
 # window, finds the grid "Матрица игры" in the accessible tree of its
-# application, and checks the table's size, a cell's name and its headers.
+# application, and checks its 81 cells and a cell's name, and that it offers
+# no table interface, over which Orca reads a whole row on a move up or down.
 # Runs where with-accessibility-bus.sh has started the bus.
 #   atspi_table_check.sh DIGITWIN
 set -eu
@@ -55,10 +56,9 @@ grid=""
 while [ -z "$grid" ] && [ -s "$queue" ]; do
     path=$(head -n 1 "$queue")
     sed -i 1d "$queue"
-    # Its label has the same name: the grid is the one that is a table.
+    # Its label has the same name: the grid is the one with the table's role.
     if [ "$(name_of "$path")" = "Матрица игры" ] &&
-        call "$path" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Table NRows \
-            >/dev/null 2>&1; then
+        [ "$(call "$path" org.a11y.atspi.Accessible.GetRoleName)" = "('table',)" ]; then
         grid=$path
         break
     fi
@@ -70,13 +70,11 @@ expect() {  # WHAT ACTUAL EXPECTED
     [ "$2" = "$3" ] || fail "$1: \"$2\", not \"$3\""
     echo "ok $1: $2"
 }
-rows=$(call "$grid" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Table NRows)
-columns=$(call "$grid" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Table NColumns)
-expect "rows" "$rows" "(<9>,)"
-expect "columns" "$columns" "(<9>,)"
-cell=$(call "$grid" org.a11y.atspi.Table.GetAccessibleAt 4 2 | paths_in)
+children=$(call "$grid" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible ChildCount)
+expect "cells" "$children" "(<81>,)"
+cell=$(call "$grid" org.a11y.atspi.Accessible.GetChildAtIndex 38 | paths_in)
 expect "the cell at row 5, column 3" "$(name_of "$cell")" "строка 5, столбец 3, пусто"
-header=$(call "$grid" org.a11y.atspi.Table.GetColumnHeader 2 | paths_in)
-expect "the header of column 3" "$(name_of "$header")" "столбец 3"
-header=$(call "$grid" org.a11y.atspi.Table.GetRowHeader 8 | paths_in)
-expect "the header of row 9" "$(name_of "$header")" "строка 9"
+if call "$grid" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Table NRows >/dev/null 2>&1; then
+    fail "the grid offers a table interface"
+fi
+echo "ok no table interface"

@@ -6,10 +6,12 @@
 # speech-dispatcher speaking through espeak-ng into an ALSA file that no sound
 # card plays, and Orca, whose debug file records every utterance. The window
 # is driven with keys alone, typed on the X server's keyboard: F10 and an Alt
-# letter for the menus, the file dialog, the arrow keys, Tab, F2, F3, Enter
-# and the message boxes. Neither the user's screen reader nor their settings
+# letter for the menus, the file dialog, the arrow keys, a digit, Tab, F2,
+# F3, F5, Enter and the message boxes; Orca keeps its default settings. Neither the user's screen reader nor their settings
 # take part.
 #   orca_speech_check.sh AT-SPI-BUS-LAUNCHER DIGITWIN PUZZLE-FILE
+# With ORCA_SPEECH_CHECK_KEEP=DIR the scratch folder, with every record of
+# Orca and of speech-dispatcher, is copied to DIR at the end.
 # Where it may (as root), it runs in a process namespace of its own: Orca
 # starts only once for a user and would refuse to run beside another test's
 # or the user's own, and every process left there ends with the test. Without
@@ -50,6 +52,9 @@ cleanup() {
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    if [ -n "${ORCA_SPEECH_CHECK_KEEP-}" ]; then
+        rm -rf "$ORCA_SPEECH_CHECK_KEEP" && cp -r "$scratch" "$ORCA_SPEECH_CHECK_KEEP"
+    fi
     rm -rf "$scratch"
     exit "$status"
 }
@@ -132,8 +137,10 @@ unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SPEECH
 cat >"$HOME/.asoundrc" <<EOF
 pcm.!default { type file slave.pcm "null" file "$scratch/speech.raw" format "raw" }
 EOF
+# Its log at level 5 records each message as it hands it to the
+# synthesizer, which tells a message spoken from one only queued.
 cat >"$scratch/speech-dispatcher/speechd.conf" <<EOF
-LogLevel 3
+LogLevel 5
 LogDir "$scratch/speech-dispatcher"
 AudioOutputMethod "alsa"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
@@ -191,8 +198,7 @@ started $orca
 # What Orca says in answer to a key comes after the utterances spoken before
 # it; within that answer the order of the window's events is left open.
 before=0  # utterances spoken before the last key
-# Orca may name the row's or the column's header before a cell, or read the
-# cell's whole row instead, as the keys and its events happen to meet.
+# An utterance matches a text alone, or after a header of Orca's own.
 said() {  # TEXT: spoken since the last key, alone or after a header, with or without a full stop
     spoken | tail -n +$((before + 1)) | awk -v text="$1" '
         function ends(line, t) {
@@ -213,6 +219,46 @@ key() {  # KEY...: typed on the keyboard, to the window that has the focus
     before=$(spoken | wc -l)
     xdotool key --delay 100 "$@"
 }
+# The first cell Orca named since the last key, as "строка R, столбец C".
+first_cell() {
+    spoken | tail -n +$((before + 1)) |
+        grep -o 'строка [1-9], столбец [1-9]' | head -n 1
+}
+# A cell after a key: named within 1.5 s, with no other cell before it and
+# no header, since the name says its row and column.
+expect_cell_alone() {  # WHAT TEXT
+    tries=0
+    until said "$2"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 15 ] || fail "expected \"$2\" ($1) within 1.5 s"
+        sleep 0.1
+    done
+    place=$(echo "$2" | grep -o 'строка [1-9], столбец [1-9]')
+    [ "$(first_cell)" = "$place" ] || fail "$1: \"$(first_cell)\" was said before \"$2\""
+    headers=$(spoken | tail -n +$((before + 1)) | grep ' header ' || true)
+    [ -z "$headers" ] || fail "$1: a header was said: $headers"
+    echo "ok $1: $2"
+}
+# What speech-dispatcher gave the synthesizer: the text of each message it
+# began to speak, which a key pressed later cannot take back.
+# Its record marks each word of a message, so PATTERN is matched word by
+# word: "notification <mark[^>]*>тупик".
+begun() {  # PATTERN: a message that matches it was handed to the synthesizer
+    grep -q "MSG before index marking: .*$1" "$scratch/speech-dispatcher/speech-dispatcher.log"
+}
+# A puzzle of the solved grid, with each ROW COLUMN DIGIT written over it;
+# the digit 0 makes the cell empty.
+puzzle_file() {  # NAME [ROW COLUMN DIGIT]...
+    file=$scratch/$1
+    shift
+    printf '%s\n' "1 2 3 4 5 6 7 8 9" "4 5 6 7 8 9 1 2 3" "7 8 9 1 2 3 4 5 6" \
+        "2 3 4 5 6 7 8 9 1" "5 6 7 8 9 1 2 3 4" "8 9 1 2 3 4 5 6 7" \
+        "3 4 5 6 7 8 9 1 2" "6 7 8 9 1 2 3 4 5" "9 1 2 3 4 5 6 7 8" >"$file"
+    while [ "$#" -ge 3 ]; do
+        sed -i "$1s/[0-9]/$3/$2" "$file"
+        shift 3
+    done
+}
 
 expect "Orca's greeting" "Screen reader on"
 
@@ -221,71 +267,127 @@ cp "$puzzle" "$scratch/cydokyp1.txt"
 (cd "$scratch" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") >"$scratch/digitwin.log" 2>&1 &
 started $!
 expect "the window" "Судоку frame"
-expect "the grid with the focus" "Матрица игры:"
+expect "the grid's current cell with the focus" "строка 1, столбец 1, пусто"
 
 key F10
-expect "the menu by F10" "Файл"
-key Down
-expect "the menu's first item" "Загрузить из файла..."
+expect "the menu's first item by F10" "Загрузить из файла..."
 key Return
 expect "the file dialog" "Открыть файл с матрицей игры dialog"
 key Return
 expect "the load" "notification загружено cydokyp1.txt, пустых клеток 53"
-# Entering the grid, Orca reads the current cell's whole row.
-expect "the current cell after the load" "строка 1, столбец 1: пусто"
-expect "the end of its row" "строка 1, столбец 9: пусто"
+expect "the current cell after the load" "строка 1, столбец 1, пусто"
 key Right
-expect "a cell after Right" "строка 1, столбец 2: пусто"
+expect_cell_alone "a cell after Right" "строка 1, столбец 2, пусто"
 key Right
-expect "a given after Right" "строка 1, столбец 3: 1, дано"
+expect_cell_alone "a given after Right" "строка 1, столбец 3, 1, дано"
+key Down
+expect_cell_alone "a given after Down" "строка 2, столбец 3, 9, дано"
+key Up
+expect_cell_alone "a given after Up" "строка 1, столбец 3, 1, дано"
 
 key F2
-expect "the hints" "notification клеток с двумя вариантами: 6, с одним: 1"
+expect "the hints" "notification клеток с двумя вариантами 6, с одним 1"
 key Left Left
-expect "a cell's two candidates" "строка 1, столбец 1: варианты 3 и 7"
-key Down Down Down Down Down Down Down Down
-expect "the last row, to its end" "строка 9, столбец 9: пусто"
+expect "a cell's two candidates" "строка 1, столбец 1, варианты 3 и 7"
+key Down
+expect_cell_alone "a cell after Down" "строка 2, столбец 1, пусто"
+key Down Down Down Down Down Down Down
+expect "the last row" "строка 9, столбец 1, пусто"
 key Right Right Right Right Right Right Right
-expect "a cell's one candidate" "строка 9, столбец 8: один вариант, 7"
+expect "a cell's one candidate" "строка 9, столбец 8, один вариант 7"
 
 key F3
-expect "the auto-move" "notification заполнено клеток: 1; строка 9, столбец 8: 7"
+expect "the auto-move" "notification заполнено клеток 1, строка 9, столбец 8, 7"
 
-# The move 3 at row 1, column 1, from the keyboard: each up-down from its
+# The move 3 at row 1, column 1, from the keyboard: each field from its
 # lowest up, then Enter. A key is sent to the control that has the focus when
 # it arrives, and Qt holds it back while the screen reader looks at it, so
 # the keys after a Tab wait until Orca has followed the focus.
 key Tab
-expect "the row's edit" "Строка 5 spin button"
+expect "the row's field" "Строка 5 spin button"
 key Down Down Down Down Down Down Down Down
 key Tab
-expect "the row's up-down" "Строка 1 spin button"
-key Tab
-expect "the column's edit" "Столбец 5 spin button"
+expect "the column's field, the next stop" "Столбец 5 spin button"
 key Down Down Down Down Down Down Down Down
 key Tab
-expect "the column's up-down" "Столбец 1 spin button"
-key Tab
-expect "the value's edit" "Значение 5 spin button"
+expect "the value's field" "Значение 5 spin button"
 key Down Down Down Down Down Down Down Down Up Up
 key Return
-expect "the move" "notification строка 1, столбец 1: 3"
+expect "the move" "notification строка 1, столбец 1, 3"
 
-# A refused move: the message box is read, and closing it by Enter gives the
-# focus back.
+# A refused move: its reason in Russian, then the message box; closing it by
+# Enter gives the focus back.
 key Return
+expect "the refusal's reason" "notification ход невозможен, клетка уже заполнена"
 expect "the refusal" "It's impossible! Try again..."
 expect "the box's button" "OK push button"
 key Return
-expect "the value's edit after the box" "Значение 3 spin button"
+expect "the value's field after the box" "Значение 3 spin button"
 
 # The menu by its Alt letter in the Latin layout: Alt+G for Alt+П.
 key alt+g
-expect "the help menu by Alt+G" "Помощь"
+expect "the help menu's first item by Alt+G" "Разделители"
 key Up
 expect "the help menu's last item" "О программе..."
 key Return
 expect "the about box" "Специально для лекции по ПЯВУ Расставьте цифры от 1 до 9 так, чтобы они не повторялись в строке, столбце, квадрате..."
 expect "the box's button" "OK push button"
 key Return
-expect "the value's edit after the box" "Значение 3 spin button"
+expect "the value's field after the box" "Значение 3 spin button"
+
+# A move by an arrow and a digit on the grid: (1, 2) takes 2.
+key shift+Tab shift+Tab shift+Tab
+expect "the grid again" "строка 9, столбец 8, 7"
+key Up Up Up Up Up Up Up Up Left Left Left Left Left Left
+expect "the cell of the move" "строка 1, столбец 2, пусто"
+key 2
+expect "the move by a digit" "notification строка 1, столбец 2, 2"
+
+# A game won by F3: the win is spoken, not only queued, although a key
+# comes 0.5 s after the command.
+load() {  # FILE: typed into the file dialog
+    key F10
+    expect "the menu's first item" "Загрузить из файла..."
+    key Return
+    expect "the file dialog" "Открыть файл с матрицей игры dialog"
+    # The dialog is in the scratch folder: the name alone, typed over the
+    # last path, which is selected. Few keys, so Orca's queue of events
+    # never floods and drops the announcement of the load.
+    key ctrl+a
+    xdotool type --delay 100 "$1"
+    sleep 1
+    key Return
+}
+puzzle_file win.txt 1 1 0 2 5 0 3 9 0 4 2 0 5 6 0 6 4 0 7 7 0 8 3 0 9 8 0
+load win.txt
+expect "the winnable load" "notification загружено win.txt, пустых клеток 9"
+expect "the current cell after the load" "строка 1, столбец 2, 2, дано"
+key F3
+sleep 0.5
+xdotool key shift
+expect "the win first" "notification Вы выиграли! заполнено клеток 9, строка 1, столбец 1, 1, строка 2, столбец 5, 8, строка 3, столбец 9, 6, и ещё 6"
+wait_until "the win to be spoken" begun "Вы <mark[^>]*>выиграли!"
+echo "ok the win was spoken"
+expect "the win's box" "Вы выиграли!"
+key Return
+key F5
+expect "the whole list again by F5" "notification Вы выиграли! заполнено клеток 9, строка 1, столбец 1, 1, строка 2, столбец 5, 8, строка 3, столбец 9, 6, строка 4, столбец 2, 3, строка 5, столбец 6, 1, строка 6, столбец 4, 2, строка 7, столбец 7, 9, строка 8, столбец 3, 8, строка 9, столбец 8, 7"
+
+# A dead end, likewise: (1, 1) lacks only 1, which column 1 holds in row 4.
+puzzle_file deadend.txt 1 1 0 4 1 1
+load deadend.txt
+expect "the dead end's load" "notification загружено deadend.txt, пустых клеток 1"
+expect "the current cell after the load" "строка 1, столбец 2, 2, дано"
+key F2
+sleep 0.5
+xdotool key shift
+expect "the dead end first" "notification тупик, строка 1, столбец 1"
+wait_until "the dead end to be spoken" begun "notification <mark[^>]*>тупик"
+echo "ok the dead end was spoken"
+key Return
+
+# Nothing the window says is punctuation read out as a word; the file
+# dialog is Qt's own, with its own texts ("Имя файла:").
+punctuated=$(spoken | grep -n '[:;]' | grep -v -e 'Открыть файл' -e '^[0-9]*:Имя файла: ' || true)
+[ -z "$punctuated" ] || fail "spoken with a colon or a semicolon: $punctuated"
+echo "ok no colon or semicolon was spoken"

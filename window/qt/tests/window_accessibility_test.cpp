@@ -27,10 +27,6 @@ using namespace digitwin::test;
 
 namespace {
 
-QAccessibleTableInterface* TableOf(const MainWindow& form) {
-    return QAccessible::queryAccessibleInterface(Controls(form).StGr1)->tableInterface();
-}
-
 QString NameOf(QAccessibleInterface* accessible) {
     return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
 }
@@ -63,17 +59,16 @@ class WindowAccessibilityTest : public QObject {
     }
 
     // Row 1 of the example after a hint: 7 in column 3, " <28> " in column 1,
-    // " <2> " in column 2.
-    void boardIsANineByNineTableWithNamedHeaders() {
+    // " <2> " in column 2. The grid is its 81 cells, named by their places,
+    // and offers no table, over which a screen reader would read a whole row
+    // on each move up or down.
+    void boardIsEightyOneNamedCells() {
         MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, example_);
         Controls(form).sbHelp->click();
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Controls(form).StGr1);
-        QAccessibleTableInterface* table = TableOf(form);
-        QVERIFY(table != nullptr);
-        QCOMPARE(table->rowCount(), 9);
-        QCOMPARE(table->columnCount(), 9);
+        QVERIFY(grid->tableInterface() == nullptr);
         QCOMPARE(grid->childCount(), 81);
 
         struct Expected {
@@ -85,30 +80,19 @@ class WindowAccessibilityTest : public QObject {
               Expected{1, 2, QStringLiteral("строка 1, столбец 2, один вариант 2")},
               Expected{1, 3, QStringLiteral("строка 1, столбец 3, 7, дано")},
               Expected{9, 9, QStringLiteral("строка 9, столбец 9, варианты 2 и 8")}}) {
-            QAccessibleInterface* accessible = table->cellAt(cell.row - 1, cell.column - 1);
+            const int index = (cell.row - 1) * 9 + cell.column - 1;
+            QAccessibleInterface* accessible = grid->child(index);
             QCOMPARE(NameOf(accessible), cell.name);
             QCOMPARE(accessible->role(), QAccessible::Cell);
-            QAccessibleTableCellInterface* place = accessible->tableCellInterface();
-            QCOMPARE(place->rowIndex(), cell.row - 1);
-            QCOMPARE(place->columnIndex(), cell.column - 1);
-            QCOMPARE(NameOf(place->rowHeaderCells().value(0)),
-                     QStringLiteral("строка %1").arg(cell.row));
-            QCOMPARE(NameOf(place->columnHeaderCells().value(0)),
-                     QStringLiteral("столбец %1").arg(cell.column));
-            // The same cell by its child index, by its place on the screen,
-            // and as the table of its own.
-            const int index = grid->indexOfChild(accessible);
-            QCOMPARE(index, (cell.row - 1) * 9 + cell.column - 1);
-            QCOMPARE(grid->child(index), accessible);
+            // The same cell by its child index and by its place on the screen.
+            QCOMPARE(grid->indexOfChild(accessible), index);
             QCOMPARE(
                 grid->childAt(accessible->rect().center().x(), accessible->rect().center().y()),
                 accessible);
-            QCOMPARE(place->table(), grid);
+            QCOMPARE(accessible->parent(), grid);
         }
-        QCOMPARE(table->rowDescription(3), QStringLiteral("строка 4"));
-        QCOMPARE(table->columnDescription(7), QStringLiteral("столбец 8"));
-        QVERIFY(table->cellAt(9, 0) == nullptr);
-        QVERIFY(table->cellAt(0, -1) == nullptr);
+        QVERIFY(grid->child(81) == nullptr);
+        QVERIFY(grid->child(-1) == nullptr);
     }
 
     // A load, a move, an auto-move, a hint display and a dead end: one

@@ -239,11 +239,9 @@ class WindowFirstUseTest : public QObject {
         answerer.QueueDialogAnswer(dir_.filePath("example.txt"));
         Controls(form).N2->trigger();
         Controls(form).sbHelp->click();  // row 1, column 2 shows " <2> "
-        QAccessibleTableInterface* table =
-            QAccessible::queryAccessibleInterface(Controls(form).StGr1)->tableInterface();
-        QVERIFY(table != nullptr);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Controls(form).StGr1);
         auto name = [&](int row, int column) {
-            return table->cellAt(row, column)->text(QAccessible::Name);
+            return grid->child(row * 9 + column)->text(QAccessible::Name);
         };
         QCOMPARE(name(0, 2), QStringLiteral("строка 1, столбец 3, 7, дано"));
         QCOMPARE(name(0, 1), QStringLiteral("строка 1, столбец 2, один вариант 2"));
