@@ -373,15 +373,16 @@ key Return
 key F5
 expect "the whole list again by F5" "notification Вы выиграли! заполнено клеток 9, строка 1, столбец 1, 1, строка 2, столбец 5, 8, строка 3, столбец 9, 6, строка 4, столбец 2, 3, строка 5, столбец 6, 1, строка 6, столбец 4, 2, строка 7, столбец 7, 9, строка 8, столбец 3, 8, строка 9, столбец 8, 7"
 
-# A dead end, likewise: (1, 1) lacks only 1, which column 1 holds in row 4.
-puzzle_file deadend.txt 1 1 0 4 1 1
+# A dead end, likewise: (1, 1) lacks only 1, which column 1 holds in row 6,
+# where the 1 of (6, 3) moved; (6, 3) lacks only 8, which column 3 holds.
+puzzle_file deadend.txt 1 1 0 6 1 1 6 3 0
 load deadend.txt
-expect "the dead end's load" "notification загружено deadend.txt, пустых клеток 1"
+expect "the dead end's load" "notification загружено deadend.txt, пустых клеток 2"
 expect "the current cell after the load" "строка 1, столбец 2, 2, дано"
 key F2
 sleep 0.5
 xdotool key shift
-expect "the dead end first" "notification тупик, строка 1, столбец 1"
+expect "the dead end first" "notification тупик, клеток без вариантов 2, строка 1, столбец 1, строка 6, столбец 3"
 wait_until "the dead end to be spoken" begun "notification <mark[^>]*>тупик"
 echo "ok the dead end was spoken"
 key Return
