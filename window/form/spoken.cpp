@@ -79,6 +79,9 @@ std::string MoveAnnouncement(int row, int column, int value) {
 
 std::string RefusalAnnouncement(const digit::GameState& game, int row, int column, int value) {
     const std::string refused = "ход невозможен, ";
+    if (row < 1 || row > 9 || column < 1 || column > 9) {
+        return refused + "нет такой клетки";
+    }
     if (!digit::IsEmpty(game.board[digit::CellIndex(row, column)])) {
         return refused + "клетка уже заполнена";
     }

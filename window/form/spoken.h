@@ -41,7 +41,8 @@ std::string MoveAnnouncement(int row, int column, int value);
 // Why game refuses the move (row, column, value), 1..9 each, which
 // MoveAllowed refused: the cell holds a digit, or the value stands in the
 // row, the column or the box, the first of these that holds:
-// "ход невозможен, в строке 1 уже есть 1".
+// "ход невозможен, в строке 1 уже есть 1". A row or column outside 1..9,
+// which no up-down gives, is "ход невозможен, нет такой клетки".
 std::string RefusalAnnouncement(const digit::GameState& game, int row, int column, int value);
 
 // An auto-move that turned board `before` into `after`: how many cells it

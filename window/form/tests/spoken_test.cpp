@@ -104,6 +104,8 @@ TEST(Spoken, RefusalSaysTheFirstReason) {
              Case{1, 2, 9, "ход невозможен, в строке 1 уже есть 9"},  // column 2 too
              Case{1, 2, 8, "ход невозможен, в столбце 2 уже есть 8"},
              Case{1, 1, 4, "ход невозможен, в квадрате уже есть 4"},
+             Case{0, 1, 4, "ход невозможен, нет такой клетки"},
+             Case{1, 10, 4, "ход невозможен, нет такой клетки"},
          }) {
         EXPECT_EQ(RefusalAnnouncement(game, c.row, c.column, c.value), c.said) << c.said;
     }
