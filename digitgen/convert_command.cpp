@@ -10,7 +10,6 @@
 #include "commands.h"
 #include "messages.h"
 #include "output_files.h"
-#include "puzzle_loading.h"
 #include "puzzle_sources.h"
 #include "puzzle_text.h"
 
@@ -36,24 +35,38 @@ const char* const Help =
     "byte order mark is skipped. Any other line is reported as FILE:LINE: with\n"
     "what is wrong (the first 50, then how many more) and the rest converted.\n"
     "\n"
-    "  --to-line     the other way: puzzle files, read as the games read them,\n"
-    "                to one line each on standard output, '.' for an empty cell\n"
+    "  --to-line     the other way: every puzzle of the files (- for standard\n"
+    "                input), in the same forms, to one line each on standard\n"
+    "                output, '.' for an empty cell\n"
     "  --out DIR     write numbered puzzle files into DIR (made when missing)\n"
     "  --force       replace files that already exist in DIR\n";
 
-int RunToLine(const std::vector<std::string>& files) {
+int RunToLine(const std::vector<std::string>& sources) {
     int status = ExitSuccess;
-    for (const std::string& path : files) {
-        digit::Board board{};
-        if (!LoadWithReport(path, board)) {
+    ProblemList problems;
+    std::string lines;  // written in pieces, so that a large collection costs little memory
+    bool writable = true;
+    for (const std::string& source : sources) {
+        const bool readable = ReadPuzzles(
+            source,
+            [&](const CollectedPuzzle& puzzle) {
+                lines += OneLineText(puzzle.board) + "\n";
+                if (lines.size() >= 64 * 1024 && writable) {
+                    writable = WriteOut(lines, status);
+                    lines.clear();
+                }
+            },
+            problems);
+        if (!readable) {
             status = ExitFailure;
-            continue;
         }
-        if (!WriteOut(OneLineText(board) + "\n", status)) {
+        if (!writable || !WriteOut(lines, status)) {
             return status;
         }
+        lines.clear();
     }
-    return status;
+    problems.Finish();
+    return problems.Count() > 0 ? ExitFailure : status;
 }
 
 int Run(const std::vector<std::string>& arguments) {

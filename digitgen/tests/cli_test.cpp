@@ -399,8 +399,7 @@ TEST_F(Cli, GradeReadsEveryPuzzleAndSaysWhatToFix) {
     repeats[0] = repeats[16] = repeats[19] = '5';
     WriteFile(work_ / "repeats.txt", repeats);
     WriteFile(work_ / "marked.txt", "\xEF\xBB\xBF" + easy);
-    const Result lines =
-        Run("digitgen convert --to-line two.txt " DIGIT_SOURCE_DIR "/puzzles/medium-01.txt");
+    const Result lines = Run("digitgen convert --to-line two.txt");
     ASSERT_EQ(lines.exitCode, 0) << lines.err;
     WriteFile(work_ / "lines.txt", lines.out);
 
@@ -523,8 +522,40 @@ TEST_F(Cli, ConvertReadsTheFormsOfCollectionsAndNamesBadLines) {
 
     const Result toLineMissing = Run("digitgen convert --to-line nope.txt");
     EXPECT_EQ(toLineMissing.exitCode, 1);
-    EXPECT_EQ(toLineMissing.err,
-              "digitgen: nope.txt: Input file open error! EInOutError: File not found\n");
+    EXPECT_EQ(toLineMissing.err, "digitgen: nope.txt: File not found\n");
+}
+
+// Every puzzle of every source, standard input among them, one line each in
+// the order read; a wrong line is named and the rest still written.
+TEST_F(Cli, ConvertToLineWritesEveryPuzzleOfEverySource) {
+    WriteFile(work_ / "three.txt", FileA + "\r\n" + LineB + "\n\n" + FileA);
+    WriteFile(work_ / "bad.txt", LineA + "\n12345678\n" + LineB + "\n");
+    WriteFile(work_ / "empty.txt", "");
+    const std::string lineB = std::string(80, '.') + "1\n";
+    const struct {
+        const char* command;
+        std::string input;
+        int exitCode;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"digitgen convert --to-line three.txt", "", 0, LineA + "\n" + lineB + LineA + "\n", ""},
+        {"digitgen convert --to-line - three.txt", FileA, 0,
+         LineA + "\n" + LineA + "\n" + lineB + LineA + "\n", ""},
+        {"digitgen convert --to-line bad.txt nope.txt three.txt", "", 1,
+         LineA + "\n" + lineB + LineA + "\n" + lineB + LineA + "\n",
+         "digitgen: bad.txt:2: a row of 8 cells, expected 9\n"
+         "digitgen: nope.txt: File not found\n"},
+        {"digitgen convert --to-line empty.txt -", "", 1, "",
+         "digitgen: empty.txt: no puzzle in it\n"
+         "digitgen: standard input: no puzzle in it\n"},
+    };
+    for (const auto& c : cases) {
+        const Result result = Run(c.command, c.input);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.command;
+        EXPECT_EQ(result.out, c.out) << c.command;
+        EXPECT_EQ(result.err, c.err) << c.command;
+    }
 }
 
 // A file of a million wrong lines gets the first few named and a count of
