@@ -3,7 +3,27 @@
 
 namespace digitgen {
 
-std::vector<std::string> ExplainLines(const Assessment& assessment) {
+namespace {
+
+// "(1,3)=4, (2,7)=1", and past `listed` digits "…, … 31 digits" with the
+// step's whole count.
+std::string FillList(const std::vector<CellDigit>& placements, std::size_t listed) {
+    std::string text;
+    const std::size_t shown = placements.size() > listed ? listed : placements.size();
+    for (std::size_t k = 0; k < shown; ++k) {
+        const CellDigit& placed = placements[k];
+        text += (k == 0 ? "(" : ", (") + std::to_string(placed.cell / 9 + 1) + "," +
+                std::to_string(placed.cell % 9 + 1) + ")=" + std::to_string(placed.digit);
+    }
+    if (shown < placements.size()) {
+        text += (shown == 0 ? "… " : ", … ") + std::to_string(placements.size()) + " digits";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ExplainLines(const Assessment& assessment, std::size_t listed) {
     std::vector<std::string> lines;
     if (!assessment.grade) {
         return lines;
@@ -11,8 +31,7 @@ std::vector<std::string> ExplainLines(const Assessment& assessment) {
     for (const Step& step : assessment.path.steps) {
         std::string line = std::to_string(lines.size() + 1) + ". ";
         if (step.autoFill) {
-            const std::size_t count = step.placements.size();
-            line += "auto-fill: " + std::to_string(count) + (count == 1 ? " digit" : " digits");
+            line += "auto-fill: " + FillList(step.placements, listed);
         } else {
             line += std::string(TechniqueName(step.technique)) + ": " + step.why;
         }

@@ -19,10 +19,13 @@ const char* const Help =
     "(its file, and line in a file of several) with its grade, then one\n"
     "numbered line a step, with the technique, the cells (row, column) and\n"
     "digits it concerns, and why. The games' auto-fill of single candidates\n"
-    "runs after every step, as it does in play, and is a step of its own. Boxes\n"
-    "are numbered 1 to 9 in reading order. A puzzle without exactly one\n"
-    "solution has no path, and a source without a puzzle none either; both are\n"
-    "reported on standard error.\n";
+    "runs after every step, as it does in play, and is a step of its own that\n"
+    "lists the digits it places, in an order to follow by hand, each a single\n"
+    "candidate once those before it stand: \"auto-fill: (1,3)=4, (2,7)=1\"; past\n"
+    "ten digits the rest is counted: \"..., (5,5)=9, … 31 digits\". Boxes are\n"
+    "numbered 1 to 9 in reading order. A puzzle without exactly one solution has\n"
+    "no path, and a source without a puzzle none either; both are reported on\n"
+    "standard error.\n";
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;

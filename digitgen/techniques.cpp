@@ -553,18 +553,47 @@ bool NextStep(const Marks& marks, Technique highest, const digit::Board* solutio
             }));
 }
 
+// The digits the auto-fill placed, in an order a student can follow by
+// hand: each a single candidate once those before it stand. The game's own
+// pass order is one such order too, but these waves keep the digits that
+// were singles from the start together, first.
+std::vector<CellDigit> InFillOrder(digit::GameState game, std::vector<CellDigit> placed) {
+    std::vector<CellDigit> ordered;
+    ordered.reserve(placed.size());
+    while (!placed.empty()) {
+        std::vector<CellDigit> wave;
+        std::vector<CellDigit> later;
+        for (const CellDigit& cell : placed) {
+            const DigitSet free = digit::FreeDigits(
+                digit::UsedDigits(game.rowSets, game.columnSets, game.boxSets,
+                                  Cells.row[cell.cell] + 1, Cells.column[cell.cell] + 1));
+            (free == Bit(cell.digit) ? wave : later).push_back(cell);
+        }
+        if (wave.empty()) {  // not reached: every digit of a fill was a single in its turn
+            wave.swap(later);
+        }
+        for (const CellDigit& cell : wave) {
+            digit::PlaceDigit(game, cell.cell / 9 + 1, cell.cell % 9 + 1, cell.digit);
+            ordered.push_back(cell);
+        }
+        placed.swap(later);
+    }
+    return ordered;
+}
+
 // The auto-fill, as a step of its own when it placed anything.
 void AutoFill(Marks& marks, SolvePath& path) {
-    const digit::Board before = marks.game.board;
+    const digit::GameState before = marks.game;
     digit::FillSingles(marks.game);
     Step step;
     step.autoFill = true;
     for (int cell = 0; cell < 81; ++cell) {
-        if (marks.game.board[cell] != before[cell]) {
+        if (marks.game.board[cell] != before.board[cell]) {
             step.placements.push_back({cell, marks.game.board[cell]});
         }
     }
     if (!step.placements.empty()) {
+        step.placements = InFillOrder(before, std::move(step.placements));
         const std::size_t count = step.placements.size();
         step.why = "the auto-fill places " + std::to_string(count) +
                    (count == 1 ? " digit" : " digits") + " of single candidates";

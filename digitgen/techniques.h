@@ -52,7 +52,8 @@ struct CellDigit {
 struct Step {
     Technique technique = Technique::Singles;
     bool autoFill = false;              // the game's auto-fill, no move of the player
-    std::vector<CellDigit> placements;  // digits placed
+    std::vector<CellDigit> placements;  // digits placed; the auto-fill's in an order to
+                                        // follow by hand, each a single once those before stand
     std::vector<CellDigit> removals;    // pencil marks ruled out
     std::string why;                    // one English sentence
 };

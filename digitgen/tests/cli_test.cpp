@@ -346,7 +346,8 @@ TEST_F(Cli, ExplainPrintsTheStepsOfAStudentsPath) {
                               "5. hidden single: box 8 has only one place for a 3: (8, 4)\n"
                               "6. hidden single: box 7 has only one place for a 3: (9, 1)\n"
                               "7. hidden single: column 5 has only one place for a 4: (9, 5)\n"
-                              "8. auto-fill: 47 digits\n");
+                              "8. auto-fill: (7,4)=1, (3,4)=6, (7,2)=9, (2,6)=7, (3,3)=9, "
+                              "(7,6)=2, (8,1)=6, (2,3)=6, (2,5)=8, (7,9)=8, … 47 digits\n");
 
     WriteFile(work_ / "empty.txt", "");
     const Result none = Run("digitgen explain empty.txt - " + puzzle, std::string(80, '.') + "1\n");

@@ -64,9 +64,29 @@ const Rung Ladder[] = {
      "to a solution"},
 };
 
+// The one digit free for cell in its row, column and box; 0 when not one.
+int OnlyCandidate(const Board& board, int cell) {
+    int only = 0;
+    for (int digit = 1; digit <= 9; ++digit) {
+        bool free = true;
+        for (int other = 0; other < 81; ++other) {
+            const bool peer = other / 9 == cell / 9 || other % 9 == cell % 9 ||
+                              (other / 27 == cell / 27 && other % 9 / 3 == cell % 9 / 3);
+            free = free && !(peer && board[other] == digit);
+        }
+        if (free) {
+            if (only != 0) {
+                return 0;
+            }
+            only = digit;
+        }
+    }
+    return only;
+}
+
 // Replays the path: every placement is the solution's digit in an empty
-// cell, every removal takes away a candidate the cell still had and that is
-// not the solution's digit, and the path ends on the solution.
+// cell (an auto-fill's a single candidate in its turn), every removal takes away a candidate the
+// cell still had and that is not the solution's digit, and the path ends on the solution.
 void ExpectSound(const Board& puzzle, const Board& solution, const SolvePath& path,
                  const std::string& what) {
     Board board = puzzle;
@@ -79,6 +99,10 @@ void ExpectSound(const Board& puzzle, const Board& solution, const SolvePath& pa
         for (const CellDigit& placed : step.placements) {
             EXPECT_TRUE(digit::IsEmpty(board[placed.cell])) << where;
             EXPECT_EQ(placed.digit, solution[placed.cell]) << where;
+            if (step.autoFill) {  // listed so that a student can follow it by hand
+                EXPECT_EQ(OnlyCandidate(board, placed.cell), placed.digit)
+                    << where << ": " << CellName(placed.cell) << " is no single in its turn";
+            }
             board[placed.cell] = static_cast<digit::Cell>(placed.digit);
         }
         for (const CellDigit& removed : step.removals) {
