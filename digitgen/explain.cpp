@@ -23,12 +23,9 @@ std::string FillList(const std::vector<CellDigit>& placements, std::size_t liste
 
 }  // namespace
 
-std::vector<std::string> ExplainLines(const Assessment& assessment, std::size_t listed) {
+std::vector<std::string> PathLines(const SolvePath& path, std::size_t listed) {
     std::vector<std::string> lines;
-    if (!assessment.grade) {
-        return lines;
-    }
-    for (const Step& step : assessment.path.steps) {
+    for (const Step& step : path.steps) {
         std::string line = std::to_string(lines.size() + 1) + ". ";
         if (step.autoFill) {
             line += "auto-fill: " + FillList(step.placements, listed);
@@ -38,6 +35,22 @@ std::vector<std::string> ExplainLines(const Assessment& assessment, std::size_t 
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::vector<std::string> ExplainLines(const Assessment& assessment, std::size_t listed) {
+    if (!assessment.grade) {
+        return {};
+    }
+    return PathLines(assessment.path, listed);
+}
+
+std::vector<std::string> FewestMovesLines(const Assessment& assessment, std::size_t listed) {
+    if (!assessment.grade) {
+        return {};
+    }
+    return PathLines(FollowMoves(digit::Board(assessment.puzzle), assessment.moves.path,
+                                 Technique::TrialAndError, &assessment.solution),
+                     listed);
 }
 
 }  // namespace digitgen

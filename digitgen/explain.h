@@ -24,4 +24,13 @@ inline constexpr std::size_t AutoFillListed = 10;
 std::vector<std::string> ExplainLines(const Assessment& assessment,
                                       std::size_t listed = AutoFillListed);
 
+// The same for the path of the fewest moves that grade counts: each move a
+// hidden single, or the ladder's steps up to it where the board has none,
+// with the auto-fill after each.
+std::vector<std::string> FewestMovesLines(const Assessment& assessment,
+                                          std::size_t listed = AutoFillListed);
+
+// The lines of any path.
+std::vector<std::string> PathLines(const SolvePath& path, std::size_t listed = AutoFillListed);
+
 }  // namespace digitgen

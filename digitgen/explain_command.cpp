@@ -12,7 +12,7 @@ namespace digitgen {
 namespace {
 
 const char* const Help =
-    "Usage: digitgen explain FILE...\n"
+    "Usage: digitgen explain [--fewest] FILE...\n"
     "Read every puzzle of the files, or of standard input (-), in the forms that\n"
     "digitgen convert reads, and print the way a student solves each with the\n"
     "ladder of techniques, for the teacher's answer key: a line for the puzzle\n"
@@ -25,11 +25,15 @@ const char* const Help =
     "ten digits the rest is counted: \"..., (5,5)=9, … 31 digits\". Boxes are\n"
     "numbered 1 to 9 in reading order. A puzzle without exactly one solution has\n"
     "no path, and a source without a puzzle none either; both are reported on\n"
-    "standard error.\n";
+    "standard error.\n"
+    "\n"
+    "  --fewest      the path of the fewest moves in the games instead, the one\n"
+    "                that grade counts: each move a hidden single, or where the\n"
+    "                board has none the ladder's steps up to the next digit\n";
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
-    if (auto problem = options.Parse(arguments, {}, {})) {
+    if (auto problem = options.Parse(arguments, {}, {"--fewest"})) {
         return UsageError("explain: " + *problem);
     }
     if (options.Help()) {
@@ -65,7 +69,8 @@ int Run(const std::vector<std::string>& arguments) {
             }
             std::string text =
                 (first ? "" : "\n") + label + ": grade " + GradeText(assessment) + "\n";
-            for (const std::string& line : ExplainLines(assessment)) {
+            for (const std::string& line : options.Has("--fewest") ? FewestMovesLines(assessment)
+                                                                   : ExplainLines(assessment)) {
                 text += line + "\n";
             }
             first = false;

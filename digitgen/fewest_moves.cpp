@@ -66,11 +66,9 @@ class Search {
         : solution_(solution), highest_(highest), bound_(bound) {}
 
     // The moves open on a board the auto-fill has run on: its hidden
-    // singles, or else the next move of the ladder. open tells whether they
-    // are hidden singles, which stay open until filled.
-    std::vector<Move> Moves(const GameState& game, bool& open) const {
+    // singles, or else the next move of the ladder.
+    std::vector<Move> Moves(const GameState& game) const {
         std::vector<Move> moves = HiddenSingles(game);
-        open = !moves.empty();
         if (moves.empty() && highest_ > Technique::HiddenSingle) {
             if (const auto move = FirstMove(game.board, highest_, &solution_)) {
                 moves.push_back({move->cell, move->digit});
@@ -88,30 +86,32 @@ class Search {
 
     // The moves of the greedy player, who takes the move after which the
     // auto-fill fills the most: an upper bound to start from.
-    int Greedy(GameState game) const {
-        int made = 0;
+    std::vector<Move> Greedy(GameState game) const {
+        std::vector<Move> made;
         while (game.emptyCount > 0) {
-            bool open = false;
-            const std::vector<Move> moves = Moves(game, open);
+            const std::vector<Move> moves = Moves(game);
             if (moves.empty()) {
-                return -1;
+                return {};
             }
             GameState best = Play(game, moves.front());
+            Move chosen = moves.front();
             for (std::size_t k = 1; k < moves.size(); ++k) {
                 const GameState trial = Play(game, moves[k]);
                 if (trial.emptyCount < best.emptyCount) {
                     best = trial;
+                    chosen = moves[k];
                 }
             }
             game = best;
-            ++made;
+            made.push_back(chosen);
         }
         return made;
     }
 
-    // Whether the board can be completed in at most `left` moves. A board
-    // already found not to be completed in as many moves is not searched
-    // again, whatever the order of the moves that led to it.
+    // Whether the board can be completed in at most `left` moves; the moves
+    // that do it are then in path_, the first last. A board already found
+    // not to be completed in as many moves is not searched again, whatever
+    // the order of the moves that led to it.
     bool Within(const GameState& game, int left) {
         if (game.emptyCount == 0) {
             return true;
@@ -123,23 +123,38 @@ class Search {
         if (const auto known = failed_.find(key); known != failed_.end() && known->second >= left) {
             return false;
         }
-        bool open = false;
-        std::vector<Move> moves = Moves(game, open);
+        const std::vector<Move> moves = Moves(game);
         std::vector<GameState> next;
         next.reserve(moves.size());
         for (const Move& move : moves) {
             next.push_back(Play(game, move));
         }
-        // The moves after which the auto-fill fills the most, first.
-        std::vector<std::size_t> order(next.size());
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            order[k] = k;
+        // A move after which the board holds all that another's holds, and
+        // more, leaves no fewer moves to make: the other is not tried. Of
+        // moves that give the same board only the first is.
+        std::vector<Key> keys;
+        keys.reserve(next.size());
+        for (const GameState& state : next) {
+            keys.push_back(KeyOf(state));
         }
+        std::vector<std::size_t> order;
+        for (std::size_t k = 0; k < next.size(); ++k) {
+            bool dominated = false;
+            for (std::size_t other = 0; other < next.size() && !dominated; ++other) {
+                dominated = other != k && Holds(keys[other], keys[k]) &&
+                            (keys[other] != keys[k] || other < k);
+            }
+            if (!dominated) {
+                order.push_back(k);
+            }
+        }
+        // The moves after which the auto-fill fills the most, first.
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
             return next[a].emptyCount < next[b].emptyCount;
         });
         for (const std::size_t k : order) {
             if (Within(next[k], left - 1)) {
+                path_.push_back(moves[k]);
                 return true;
             }
         }
@@ -150,12 +165,19 @@ class Search {
     }
 
     bool BoundHit() const { return visited_ > bound_; }
+    // The moves of the last successful Within, in the order to play them.
+    std::vector<Move> TakePath() {
+        std::vector<Move> moves(path_.rbegin(), path_.rend());
+        path_.clear();
+        return moves;
+    }
 
   private:
     const digit::Board& solution_;
     Technique highest_;
     long bound_;
     long visited_ = 0;
+    std::vector<Move> path_;
 
     // The filled cells of a board: with one solution, they tell the board.
     using Key = std::pair<std::uint64_t, std::uint64_t>;
@@ -164,6 +186,10 @@ class Search {
             return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15ULL ^ key.second);
         }
     };
+    // Whether every cell filled in smaller is filled in larger too.
+    static bool Holds(const Key& larger, const Key& smaller) {
+        return (smaller.first & ~larger.first) == 0 && (smaller.second & ~larger.second) == 0;
+    }
     static Key KeyOf(const GameState& game) {
         Key key{0, 0};
         for (int cell = 0; cell < 81; ++cell) {
@@ -175,6 +201,15 @@ class Search {
     }
     std::unordered_map<Key, int, KeyHash> failed_;  // the most moves a board was searched with
 };
+
+std::vector<CellDigit> AsCells(const std::vector<Move>& moves) {
+    std::vector<CellDigit> cells;
+    cells.reserve(moves.size());
+    for (const Move& move : moves) {
+        cells.push_back({move.cell, move.digit});
+    }
+    return cells;
+}
 
 }  // namespace
 
@@ -189,25 +224,26 @@ FewestMoves CountFewestMoves(const digit::Board& board, const digit::Board& solu
     digit::BuildDigitSets(game);
     digit::FillSingles(game);
     if (game.emptyCount == 0) {
-        return {0, 0, true};
+        return {};
     }
     Search search(solution, highest, bound);
-    const int greedy = search.Greedy(game);
-    if (greedy < 0) {
-        return {0, 0, false};
+    const std::vector<Move> greedy = search.Greedy(game);
+    if (greedy.empty()) {
+        return {0, 0, false, {}};
     }
-    for (int depth = 1; depth < greedy; ++depth) {
+    const int most = static_cast<int>(greedy.size());
+    for (int depth = 1; depth < most; ++depth) {
         if (enough > 0 && depth >= enough) {
-            return {greedy, depth, false};
+            return {most, depth, false, AsCells(greedy)};
         }
         if (search.Within(game, depth)) {
-            return {depth, depth, true};
+            return {depth, depth, true, AsCells(search.TakePath())};
         }
         if (search.BoundHit()) {
-            return {greedy, depth, false};
+            return {most, depth, false, AsCells(greedy)};
         }
     }
-    return {greedy, greedy, true};
+    return {most, most, true, AsCells(greedy)};
 }
 
 }  // namespace digitgen

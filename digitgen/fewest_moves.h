@@ -8,11 +8,15 @@
 //
 // Hidden singles stay hidden singles until they are filled, and the board
 // the auto-fill leaves does not depend on the order of the moves, so only
-// the set of moves counts: the search tries each set once (in the order of
-// its cells, as far as a move was already open), deepening one move at a
-// time from the fewest possible. It visits a bounded number of boards; when
+// the set of moves counts: the search meets each board once for each number
+// of moves left, deepening one move at a time from one. Of two moves, one
+// after which the board holds all that the other's holds, and more, leaves
+// no more work, since what is open on a board stays open on a fuller one:
+// only that one is tried. The search visits a bounded number of boards; when
 // the bound is hit it gives the fewest it has found, as "at most".
 #pragma once
+
+#include <vector>
 
 #include "game_state.h"
 #include "techniques.h"
@@ -20,9 +24,10 @@
 namespace digitgen {
 
 struct FewestMoves {
-    int moves = 0;      // moves that complete the board
-    int lowest = 0;     // no fewer moves complete it
-    bool exact = true;  // lowest == moves; false when the search stopped at its bound
+    int moves = 0;                // moves that complete the board
+    int lowest = 0;               // no fewer moves complete it
+    bool exact = true;            // lowest == moves; false when the search stopped at its bound
+    std::vector<CellDigit> path;  // `moves` moves that do it, in the order to play them
 };
 
 inline constexpr long DefaultMoveSearchBound = 1000000;  // boards visited

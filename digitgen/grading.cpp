@@ -40,6 +40,7 @@ Grade GradeOf(Technique hardest) {
 
 Assessment Assess(const digit::Board& board) {
     Assessment result;
+    result.puzzle = board;
     digit::GameState game;
     game.board = board;
     for (const digit::Cell cell : board) {

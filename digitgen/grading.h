@@ -37,6 +37,7 @@ struct Assessment {
     int deadEndRow = 0;          // 1..9: the first empty cell with no candidate
     int deadEndColumn = 0;       // at the start, in reading order; 0 when none
     digit::Board solution{};     // valid when solutions >= 1
+    digit::Board puzzle{};       // the board graded
 };
 
 // Grades a board as loaded by the game's reader (digits 1..9 and EmptyCell).

@@ -670,6 +670,69 @@ SolvePath FindSolvePath(const digit::Board& board, Technique highest,
     return Walk(board, highest, solution, false);
 }
 
+SolvePath FollowMoves(const digit::Board& board, const std::vector<CellDigit>& moves,
+                      Technique highest, const digit::Board* solution) {
+    SolvePath path;
+    Marks marks;
+    marks.game.board = board;
+    for (const digit::Cell cell : board) {
+        marks.game.emptyCount =
+            static_cast<digit::EmptyCount>(marks.game.emptyCount + (digit::IsEmpty(cell) ? 1 : 0));
+    }
+    digit::BuildDigitSets(marks.game);
+    AutoFill(marks, path);
+    for (const CellDigit& move : moves) {
+        if (!digit::IsEmpty(marks.game.board[move.cell])) {
+            continue;  // filled already: not a move of this path
+        }
+        // A hidden single on the board itself, without pencil marks; else
+        // the ladder's steps up to its first placement, which is the move.
+        Step single;
+        single.technique = Technique::HiddenSingle;
+        const Candidates candidates = Marks{marks.game, {}}.Compute();
+        bool found = false;
+        for (const int unit : ScanOrder) {
+            const int kind = unit < 9 ? 0 : unit < 18 ? 1 : 2;
+            if (Cells.unitsOf[move.cell][kind] == unit &&
+                (candidates[move.cell] & Bit(move.digit)) != 0 &&
+                Count(Places(candidates, unit, move.digit)) == 1) {
+                single.placements.push_back(move);
+                single.why = UnitName(unit) + " has only one place for " + ADigit(move.digit) +
+                             ": " + CellName(move.cell);
+                found = true;
+                break;
+            }
+        }
+        std::vector<Step> steps;
+        if (found) {
+            steps.push_back(std::move(single));
+        } else {
+            SolvePath ladder = Walk(marks.game.board, highest, solution, true);
+            for (Step& step : ladder.steps) {
+                if (!step.autoFill) {
+                    steps.push_back(std::move(step));
+                }
+            }
+            if (steps.empty() || steps.back().placements.empty() ||
+                steps.back().placements.front().cell != move.cell) {
+                return path;  // not a move the ladder finds here: the path ends unsolved
+            }
+        }
+        for (Step& step : steps) {
+            for (const CellDigit& placed : step.placements) {
+                digit::PlaceDigit(marks.game, placed.cell / 9 + 1, placed.cell % 9 + 1,
+                                  placed.digit);
+            }
+            ++path.stepsOf[static_cast<std::size_t>(step.technique)];
+            path.hardest = std::max(path.hardest, step.technique);
+            path.steps.push_back(std::move(step));
+        }
+        AutoFill(marks, path);
+    }
+    path.solved = marks.game.emptyCount == 0;
+    return path;
+}
+
 std::optional<CellDigit> FirstMove(const digit::Board& board, Technique highest,
                                    const digit::Board* solution) {
     const SolvePath path = Walk(board, highest, solution, true);

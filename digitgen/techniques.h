@@ -73,6 +73,15 @@ struct SolvePath {
 SolvePath FindSolvePath(const digit::Board& board, Technique highest,
                         const digit::Board* solution = nullptr);
 
+// The path of the given moves in their order, each with the auto-fill after
+// it: a move that is a hidden single on the board is one step; any other is
+// the ladder's steps (with techniques up to highest, pencil marks from the
+// board as it stands) up to its first placement, which must be the move.
+// A move the auto-fill has made already is passed over; the path ends
+// unsolved where a move is not found.
+SolvePath FollowMoves(const digit::Board& board, const std::vector<CellDigit>& moves,
+                      Technique highest, const digit::Board* solution = nullptr);
+
 // The first move of that path: its first placement that the auto-fill does
 // not make; none when the path ends before one.
 std::optional<CellDigit> FirstMove(const digit::Board& board, Technique highest,

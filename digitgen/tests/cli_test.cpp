@@ -349,6 +349,17 @@ TEST_F(Cli, ExplainPrintsTheStepsOfAStudentsPath) {
                               "8. auto-fill: (7,4)=1, (3,4)=6, (7,2)=9, (2,6)=7, (3,3)=9, "
                               "(7,6)=2, (8,1)=6, (2,3)=6, (2,5)=8, (7,9)=8, … 47 digits\n");
 
+    // The path of the fewest moves: only three of the seven hidden singles.
+    const Result fewest = Run("digitgen explain --fewest " + puzzle);
+    EXPECT_EQ(fewest.exitCode, 0) << fewest.err;
+    EXPECT_EQ(fewest.out, puzzle +
+                              ": grade medium, needs hidden single (hidden single 7), moves 3\n"
+                              "1. hidden single: row 1 has only one place for a 4: (1, 6)\n"
+                              "2. hidden single: box 7 has only one place for a 5: (7, 3)\n"
+                              "3. hidden single: column 5 has only one place for a 4: (9, 5)\n"
+                              "4. auto-fill: (7,4)=1, (3,4)=6, (7,2)=9, (3,3)=9, (7,6)=2, "
+                              "(2,3)=6, (7,9)=8, (2,1)=1, (3,9)=2, (7,8)=4, … 51 digits\n");
+
     WriteFile(work_ / "empty.txt", "");
     const Result none = Run("digitgen explain empty.txt - " + puzzle, std::string(80, '.') + "1\n");
     EXPECT_EQ(none.exitCode, 1);

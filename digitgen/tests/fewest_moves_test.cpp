@@ -4,6 +4,8 @@
 // the game's auto-fill after it) can reach, on puzzles small enough for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,6 +103,45 @@ TEST(FewestMoves, AgreeWithTheExhaustiveSearch) {
         EXPECT_TRUE(fewest.exact) << line;
         EXPECT_EQ(fewest.lowest, fewest.moves) << line;
         EXPECT_EQ(fewest.moves, FewestByBreadth(puzzle, 14)) << line;
+        // Its moves, played in their order, are each a hidden single in
+        // their turn and complete the board.
+        ASSERT_EQ(fewest.path.size(), static_cast<std::size_t>(fewest.moves)) << line;
+        GameState game = StateOf(puzzle);
+        for (const CellDigit& move : fewest.path) {
+            const std::vector<std::pair<int, int>> open = HiddenSinglesByRule(game);
+            EXPECT_NE(std::find(open.begin(), open.end(), std::pair{move.cell, move.digit}),
+                      open.end())
+                << line << ": " << CellName(move.cell);
+            digit::PlaceDigit(game, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
+            digit::FillSingles(game);
+        }
+        EXPECT_EQ(game.emptyCount, 0) << line;
+    }
+}
+
+// Where a board has no hidden single the ladder's steps lead to the move;
+// the path of the fewest moves then shows them, and each of its moves.
+TEST(FewestMoves, ThePathOfTheFewestShowsEachMoveAndTheLaddersStepsToIt) {
+    for (const char* name : {"hard-01.txt", "hard-02.txt", "medium-01.txt"}) {
+        const Board puzzle = Load(std::filesystem::path(DIGIT_SOURCE_DIR) / "puzzles" / name);
+        Board solution{};
+        ASSERT_EQ(CountSolutions(puzzle, 2, &solution), 1) << name;
+        const FewestMoves fewest = CountFewestMoves(puzzle, solution, Technique::TrialAndError);
+        ASSERT_TRUE(fewest.exact) << name;
+        const SolvePath path =
+            FollowMoves(puzzle, fewest.path, Technique::TrialAndError, &solution);
+        EXPECT_TRUE(path.solved) << name;
+        std::vector<CellDigit> moves;  // the placements of the player's steps
+        for (const Step& step : path.steps) {
+            if (!step.autoFill && !step.placements.empty()) {
+                moves.push_back(step.placements.front());
+            }
+        }
+        ASSERT_EQ(moves.size(), fewest.path.size()) << name;
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            EXPECT_EQ(moves[k].cell, fewest.path[k].cell) << name;
+            EXPECT_EQ(moves[k].digit, solution[moves[k].cell]) << name;
+        }
     }
 }
 
