@@ -45,11 +45,11 @@ std::vector<std::string> ExplainLines(const Assessment& assessment, std::size_t 
 }
 
 std::vector<std::string> FewestMovesLines(const Assessment& assessment, std::size_t listed) {
-    if (!assessment.grade) {
-        return {};
+    if (!assessment.grade || !assessment.path.solved) {
+        return ExplainLines(assessment, listed);  // no moves: the path as far as it goes
     }
     return PathLines(FollowMoves(digit::Board(assessment.puzzle), assessment.moves.path,
-                                 Technique::TrialAndError, &assessment.solution),
+                                 assessment.allowed, &assessment.solution),
                      listed);
 }
 

@@ -6,13 +6,14 @@
 #include "grading.h"
 #include "messages.h"
 #include "puzzle_sources.h"
+#include "technique_option.h"
 
 namespace digitgen {
 
 namespace {
 
 const char* const Help =
-    "Usage: digitgen explain [--fewest] FILE...\n"
+    "Usage: digitgen explain [--fewest] [--techniques LIST] FILE...\n"
     "Read every puzzle of the files, or of standard input (-), in the forms that\n"
     "digitgen convert reads, and print the way a student solves each with the\n"
     "ladder of techniques, for the teacher's answer key: a line for the puzzle\n"
@@ -29,15 +30,23 @@ const char* const Help =
     "\n"
     "  --fewest      the path of the fewest moves in the games instead, the one\n"
     "                that grade counts: each move a hidden single, or where the\n"
-    "                board has none the ladder's steps up to the next digit\n";
+    "                board has none the ladder's steps up to the next digit\n"
+    "  --techniques LIST  the techniques the class knows, such as\n"
+    "                singles,hidden-single,x-wing (the names of make --needs):\n"
+    "                the path with those alone, the games' auto-fill after each\n"
+    "                step, as far as they go\n";
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
-    if (auto problem = options.Parse(arguments, {}, {"--fewest"})) {
+    if (auto problem = options.Parse(arguments, {"--techniques"}, {"--fewest"})) {
         return UsageError("explain: " + *problem);
     }
     if (options.Help()) {
         return WriteAll(Help);
+    }
+    TechniqueSet techniques = AllTechniques;
+    if (auto problem = ReadTechniques(options, "explain", techniques)) {
+        return UsageError(*problem);
     }
     if (options.Operands().empty()) {
         return UsageError("explain: no puzzle file given");
@@ -60,7 +69,7 @@ int Run(const std::vector<std::string>& arguments) {
         for (const CollectedPuzzle& puzzle : puzzles) {
             const std::string label =
                 puzzles.size() > 1 ? name + ":" + std::to_string(puzzle.line) : name;
-            const Assessment assessment = Assess(puzzle.board);
+            const Assessment assessment = Assess(puzzle.board, techniques);
             if (!assessment.grade) {
                 Error(label + ": no solution path, since the puzzle has " +
                       (assessment.solutions == 0 ? "no solution" : "more than one solution"));

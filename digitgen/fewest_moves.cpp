@@ -62,15 +62,15 @@ std::vector<Move> HiddenSingles(const GameState& game) {
 
 class Search {
   public:
-    Search(const digit::Board& solution, Technique highest, long bound)
-        : solution_(solution), highest_(highest), bound_(bound) {}
+    Search(const digit::Board& solution, TechniqueSet allowed, long bound)
+        : solution_(solution), allowed_(allowed), bound_(bound) {}
 
     // The moves open on a board the auto-fill has run on: its hidden
     // singles, or else the next move of the ladder.
     std::vector<Move> Moves(const GameState& game) const {
         std::vector<Move> moves = HiddenSingles(game);
-        if (moves.empty() && highest_ > Technique::HiddenSingle) {
-            if (const auto move = FirstMove(game.board, highest_, &solution_)) {
+        if (moves.empty() && (allowed_ & ~UpTo(Technique::HiddenSingle)) != 0) {
+            if (const auto move = FirstMove(game.board, allowed_, &solution_)) {
                 moves.push_back({move->cell, move->digit});
             }
         }
@@ -174,7 +174,7 @@ class Search {
 
   private:
     const digit::Board& solution_;
-    Technique highest_;
+    TechniqueSet allowed_;
     long bound_;
     long visited_ = 0;
     std::vector<Move> path_;
@@ -214,7 +214,7 @@ std::vector<CellDigit> AsCells(const std::vector<Move>& moves) {
 }  // namespace
 
 FewestMoves CountFewestMoves(const digit::Board& board, const digit::Board& solution,
-                             Technique highest, long bound, int enough) {
+                             TechniqueSet allowed, long bound, int enough) {
     GameState game;
     game.board = board;
     for (const digit::Cell cell : board) {
@@ -226,7 +226,7 @@ FewestMoves CountFewestMoves(const digit::Board& board, const digit::Board& solu
     if (game.emptyCount == 0) {
         return {};
     }
-    Search search(solution, highest, bound);
+    Search search(solution, allowed, bound);
     const std::vector<Move> greedy = search.Greedy(game);
     if (greedy.empty()) {
         return {0, 0, false, {}};

@@ -32,11 +32,17 @@ struct FewestMoves {
 
 inline constexpr long DefaultMoveSearchBound = 1000000;  // boards visited
 
-// board has exactly one solution, given in solution; highest is the highest
-// technique whose placements count as moves. With enough above 0 the search
-// stops once it knows that no fewer than enough moves do.
+// board has exactly one solution, given in solution; allowed are the
+// techniques whose placements count as moves where no hidden single is open
+// (hidden singles are moves whatever the set). With enough above 0 the
+// search stops once it knows that no fewer than enough moves do.
 FewestMoves CountFewestMoves(const digit::Board& board, const digit::Board& solution,
-                             Technique highest, long bound = DefaultMoveSearchBound,
+                             TechniqueSet allowed, long bound = DefaultMoveSearchBound,
                              int enough = 0);
+inline FewestMoves CountFewestMoves(const digit::Board& board, const digit::Board& solution,
+                                    Technique highest, long bound = DefaultMoveSearchBound,
+                                    int enough = 0) {
+    return CountFewestMoves(board, solution, UpTo(highest), bound, enough);
+}
 
 }  // namespace digitgen

@@ -11,29 +11,38 @@
 #include "grading.h"
 #include "messages.h"
 #include "puzzle_sources.h"
+#include "technique_option.h"
 
 namespace digitgen {
 
 namespace {
 
 const char* const Help =
-    "Usage: digitgen grade FILE...\n"
+    "Usage: digitgen grade [--techniques LIST] FILE...\n"
     "Read every puzzle of the files, or of standard input (-), in the forms that\n"
     "digitgen convert reads, and print a line for each: its file (and line, in\n"
     "a file of several), its empty cells, its number of solutions (0, 1 or\n"
     "many), its grade (none without exactly one solution) and the first cell\n"
     "that is a dead end from the start. With the grade come the hardest\n"
     "technique the puzzle needs, with the steps of each technique a student\n"
-    "takes (see digitgen explain), and the fewest moves the player must find in\n"
-    "the games beyond their auto-fill, each a hidden single, or the ladder's next\n"
-    "placement where there is none: \"at most N\" when the search for the fewest\n"
-    "stopped at its bound.\n"
+    "takes (see digitgen explain); the techniques a student must use, where that\n"
+    "one alone is not enough or not needed (\"must use hidden single and naked\n"
+    "pair\": the smallest set of the ladder that solves it, found by trying\n"
+    "them); and the fewest moves the player must find in the games beyond their\n"
+    "auto-fill, each a hidden single, or the ladder's next placement where there\n"
+    "is none: \"at most N\" when the search for the fewest stopped at its bound.\n"
     "\n"
     "A file is read as the games read it, and grade says what a teacher must\n"
     "fix, each with its line: a file the games cannot load, a line they read\n"
     "otherwise than it is written (400000805 is one number to them, not nine\n"
     "cells), givens that repeat a digit in a row, column or box, and lines that\n"
-    "are no puzzle. The games load only the first puzzle of a file.\n";
+    "are no puzzle. The games load only the first puzzle of a file.\n"
+    "\n"
+    "  --techniques LIST  the techniques the class knows, such as\n"
+    "                singles,hidden-single,x-wing (the names of make --needs):\n"
+    "                the path, the techniques a student must use and the moves\n"
+    "                with those alone, the games' auto-fill after each step; a\n"
+    "                puzzle they do not solve is \"not solved with\" them\n";
 
 std::string AssessmentLine(const std::string& path, const Assessment& assessment) {
     std::string line =
@@ -105,11 +114,15 @@ bool CompareWithTheGames(const std::string& name, const GamesView& games,
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
-    if (auto problem = options.Parse(arguments, {}, {})) {
+    if (auto problem = options.Parse(arguments, {"--techniques"}, {})) {
         return UsageError("grade: " + *problem);
     }
     if (options.Help()) {
         return WriteAll(Help);
+    }
+    TechniqueSet techniques = AllTechniques;
+    if (auto problem = ReadTechniques(options, "grade", techniques)) {
+        return UsageError(*problem);
     }
     if (options.Operands().empty()) {
         return UsageError("grade: no puzzle file given");
@@ -137,7 +150,7 @@ int Run(const std::vector<std::string>& arguments) {
                     ConflictText(conflict));
             }
             const std::string label = puzzles.size() > 1 ? At(name, puzzle.line) : name;
-            if (!WriteOut(AssessmentLine(label, Assess(puzzle.board)), status)) {
+            if (!WriteOut(AssessmentLine(label, Assess(puzzle.board, techniques)), status)) {
                 return status;
             }
         }

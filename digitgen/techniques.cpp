@@ -519,8 +519,8 @@ bool TrialAndError(const Candidates& candidates, const digit::Board& solution, S
     return true;
 }
 
-// The step of the lowest technique up to highest that finds something.
-bool NextStep(const Marks& marks, Technique highest, const digit::Board* solution, Step& step) {
+// The step of the lowest technique of the set that finds something.
+bool NextStep(const Marks& marks, TechniqueSet allowed, const digit::Board* solution, Step& step) {
     const Candidates candidates = marks.Compute();
     for (int cell = 0; cell < 81; ++cell) {
         if (digit::IsEmpty(marks.game.board[cell]) && candidates[cell] == 0) {
@@ -528,7 +528,7 @@ bool NextStep(const Marks& marks, Technique highest, const digit::Board* solutio
         }
     }
     auto attempt = [&](Technique technique, auto find) {
-        if (technique > highest) {
+        if (!Holds(allowed, technique)) {
             return false;
         }
         step = Step{};
@@ -620,6 +620,42 @@ std::optional<Technique> TechniqueFromOption(const std::string& option) {
     return std::nullopt;
 }
 
+std::optional<TechniqueSet> TechniqueSetFromList(const std::string& list, std::string& unknown) {
+    TechniqueSet set = Only(Technique::Singles);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string name = list.substr(start, comma - start);
+        const std::optional<Technique> technique = TechniqueFromOption(name);
+        if (!technique) {
+            unknown = name;
+            return std::nullopt;
+        }
+        set |= Only(*technique);
+        if (comma == std::string::npos) {
+            return set;
+        }
+        start = comma + 1;
+    }
+}
+
+std::string TechniqueSetText(TechniqueSet set) {
+    if (set == Only(Technique::Singles) || set == 0) {
+        return TechniqueName(Technique::Singles);
+    }
+    std::vector<const char*> names;
+    for (int k = 1; k < TechniqueCount; ++k) {
+        if (Holds(set, static_cast<Technique>(k))) {
+            names.push_back(TechniqueName(static_cast<Technique>(k)));
+        }
+    }
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        text += std::string(k == 0 ? "" : k + 1 == names.size() ? " and " : ", ") + names[k];
+    }
+    return text;
+}
+
 std::string CellName(int cell) {
     return "(" + std::to_string(cell / 9 + 1) + ", " + std::to_string(cell % 9 + 1) + ")";
 }
@@ -627,8 +663,9 @@ std::string CellName(int cell) {
 namespace {
 
 // The path, or with firstMove only as far as its first move.
-SolvePath Walk(const digit::Board& board, Technique highest, const digit::Board* solution,
+SolvePath Walk(const digit::Board& board, TechniqueSet allowed, const digit::Board* solution,
                bool firstMove) {
+    allowed |= Only(Technique::Singles);
     SolvePath path;
     Marks marks;
     marks.game.board = board;
@@ -644,7 +681,7 @@ SolvePath Walk(const digit::Board& board, Technique highest, const digit::Board*
             return path;
         }
         Step step;
-        if (!NextStep(marks, highest, solution, step)) {
+        if (!NextStep(marks, allowed, solution, step)) {
             return path;
         }
         for (const CellDigit& placed : step.placements) {
@@ -667,11 +704,16 @@ SolvePath Walk(const digit::Board& board, Technique highest, const digit::Board*
 
 SolvePath FindSolvePath(const digit::Board& board, Technique highest,
                         const digit::Board* solution) {
-    return Walk(board, highest, solution, false);
+    return Walk(board, UpTo(highest), solution, false);
+}
+
+SolvePath FindSolvePath(const digit::Board& board, TechniqueSet allowed,
+                        const digit::Board* solution) {
+    return Walk(board, allowed, solution, false);
 }
 
 SolvePath FollowMoves(const digit::Board& board, const std::vector<CellDigit>& moves,
-                      Technique highest, const digit::Board* solution) {
+                      TechniqueSet allowed, const digit::Board* solution) {
     SolvePath path;
     Marks marks;
     marks.game.board = board;
@@ -707,7 +749,7 @@ SolvePath FollowMoves(const digit::Board& board, const std::vector<CellDigit>& m
         if (found) {
             steps.push_back(std::move(single));
         } else {
-            SolvePath ladder = Walk(marks.game.board, highest, solution, true);
+            SolvePath ladder = Walk(marks.game.board, allowed, solution, true);
             for (Step& step : ladder.steps) {
                 if (!step.autoFill) {
                     steps.push_back(std::move(step));
@@ -733,9 +775,9 @@ SolvePath FollowMoves(const digit::Board& board, const std::vector<CellDigit>& m
     return path;
 }
 
-std::optional<CellDigit> FirstMove(const digit::Board& board, Technique highest,
+std::optional<CellDigit> FirstMove(const digit::Board& board, TechniqueSet allowed,
                                    const digit::Board* solution) {
-    const SolvePath path = Walk(board, highest, solution, true);
+    const SolvePath path = Walk(board, allowed, solution, true);
     if (path.steps.empty() || path.steps.back().autoFill || path.steps.back().placements.empty()) {
         return std::nullopt;
     }

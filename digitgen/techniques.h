@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,11 +39,33 @@ enum class Technique {
 };
 inline constexpr int TechniqueCount = 11;
 
+// A set of rungs, one bit each (1 << technique): the techniques a class
+// knows. Singles, the games' auto-fill, is in every set a path uses.
+using TechniqueSet = std::uint32_t;
+constexpr TechniqueSet Only(Technique technique) {
+    return TechniqueSet{1} << static_cast<int>(technique);
+}
+constexpr bool Holds(TechniqueSet set, Technique technique) {
+    return (set & Only(technique)) != 0;
+}
+// Every rung from singles up to highest.
+constexpr TechniqueSet UpTo(Technique highest) {
+    return (Only(highest) << 1) - 1;
+}
+inline constexpr TechniqueSet AllTechniques = UpTo(Technique::TrialAndError);
+
 // "singles", "hidden single", "locked candidates", ..., "trial and error".
 const char* TechniqueName(Technique technique);
 // The name on the command line: "hidden-single", "x-wing", ...
 std::string TechniqueOption(Technique technique);
 std::optional<Technique> TechniqueFromOption(const std::string& option);
+// A list of options separated by commas, "singles,hidden-single,x-wing",
+// always with singles; none, with the first unknown name in `unknown`, when
+// a name is no rung (an empty name among them too).
+std::optional<TechniqueSet> TechniqueSetFromList(const std::string& list, std::string& unknown);
+// The rungs of a set from the lowest, beyond singles unless it is alone:
+// "hidden single", "hidden single and X-wing", "a, b and c".
+std::string TechniqueSetText(TechniqueSet set);
 
 struct CellDigit {
     int cell = 0;   // 0..80
@@ -72,6 +95,9 @@ struct SolvePath {
 // ends unsolved where the ladder finds nothing.
 SolvePath FindSolvePath(const digit::Board& board, Technique highest,
                         const digit::Board* solution = nullptr);
+// The same with the rungs of a set alone (singles always among them).
+SolvePath FindSolvePath(const digit::Board& board, TechniqueSet allowed,
+                        const digit::Board* solution = nullptr);
 
 // The path of the given moves in their order, each with the auto-fill after
 // it: a move that is a hidden single on the board is one step; any other is
@@ -80,11 +106,11 @@ SolvePath FindSolvePath(const digit::Board& board, Technique highest,
 // A move the auto-fill has made already is passed over; the path ends
 // unsolved where a move is not found.
 SolvePath FollowMoves(const digit::Board& board, const std::vector<CellDigit>& moves,
-                      Technique highest, const digit::Board* solution = nullptr);
+                      TechniqueSet allowed, const digit::Board* solution = nullptr);
 
 // The first move of that path: its first placement that the auto-fill does
 // not make; none when the path ends before one.
-std::optional<CellDigit> FirstMove(const digit::Board& board, Technique highest,
+std::optional<CellDigit> FirstMove(const digit::Board& board, TechniqueSet allowed,
                                    const digit::Board* solution = nullptr);
 
 // "(4, 2)": row and column of a cell, 1-based.

@@ -99,6 +99,12 @@ TEST_F(Cli, UsageErrorsExitWithTwoAndSayWhy) {
         {"make --grade easy --min-moves 1",
          "digitgen: make: --min-moves asks for moves, and an easy puzzle needs none\n"},
         {"explain", "digitgen: explain: no puzzle file given\n"},
+        {"explain --techniques hidden-single,x x.txt",
+         "digitgen: explain: unknown technique 'x' in --techniques (see 'digitgen make "
+         "--help')\n"},
+        {"grade --techniques x.txt",
+         "digitgen: grade: unknown technique 'x.txt' in --techniques (see 'digitgen make "
+         "--help')\n"},
         {"grade", "digitgen: grade: no puzzle file given\n"},
         {"convert --to-line", "digitgen: convert: --to-line needs puzzle files\n"},
         {"convert --to-line --out d x.txt",
@@ -368,6 +374,27 @@ TEST_F(Cli, ExplainPrintsTheStepsOfAStudentsPath) {
               "digitgen: standard input: no solution path, since the puzzle has more than one "
               "solution\n");
     EXPECT_EQ(none.out, result.out);
+}
+
+// With the techniques of a class: a puzzle they solve keeps to them, one
+// they do not is said to be so, and its path goes as far as they go.
+TEST_F(Cli, GradeAndExplainKeepToTheTechniquesOfTheClass) {
+    const std::string hard = DIGIT_SOURCE_DIR "/puzzles/hard-01.txt";
+    const Result known = Run("digitgen grade --techniques hidden-single,naked-pair " + hard);
+    EXPECT_EQ(known.exitCode, 0) << known.err;
+    EXPECT_NE(known.out.find(", grade hard, needs naked pair (hidden single "), std::string::npos)
+        << known.out;
+    EXPECT_EQ(known.out.find("locked candidates"), std::string::npos) << known.out;
+    const Result unknown = Run("digitgen grade --techniques singles,hidden-single " + hard);
+    EXPECT_EQ(unknown.exitCode, 0) << unknown.err;
+    EXPECT_NE(unknown.out.find(", grade hard, not solved with hidden single (hidden single "),
+              std::string::npos)
+        << unknown.out;
+    EXPECT_EQ(unknown.out.find("moves"), std::string::npos) << unknown.out;
+    const Result path = Run("digitgen explain --techniques hidden-single " + hard);
+    EXPECT_EQ(path.exitCode, 0) << path.err;
+    EXPECT_EQ(path.out.find("locked candidates:"), std::string::npos) << path.out;
+    EXPECT_NE(path.out.find("\n2. hidden single: "), std::string::npos) << path.out;
 }
 
 // make --needs names its files for the technique, and grade agrees.

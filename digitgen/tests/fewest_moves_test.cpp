@@ -128,8 +128,7 @@ TEST(FewestMoves, ThePathOfTheFewestShowsEachMoveAndTheLaddersStepsToIt) {
         ASSERT_EQ(CountSolutions(puzzle, 2, &solution), 1) << name;
         const FewestMoves fewest = CountFewestMoves(puzzle, solution, Technique::TrialAndError);
         ASSERT_TRUE(fewest.exact) << name;
-        const SolvePath path =
-            FollowMoves(puzzle, fewest.path, Technique::TrialAndError, &solution);
+        const SolvePath path = FollowMoves(puzzle, fewest.path, AllTechniques, &solution);
         EXPECT_TRUE(path.solved) << name;
         std::vector<CellDigit> moves;  // the placements of the player's steps
         for (const Step& step : path.steps) {

@@ -2,6 +2,7 @@
 // Grading: known puzzles and the bundled ones graded as their names say.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <string>
 
@@ -84,11 +85,49 @@ INSTANTIATE_TEST_SUITE_P(
         KnownPuzzle{"puzzles/deadend-01.txt", 0, "none", 2, 6},
         KnownPuzzle{"digitgen/tests/fixtures/hard-stuck.txt", 1,
                     "hard, needs naked pair (hidden single 18, locked candidates 5, naked pair 1), "
-                    "moves 18",
+                    "must use hidden single, locked candidates and naked pair, moves 18",
                     0, 0},
         KnownPuzzle{"digitgen/tests/fixtures/medium-long.txt", 1,
                     "medium, needs hidden single (hidden single 26), moves 13", 0, 0}),
     KnownName);
+
+// The techniques a student must use: a set that solves the puzzle, and no
+// set of fewer rungs does; every set is tried here, against the search's
+// choice of a few.
+TEST(SmallestSolvingSet, SolvesAndNoFewerRungsDo) {
+    for (const char* name : {"hard-01.txt", "hard-07.txt", "hard-10.txt", "medium-01.txt"}) {
+        const Board board = Load(fs::path(DIGIT_SOURCE_DIR) / "puzzles" / name);
+        const Assessment assessment = Assess(board);
+        ASSERT_TRUE(assessment.path.solved) << name;
+        const TechniqueSet must = assessment.must;
+        EXPECT_TRUE(Holds(must, Technique::Singles)) << name;
+        EXPECT_TRUE(FindSolvePath(board, must).solved) << name;
+        const int size = std::popcount(must);
+        for (TechniqueSet rungs = 0; rungs < (TechniqueSet{1} << (TechniqueCount - 2)); ++rungs) {
+            const TechniqueSet set = Only(Technique::Singles) | rungs << 1;
+            if (std::popcount(set) < size) {
+                EXPECT_FALSE(FindSolvePath(board, set).solved)
+                    << name << ": " << TechniqueSetText(set) << " solves it too";
+            }
+        }
+    }
+}
+
+// With the techniques of a class alone: the path keeps to them, and a
+// puzzle they do not solve says so.
+TEST(Assess, KeepsToTheTechniquesOfTheClass) {
+    const Board board = Load(fs::path(DIGIT_SOURCE_DIR) / "puzzles" / "hard-01.txt");
+    const TechniqueSet known =
+        Only(Technique::Singles) | Only(Technique::HiddenSingle) | Only(Technique::NakedPair);
+    const Assessment assessment = Assess(board, known);
+    ASSERT_TRUE(assessment.path.solved);
+    EXPECT_EQ(assessment.path.stepsOf[static_cast<std::size_t>(Technique::LockedCandidates)], 0);
+    EXPECT_EQ(assessment.must & ~known, 0U);
+    const Assessment fewer = Assess(board, Only(Technique::HiddenSingle));
+    EXPECT_FALSE(fewer.path.solved);
+    EXPECT_EQ(GradeText(fewer).rfind("hard, not solved with hidden single (hidden single ", 0), 0U)
+        << GradeText(fewer);
+}
 
 // Every bundled puzzle has the grade its name says.
 TEST(BundledPuzzles, HaveTheGradeOfTheirName) {

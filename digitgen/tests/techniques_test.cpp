@@ -191,6 +191,38 @@ TEST(Ladder, NamesItsRungsForPeopleAndForTheCommandLine) {
     EXPECT_EQ(TechniqueFromOption("X-wing"), std::nullopt);
 }
 
+TEST(Ladder, ReadsAndNamesTheTechniquesOfAClass) {
+    const TechniqueSet hiddenAndX =
+        Only(Technique::Singles) | Only(Technique::HiddenSingle) | Only(Technique::XWing);
+    const struct {
+        const char* list;
+        std::optional<TechniqueSet> set;
+        const char* unknown;
+        const char* text;
+    } cases[] = {
+        {"singles,hidden-single,x-wing", hiddenAndX, "", "hidden single and X-wing"},
+        {"x-wing,hidden-single", hiddenAndX, "", "hidden single and X-wing"},
+        {"singles", Only(Technique::Singles), "", "singles"},
+        {"hidden-single,locked-candidates,xy-wing",
+         Only(Technique::Singles) | Only(Technique::HiddenSingle) |
+             Only(Technique::LockedCandidates) | Only(Technique::XYWing),
+         "", "hidden single, locked candidates and XY-wing"},
+        {"hidden-single,X-wing", std::nullopt, "X-wing", ""},
+        {"hidden-single,,x-wing", std::nullopt, "", ""},
+        {"", std::nullopt, "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string unknown = "?";
+        const std::optional<TechniqueSet> set = TechniqueSetFromList(c.list, unknown);
+        EXPECT_EQ(set, c.set) << c.list;
+        if (set) {
+            EXPECT_EQ(TechniqueSetText(*set), c.text) << c.list;
+        } else {
+            EXPECT_EQ(unknown, c.unknown) << c.list;
+        }
+    }
+}
+
 // The auto-fill is a step of its own, which no technique counts.
 TEST(Ladder, CountsTheAutoFillAsNoTechnique) {
     const SolvePath path = FindSolvePath(FromLine(WithEmpty(Solved, {0, 40})), Technique::Singles);
