@@ -10,6 +10,7 @@
 
 #include "candidates.h"
 #include "cell_tables.h"
+#include "solver.h"
 
 namespace digitgen {
 
@@ -62,8 +63,10 @@ std::vector<Move> HiddenSingles(const GameState& game) {
 
 class Search {
   public:
-    Search(const digit::Board& solution, TechniqueSet allowed, long bound)
-        : solution_(solution), allowed_(allowed), bound_(bound) {}
+    // hiddenOnly: every board on the way has a hidden single until it is
+    // full, so no move of the ladder's comes in.
+    Search(const digit::Board& solution, TechniqueSet allowed, long bound, bool hiddenOnly)
+        : solution_(solution), allowed_(allowed), bound_(bound), hiddenOnly_(hiddenOnly) {}
 
     // The moves open on a board the auto-fill has run on: its hidden
     // singles, or else the next move of the ladder.
@@ -108,6 +111,29 @@ class Search {
         return made;
     }
 
+    // No fewer moves complete the board: every hidden single that a board
+    // reachable in one move offers is open on this board already or filled
+    // by the auto-fill, so k moves of hidden singles fill no more than k
+    // rounds of playing every hidden single at once. That holds as far as
+    // no move of the ladder's comes in: for one move always, for more where
+    // hidden singles are the only moves. Gives up to `most` + 1.
+    static int LowerBound(GameState game, int most) {
+        for (int rounds = 0; rounds <= most; ++rounds) {
+            if (game.emptyCount == 0) {
+                return rounds;
+            }
+            const std::vector<Move> moves = HiddenSingles(game);
+            if (moves.empty()) {
+                return rounds + 1;
+            }
+            for (const Move& move : moves) {
+                digit::PlaceDigit(game, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
+            }
+            digit::FillSingles(game);
+        }
+        return most + 1;
+    }
+
     // Whether the board can be completed in at most `left` moves; the moves
     // that do it are then in path_, the first last. A board already found
     // not to be completed in as many moves is not searched again, whatever
@@ -117,6 +143,10 @@ class Search {
             return true;
         }
         if (left == 0 || ++visited_ > bound_) {
+            return false;
+        }
+        // Cheaper than the moves of the last levels, which are most boards.
+        if ((left == 1 || (hiddenOnly_ && left <= 3)) && LowerBound(game, left) > left) {
             return false;
         }
         const Key key = KeyOf(game);
@@ -176,6 +206,7 @@ class Search {
     const digit::Board& solution_;
     TechniqueSet allowed_;
     long bound_;
+    bool hiddenOnly_;
     long visited_ = 0;
     std::vector<Move> path_;
 
@@ -183,7 +214,11 @@ class Search {
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct KeyHash {
         std::size_t operator()(const Key& key) const {
-            return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15ULL ^ key.second);
+            // The finalizer of SplitMix64: the cells' bits spread over the whole word.
+            std::uint64_t z = key.first * 0x9E3779B97F4A7C15ULL ^ key.second;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            return static_cast<std::size_t>(z ^ (z >> 31));
         }
     };
     // Whether every cell filled in smaller is filled in larger too.
@@ -226,7 +261,10 @@ FewestMoves CountFewestMoves(const digit::Board& board, const digit::Board& solu
     if (game.emptyCount == 0) {
         return {};
     }
-    Search search(solution, allowed, bound);
+    // A board that hidden singles solve offers one on every board the moves
+    // lead to: what was open on the way of the ladder stays open.
+    Search search(solution, allowed, bound,
+                  (allowed & ~UpTo(Technique::HiddenSingle)) == 0 || SolvedBySingles(board, true));
     const std::vector<Move> greedy = search.Greedy(game);
     if (greedy.empty()) {
         return {0, 0, false, {}};
