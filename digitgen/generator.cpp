@@ -93,11 +93,13 @@ Board Attempt(const MakeRequest& request, Technique highest, Random& random, Boa
     const std::vector<int> rest =
         Reduce(board, order, request.symmetric,
                [](const Board& trial, int) { return SolvedBySingles(trial, false); });
-    if (highest < Technique::TrialAndError) {
+    const TechniqueSet allowed = request.techniques & UpTo(highest);
+    if (!Holds(allowed, Technique::TrialAndError)) {
         // Sound steps that complete the board also prove it unique; while
         // hidden singles still do, the slower ladder is not asked.
-        Reduce(board, rest, request.symmetric, [highest](const Board& trial, int) {
-            return SolvedBySingles(trial, true) || FindSolvePath(trial, highest).solved;
+        const bool hidden = Holds(allowed, Technique::HiddenSingle);
+        Reduce(board, rest, request.symmetric, [allowed, hidden](const Board& trial, int) {
+            return (hidden && SolvedBySingles(trial, true)) || FindSolvePath(trial, allowed).solved;
         });
         return board;
     }
@@ -112,11 +114,16 @@ Board Attempt(const MakeRequest& request, Technique highest, Random& random, Boa
 }
 
 bool Meets(const MakeRequest& request, const Range& range, const Board& board, const Board& grid) {
-    const SolvePath path = FindSolvePath(board, Technique::TrialAndError, &grid);
+    const SolvePath path = FindSolvePath(board, request.techniques, &grid);
     if (!path.solved || path.hardest < range.lowest || path.hardest > range.highest) {
         return false;
     }
-    return request.minMoves == 0 || CountFewestMoves(board, grid, Technique::TrialAndError,
+    // Of the techniques the class knows, the one to teach cannot be left out.
+    if (request.needs && request.techniques != AllTechniques &&
+        FindSolvePath(board, request.techniques & ~Only(*request.needs)).solved) {
+        return false;
+    }
+    return request.minMoves == 0 || CountFewestMoves(board, grid, request.techniques,
                                                      DefaultMoveSearchBound, request.minMoves)
                                             .lowest >= request.minMoves;
 }
@@ -129,7 +136,8 @@ std::uint64_t MakeRequest::SetKey() const {
     return 1U | static_cast<std::uint64_t>(grade) << 1 | (symmetric ? 1U : 0U) << 3 |
            (allowGuessing ? 1U : 0U) << 4 |
            static_cast<std::uint64_t>(needs ? static_cast<int>(*needs) + 1 : 0) << 5 |
-           static_cast<std::uint64_t>(minMoves) << 10;
+           static_cast<std::uint64_t>(minMoves) << 10 |
+           static_cast<std::uint64_t>(techniques == AllTechniques ? 0 : techniques) << 20;
 }
 
 std::optional<Board> MakePuzzle(const MakeRequest& request, std::uint64_t index) {

@@ -19,6 +19,9 @@ struct MakeRequest {
     bool allowGuessing = false;      // hard may need trial and error
     int minMoves = 0;                // at least this many moves in the games
     bool symmetric = false;          // givens in pairs that a half turn maps onto each other
+    // The techniques the class knows: made puzzles are solved with them
+    // alone, and with --needs not without that one.
+    TechniqueSet techniques = AllTechniques;
     std::uint64_t seed = 0;
 
     // Everything but the seed that selects the set of puzzles: one seed

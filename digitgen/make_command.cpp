@@ -14,6 +14,7 @@
 #include "progress.h"
 #include "puzzle_text.h"
 #include "system_io.h"
+#include "technique_option.h"
 
 namespace digitgen {
 
@@ -22,7 +23,7 @@ namespace {
 const char* const Help =
     "Usage: digitgen make [--grade easy|medium|hard | --needs TECHNIQUE]\n"
     "                     [--allow-guessing] [--min-moves N] [--count N] [--seed S]\n"
-    "                     [--symmetric] [--out DIR [--force]]\n"
+    "                     [--techniques LIST] [--symmetric] [--out DIR [--force]]\n"
     "Make N puzzles (default 1) of the grade (default medium), each with exactly\n"
     "one solution, in the game's file format: nine lines of nine numbers, 0 for\n"
     "an empty cell, lines ending in CR LF.\n"
@@ -35,6 +36,10 @@ const char* const Help =
     "                singles, hidden-single, locked-candidates, naked-pair,\n"
     "                naked-triple, hidden-pair, hidden-triple, x-wing, swordfish,\n"
     "                xy-wing or trial-and-error\n"
+    "  --techniques LIST  the techniques the class knows, such as\n"
+    "                singles,hidden-single,x-wing: puzzles solved with those\n"
+    "                alone, the games' auto-fill after each step, and with\n"
+    "                --needs T, which must be among them, not without T\n"
     "  --allow-guessing  hard puzzles may also need trial and error\n"
     "  --min-moves N puzzles that need at least N moves of the player in the\n"
     "                games, beyond their auto-fill (0 to 40)\n"
@@ -51,6 +56,31 @@ const char* const Help =
     "Every set of puzzles that a seed makes is its own: another grade, technique,\n"
     "number of moves or symmetry with the same seed makes unrelated puzzles.\n";
 
+// Why the techniques the class knows cannot make what is asked for; none
+// when they can.
+std::optional<std::string> TechniquesProblem(const MakeRequest& request) {
+    const TechniqueSet known = request.techniques;
+    if (known == AllTechniques) {
+        return std::nullopt;
+    }
+    if (request.needs) {
+        if (!Holds(known, *request.needs)) {
+            return "--needs " + TechniqueOption(*request.needs) + " is not among --techniques";
+        }
+        return std::nullopt;
+    }
+    const TechniqueSet beyond =
+        ~UpTo(Technique::HiddenSingle) &
+        UpTo(request.allowGuessing ? Technique::TrialAndError : Technique::XYWing);
+    if (request.grade == Grade::Medium && !Holds(known, Technique::HiddenSingle)) {
+        return std::string("medium puzzles need hidden-single among --techniques");
+    }
+    if (request.grade == Grade::Hard && (known & beyond) == 0) {
+        return std::string("hard puzzles need a technique beyond hidden-single among --techniques");
+    }
+    return std::nullopt;
+}
+
 std::uint64_t RandomSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
@@ -60,7 +90,8 @@ std::uint64_t RandomSeed() {
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
     if (auto problem = options.Parse(
-            arguments, {"--grade", "--needs", "--min-moves", "--count", "--seed", "--out"},
+            arguments,
+            {"--grade", "--needs", "--techniques", "--min-moves", "--count", "--seed", "--out"},
             {"--symmetric", "--allow-guessing", "--force"})) {
         return UsageError("make: " + *problem);
     }
@@ -95,6 +126,12 @@ int Run(const std::vector<std::string>& arguments) {
     request.allowGuessing = options.Has("--allow-guessing");
     if (request.allowGuessing && (request.grade != Grade::Hard || request.needs)) {
         return UsageError("make: --allow-guessing only goes with --grade hard");
+    }
+    if (auto problem = ReadTechniques(options, "make", request.techniques)) {
+        return UsageError(*problem);
+    }
+    if (auto problem = TechniquesProblem(request)) {
+        return UsageError("make: " + *problem);
     }
     if (auto text = options.Value("--min-moves")) {
         const std::optional<std::uint64_t> value = ParseNumber(*text, 40);

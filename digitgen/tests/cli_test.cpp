@@ -98,6 +98,16 @@ TEST_F(Cli, UsageErrorsExitWithTwoAndSayWhy) {
         {"make --min-moves 41", "digitgen: make: --min-moves needs a number 0 to 40, not '41'\n"},
         {"make --grade easy --min-moves 1",
          "digitgen: make: --min-moves asks for moves, and an easy puzzle needs none\n"},
+        {"make --needs x-wing --techniques hidden-single,swordfish",
+         "digitgen: make: --needs x-wing is not among --techniques\n"},
+        {"make --grade medium --techniques singles,locked-candidates",
+         "digitgen: make: medium puzzles need hidden-single among --techniques\n"},
+        {"make --grade hard --techniques hidden-single,trial-and-error",
+         "digitgen: make: hard puzzles need a technique beyond hidden-single among "
+         "--techniques\n"},
+        {"make --techniques hidden-single,wing",
+         "digitgen: make: unknown technique 'wing' in --techniques (see 'digitgen make "
+         "--help')\n"},
         {"explain", "digitgen: explain: no puzzle file given\n"},
         {"explain --techniques hidden-single,x x.txt",
          "digitgen: explain: unknown technique 'x' in --techniques (see 'digitgen make "

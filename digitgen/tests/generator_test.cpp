@@ -89,6 +89,26 @@ TEST(Generator, MakesPuzzlesThatNeedTheTechniqueAskedFor) {
     }
 }
 
+// With the techniques a class knows: solved with them alone, and not
+// without the one to teach.
+TEST(Generator, MakesPuzzlesThatTheClassSolvesOnlyWithTheTechniqueToTeach) {
+    const TechniqueSet hidden = Only(Technique::Singles) | Only(Technique::HiddenSingle);
+    for (const Technique technique :
+         {Technique::LockedCandidates, Technique::XWing, Technique::Swordfish, Technique::XYWing}) {
+        MakeRequest request;
+        request.needs = technique;
+        request.techniques = hidden | Only(technique);
+        request.seed = 6;
+        for (std::uint64_t index = 0; index < 3; ++index) {
+            const Board board = Made(request, index);
+            const std::string what = TechniqueName(technique) + (" #" + std::to_string(index));
+            EXPECT_EQ(CountSolutions(board, 2), 1) << what;
+            EXPECT_TRUE(FindSolvePath(board, request.techniques).solved) << what;
+            EXPECT_FALSE(FindSolvePath(board, hidden).solved) << what;
+        }
+    }
+}
+
 TEST(Generator, MakesPuzzlesOfAtLeastTheMovesAskedFor) {
     MakeRequest request = Request(Grade::Medium, false, 3);
     request.minMoves = 8;
@@ -113,6 +133,10 @@ TEST(Generator, SetsOfOneSeedShareNoGrid) {
     MakeRequest needs = Request(Grade::Hard, false, 1);
     needs.needs = Technique::LockedCandidates;
     sets.push_back(needs);
+    MakeRequest known = needs;
+    known.techniques = Only(Technique::Singles) | Only(Technique::HiddenSingle) |
+                       Only(Technique::LockedCandidates);
+    sets.push_back(known);
     std::map<std::string, std::string> setOfGrid;  // solution grid -> set that made it
     for (std::size_t set = 0; set < sets.size(); ++set) {
         const std::uint64_t count = sets[set].grade == Grade::Easy ? 60 : 30;
