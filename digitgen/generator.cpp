@@ -7,6 +7,7 @@
 
 #include "random.h"
 #include "solver.h"
+#include "symmetry.h"
 
 namespace digitgen {
 
@@ -14,14 +15,10 @@ namespace {
 
 using digit::Board;
 
-// The cells to try to empty, in random order; with symmetry only the first
-// of each pair (cell, 80 - cell), the centre standing alone.
-std::vector<int> RemovalOrder(bool symmetric, Random& random) {
-    std::vector<int> cells;
-    const int count = symmetric ? 41 : 81;
-    for (int cell = 0; cell < count; ++cell) {
-        cells.push_back(cell);
-    }
+// The cells to try to empty, in random order: the first cell of each orbit
+// of the symmetry (each cell without one).
+std::vector<int> RemovalOrder(Symmetry symmetry, Random& random) {
+    std::vector<int> cells = OrbitLeaders(symmetry);
     for (std::size_t k = cells.size() - 1; k > 0; --k) {
         const std::uint32_t other = random.Below(static_cast<std::uint32_t>(k + 1));
         std::swap(cells[k], cells[other]);
@@ -29,21 +26,20 @@ std::vector<int> RemovalOrder(bool symmetric, Random& random) {
     return cells;
 }
 
-void Clear(Board& board, int cell, bool symmetric) {
-    board[cell] = digit::EmptyCell;
-    if (symmetric) {
-        board[80 - cell] = digit::EmptyCell;
+void Clear(Board& board, int cell, Symmetry symmetry) {
+    for (const int each : Orbit(symmetry, cell)) {
+        board[each] = digit::EmptyCell;
     }
 }
 
 // Takes givens away while keep holds for the board without them. Gives the
 // cells whose removal keep refused, in the order they were tried.
 template <typename Keep>
-std::vector<int> Reduce(Board& board, const std::vector<int>& order, bool symmetric, Keep keep) {
+std::vector<int> Reduce(Board& board, const std::vector<int>& order, Symmetry symmetry, Keep keep) {
     std::vector<int> refused;
     for (const int cell : order) {
         Board trial = board;
-        Clear(trial, cell, symmetric);
+        Clear(trial, cell, symmetry);
         if (keep(trial, cell)) {
             board = trial;
         } else {
@@ -79,10 +75,10 @@ Range RangeOf(const MakeRequest& request) {
 Board Attempt(const MakeRequest& request, Technique highest, Random& random, Board& grid) {
     grid = RandomSolvedGrid(random);
     Board board = grid;
-    const std::vector<int> order = RemovalOrder(request.symmetric, random);
+    const std::vector<int> order = RemovalOrder(request.symmetry, random);
     if (highest <= Technique::HiddenSingle) {
         const bool hidden = highest == Technique::HiddenSingle;
-        Reduce(board, order, request.symmetric,
+        Reduce(board, order, request.symmetry,
                [hidden](const Board& trial, int) { return SolvedBySingles(trial, hidden); });
         return board;
     }
@@ -91,24 +87,27 @@ Board Attempt(const MakeRequest& request, Technique highest, Random& random, Boa
     // this pass at hidden singles instead leaves fewer givens to the second
     // pass, but far more often none that it can take away.)
     const std::vector<int> rest =
-        Reduce(board, order, request.symmetric,
+        Reduce(board, order, request.symmetry,
                [](const Board& trial, int) { return SolvedBySingles(trial, false); });
     const TechniqueSet allowed = request.techniques & UpTo(highest);
     if (!Holds(allowed, Technique::TrialAndError)) {
         // Sound steps that complete the board also prove it unique; while
         // hidden singles still do, the slower ladder is not asked.
         const bool hidden = Holds(allowed, Technique::HiddenSingle);
-        Reduce(board, rest, request.symmetric, [allowed, hidden](const Board& trial, int) {
+        Reduce(board, rest, request.symmetry, [allowed, hidden](const Board& trial, int) {
             return (hidden && SolvedBySingles(trial, true)) || FindSolvePath(trial, allowed).solved;
         });
         return board;
     }
     // The board stays unique while no emptied cell can take another digit
     // than the solved grid's.
-    Reduce(board, rest, request.symmetric, [&](const Board& trial, int cell) {
-        return !HasSolutionWithout(trial, cell, grid[cell]) &&
-               !(request.symmetric && cell != 80 - cell &&
-                 HasSolutionWithout(trial, 80 - cell, grid[80 - cell]));
+    Reduce(board, rest, request.symmetry, [&](const Board& trial, int cell) {
+        for (const int each : Orbit(request.symmetry, cell)) {
+            if (HasSolutionWithout(trial, each, grid[each])) {
+                return false;
+            }
+        }
+        return true;
     });
     return board;
 }
@@ -133,7 +132,12 @@ bool Meets(const MakeRequest& request, const Range& range, const Board& board, c
 std::uint64_t MakeRequest::SetKey() const {
     // Each field in bits of its own; none is zero, so that no request has
     // the key of the plain stream.
-    return 1U | static_cast<std::uint64_t>(grade) << 1 | (symmetric ? 1U : 0U) << 3 |
+    // The half turn keeps the bit it had alone; the others have their own.
+    const auto turn = static_cast<std::uint64_t>(symmetry == Symmetry::HalfTurn ? 1 : 0);
+    const auto other = static_cast<std::uint64_t>(
+        symmetry == Symmetry::None || symmetry == Symmetry::HalfTurn ? 0
+                                                                     : static_cast<int>(symmetry));
+    return 1U | static_cast<std::uint64_t>(grade) << 1 | turn << 3 | other << 40 |
            (allowGuessing ? 1U : 0U) << 4 |
            static_cast<std::uint64_t>(needs ? static_cast<int>(*needs) + 1 : 0) << 5 |
            static_cast<std::uint64_t>(minMoves) << 10 |

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Making puzzles of a grade: a random solved grid, then givens taken away
-// one by one in random order for as long as the puzzle keeps one solution
-// and the techniques it needs stay within those asked for.
+// one by one in random order (with a symmetry, an orbit of the symmetry at
+// a time) for as long as the puzzle keeps one solution and the techniques it
+// needs stay within those asked for.
 #pragma once
 
 #include <cstdint>
@@ -9,16 +10,17 @@
 
 #include "game_state.h"
 #include "grading.h"
+#include "symmetry.h"
 #include "techniques.h"
 
 namespace digitgen {
 
 struct MakeRequest {
     Grade grade = Grade::Medium;
-    std::optional<Technique> needs;  // exactly this hardest technique, whatever the grade
-    bool allowGuessing = false;      // hard may need trial and error
-    int minMoves = 0;                // at least this many moves in the games
-    bool symmetric = false;          // givens in pairs that a half turn maps onto each other
+    std::optional<Technique> needs;      // exactly this hardest technique, whatever the grade
+    bool allowGuessing = false;          // hard may need trial and error
+    int minMoves = 0;                    // at least this many moves in the games
+    Symmetry symmetry = Symmetry::None;  // of the pattern of givens
     // The techniques the class knows: made puzzles are solved with them
     // alone, and with --needs not without that one.
     TechniqueSet techniques = AllTechniques;

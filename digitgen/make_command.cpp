@@ -23,7 +23,8 @@ namespace {
 const char* const Help =
     "Usage: digitgen make [--grade easy|medium|hard | --needs TECHNIQUE]\n"
     "                     [--allow-guessing] [--min-moves N] [--count N] [--seed S]\n"
-    "                     [--techniques LIST] [--symmetric] [--out DIR [--force]]\n"
+    "                     [--techniques LIST] [--symmetry NAME | --symmetric]\n"
+    "                     [--out DIR [--force]]\n"
     "Make N puzzles (default 1) of the grade (default medium), each with exactly\n"
     "one solution, in the game's file format: nine lines of nine numbers, 0 for\n"
     "an empty cell, lines ending in CR LF.\n"
@@ -46,8 +47,11 @@ const char* const Help =
     "  --count N     how many puzzles, 1 to 100000\n"
     "  --seed S      a number 0 to 18446744073709551615; the same seed gives the\n"
     "                same puzzles on every platform (default: a random seed)\n"
-    "  --symmetric   givens in pairs that a half turn of the board maps onto\n"
-    "                each other, as puzzle books print them\n"
+    "  --symmetry NAME  a pattern of givens that a map of the board keeps, as\n"
+    "                puzzle books print them: none (the default), half-turn,\n"
+    "                quarter-turn, mirror-left-right, mirror-up-down or\n"
+    "                diagonal (about the diagonal from the top left)\n"
+    "  --symmetric   --symmetry half-turn\n"
     "  --out DIR     write GRADE-01.txt, GRADE-02.txt, ... into DIR (made when\n"
     "                missing) instead of writing the puzzles to standard output,\n"
     "                where a blank line separates them\n"
@@ -89,10 +93,10 @@ std::uint64_t RandomSeed() {
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
-    if (auto problem = options.Parse(
-            arguments,
-            {"--grade", "--needs", "--techniques", "--min-moves", "--count", "--seed", "--out"},
-            {"--symmetric", "--allow-guessing", "--force"})) {
+    if (auto problem = options.Parse(arguments,
+                                     {"--grade", "--needs", "--techniques", "--symmetry",
+                                      "--min-moves", "--count", "--seed", "--out"},
+                                     {"--symmetric", "--allow-guessing", "--force"})) {
         return UsageError("make: " + *problem);
     }
     if (options.Help()) {
@@ -161,7 +165,21 @@ int Run(const std::vector<std::string>& arguments) {
     } else {
         request.seed = RandomSeed();
     }
-    request.symmetric = options.Has("--symmetric");
+    if (options.Has("--symmetric")) {
+        if (options.Has("--symmetry")) {
+            return UsageError("make: --symmetric is --symmetry half-turn: give one of them");
+        }
+        request.symmetry = Symmetry::HalfTurn;
+    }
+    if (auto name = options.Value("--symmetry")) {
+        const std::optional<Symmetry> symmetry = SymmetryFromOption(*name);
+        if (!symmetry) {
+            return UsageError("make: unknown symmetry '" + *name +
+                              "' (none, half-turn, quarter-turn, mirror-left-right, "
+                              "mirror-up-down or diagonal)");
+        }
+        request.symmetry = *symmetry;
+    }
     const std::optional<std::string> folder = options.Value("--out");
     if (options.Has("--force") && !folder) {
         return UsageError("make: --force only goes with --out");

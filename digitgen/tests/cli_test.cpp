@@ -108,6 +108,11 @@ TEST_F(Cli, UsageErrorsExitWithTwoAndSayWhy) {
         {"make --techniques hidden-single,wing",
          "digitgen: make: unknown technique 'wing' in --techniques (see 'digitgen make "
          "--help')\n"},
+        {"make --symmetry spiral",
+         "digitgen: make: unknown symmetry 'spiral' (none, half-turn, quarter-turn, "
+         "mirror-left-right, mirror-up-down or diagonal)\n"},
+        {"make --symmetric --symmetry diagonal",
+         "digitgen: make: --symmetric is --symmetry half-turn: give one of them\n"},
         {"explain", "digitgen: explain: no puzzle file given\n"},
         {"explain --techniques hidden-single,x x.txt",
          "digitgen: explain: unknown technique 'x' in --techniques (see 'digitgen make "

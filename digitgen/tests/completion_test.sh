@@ -48,7 +48,9 @@ done
 
 expect "easy medium hard" "$digitgen" make --grade ""
 expect "hard" "$digitgen" make --grade h
-expect "--symmetric" "$digitgen" make --sy
+expect "--symmetric --symmetry" "$digitgen" make --sy
+expect "mirror-left-right mirror-up-down" "$digitgen" make --symmetry mi
+expect "hidden-single,x-wing hidden-single,xy-wing" "$digitgen" make --techniques hidden-single,x
 expect "--to-line" "$digitgen" convert --to
 expect "1 2 4 6" "$digitgen" sheet a.txt --per-page ""
 expect "letter" "$digitgen" sheet --paper l

@@ -24,7 +24,7 @@ using digit::Board;
 MakeRequest Request(Grade grade, bool symmetric, std::uint64_t seed) {
     MakeRequest request;
     request.grade = grade;
-    request.symmetric = symmetric;
+    request.symmetry = symmetric ? Symmetry::HalfTurn : Symmetry::None;
     request.seed = seed;
     return request;
 }
@@ -36,7 +36,7 @@ Board Made(const MakeRequest& request, std::uint64_t index) {
 }
 
 std::string Where(const MakeRequest& request, std::uint64_t index) {
-    return std::string(GradeName(request.grade)) + (request.symmetric ? " symmetric #" : " #") +
+    return std::string(GradeName(request.grade)) + " " + SymmetryOption(request.symmetry) + " #" +
            std::to_string(index);
 }
 
@@ -65,6 +65,38 @@ TEST(Generator, MakesUniquePuzzlesOfTheGradeAskedFor) {
                 distinct.insert(OneLineText(board));
             }
             EXPECT_EQ(distinct.size(), 12U);
+        }
+    }
+}
+
+// Each symmetry: the pattern of givens is the same under its map, and the
+// puzzles are unique and of their grade all the same.
+TEST(Generator, KeepsThePatternOfGivensUnderEachSymmetry) {
+    const struct {
+        Symmetry symmetry;
+        int (*image)(int row, int column);  // the cell that (row, column), 0-based, goes to
+    } maps[] = {
+        {Symmetry::HalfTurn, [](int row, int column) { return (8 - row) * 9 + 8 - column; }},
+        {Symmetry::QuarterTurn, [](int row, int column) { return column * 9 + 8 - row; }},
+        {Symmetry::MirrorLeftRight, [](int row, int column) { return row * 9 + 8 - column; }},
+        {Symmetry::MirrorUpDown, [](int row, int column) { return (8 - row) * 9 + column; }},
+        {Symmetry::Diagonal, [](int row, int column) { return column * 9 + row; }},
+    };
+    for (const auto& map : maps) {
+        for (const Grade grade : {Grade::Medium, Grade::Hard}) {
+            MakeRequest request = Request(grade, false, 9);
+            request.symmetry = map.symmetry;
+            for (std::uint64_t index = 0; index < 3; ++index) {
+                const Board board = Made(request, index);
+                const Assessment assessment = Assess(board);
+                ASSERT_EQ(assessment.solutions, 1) << Where(request, index);
+                EXPECT_EQ(assessment.grade, grade) << Where(request, index);
+                for (int cell = 0; cell < 81; ++cell) {
+                    EXPECT_EQ(digit::IsEmpty(board[cell]),
+                              digit::IsEmpty(board[map.image(cell / 9, cell % 9)]))
+                        << Where(request, index) << " cell " << cell;
+                }
+            }
         }
     }
 }
@@ -133,6 +165,11 @@ TEST(Generator, SetsOfOneSeedShareNoGrid) {
     MakeRequest needs = Request(Grade::Hard, false, 1);
     needs.needs = Technique::LockedCandidates;
     sets.push_back(needs);
+    for (const Symmetry symmetry : {Symmetry::QuarterTurn, Symmetry::Diagonal}) {
+        MakeRequest turned = Request(Grade::Medium, false, 1);
+        turned.symmetry = symmetry;
+        sets.push_back(turned);
+    }
     MakeRequest known = needs;
     known.techniques = Only(Technique::Singles) | Only(Technique::HiddenSingle) |
                        Only(Technique::LockedCandidates);
