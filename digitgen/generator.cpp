@@ -144,10 +144,14 @@ std::uint64_t MakeRequest::SetKey() const {
            static_cast<std::uint64_t>(techniques == AllTechniques ? 0 : techniques) << 20;
 }
 
-std::optional<Board> MakePuzzle(const MakeRequest& request, std::uint64_t index) {
+std::optional<Board> MakePuzzle(const MakeRequest& request, std::uint64_t index,
+                                const std::atomic<bool>* cancel) {
     Random random(request.seed, request.SetKey(), index);
     const Range range = RangeOf(request);
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
+            return std::nullopt;
+        }
         Board grid{};
         const Board board = Attempt(request, range.highest, random, grid);
         if (Meets(request, range, board, grid)) {

@@ -5,6 +5,7 @@
 // needs stay within those asked for.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -36,8 +37,10 @@ struct MakeRequest {
 inline constexpr int MaxAttempts = 20000;
 
 // Puzzle `index` of the run: exactly one solution, the grade (or technique)
-// and the moves asked for; none when MaxAttempts found none. The same
-// request and index give the same puzzle everywhere.
-std::optional<digit::Board> MakePuzzle(const MakeRequest& request, std::uint64_t index);
+// and the moves asked for; none when MaxAttempts found none, or when cancel
+// is set (it is read between attempts). The same request and index give the
+// same puzzle everywhere.
+std::optional<digit::Board> MakePuzzle(const MakeRequest& request, std::uint64_t index,
+                                       const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace digitgen

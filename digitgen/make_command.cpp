@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // digitgen make: puzzles with exactly one solution, of a grade.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <thread>
 
+#include "batch_maker.h"
 #include "command_line.h"
 #include "commands.h"
 #include "generator.h"
@@ -83,6 +86,21 @@ std::optional<std::string> TechniquesProblem(const MakeRequest& request) {
         return std::string("hard puzzles need a technique beyond hidden-single among --techniques");
     }
     return std::nullopt;
+}
+
+// What to change in a request that made too few puzzles.
+std::string Suggestion(const MakeRequest& request) {
+    std::string text = "try";
+    if (request.minMoves > 0) {
+        text += " fewer --min-moves,";
+    }
+    if (request.techniques != AllTechniques) {
+        text += " more --techniques,";
+    }
+    if (request.symmetry != Symmetry::None) {
+        text += " another --symmetry,";
+    }
+    return text + " another --seed, or a smaller --count";
 }
 
 std::uint64_t RandomSeed() {
@@ -198,23 +216,29 @@ int Run(const std::vector<std::string>& arguments) {
     ProgressBar progress(std::string("making ") + GradeName(request.grade) + " puzzles",
                          static_cast<long long>(count),
                          files || !digit::sys::StandardOutputIsConsole());
-    for (std::uint64_t index = 0; index < count; ++index) {
-        const std::optional<digit::Board> board = MakePuzzle(request, index);
-        if (!board) {
-            Error("make: no puzzle met the request in " + std::to_string(MaxAttempts) +
-                  " attempts");
-            return ExitFailure;
-        }
-        const std::string text = PuzzleFileText(*board);
-        if (files) {
-            if (!files->Write(index + 1, text)) {
-                return ExitFailure;
+    int status = ExitSuccess;
+    const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
+    const BatchOutcome outcome =
+        MakeBatch(request, count, threads, [&](std::uint64_t index, const digit::Board& board) {
+            const std::string text = PuzzleFileText(board);
+            if (files) {
+                if (!files->Write(index + 1, text)) {
+                    status = ExitFailure;
+                    return false;
+                }
+            } else if (!WriteOut(index == 0 ? text : "\r\n" + text, status)) {
+                return false;
             }
-        } else if (int status = ExitSuccess; !WriteOut(index == 0 ? text : "\r\n" + text, status)) {
-            return status;
-        }
-        progress.Update(static_cast<long long>(index + 1));
+            progress.Update(static_cast<long long>(index + 1));
+            return true;
+        });
+    if (outcome.failed) {
+        Error("make: " + std::to_string(outcome.made) + " of " + std::to_string(count) +
+              " puzzles made, each whole; no puzzle met the request in " +
+              std::to_string(MaxAttempts) + " attempts after them: " + Suggestion(request));
+        return ExitFailure;
     }
+    return status;
     return ExitSuccess;
 }
 
