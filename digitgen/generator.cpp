@@ -144,6 +144,18 @@ std::uint64_t MakeRequest::SetKey() const {
            static_cast<std::uint64_t>(techniques == AllTechniques ? 0 : techniques) << 20;
 }
 
+int MostMinMoves(Grade grade) {
+    switch (grade) {
+        case Grade::Easy:
+            return 0;
+        case Grade::Medium:
+            return 16;
+        case Grade::Hard:
+            break;
+    }
+    return 22;
+}
+
 std::optional<Board> MakePuzzle(const MakeRequest& request, std::uint64_t index,
                                 const std::atomic<bool>* cancel) {
     Random random(request.seed, request.SetKey(), index);

@@ -32,6 +32,13 @@ struct MakeRequest {
     std::uint64_t SetKey() const;
 };
 
+// The most moves that --min-moves may ask of puzzles of a grade: beyond
+// them puzzles are too rare to make in good time (with 15 threads, 100
+// medium puzzles of 16 moves take about 15 s, of 17 about 22 s; 100 hard
+// ones of 22 moves about 11 s, and 25 of 24 moves already 11 s). Easy
+// puzzles need no moves.
+int MostMinMoves(Grade grade);
+
 // Attempts of MakePuzzle before it gives up on a request that (nearly) no
 // puzzle meets, such as very many moves.
 inline constexpr int MaxAttempts = 20000;

@@ -46,7 +46,8 @@ const char* const Help =
     "                --needs T, which must be among them, not without T\n"
     "  --allow-guessing  hard puzzles may also need trial and error\n"
     "  --min-moves N puzzles that need at least N moves of the player in the\n"
-    "                games, beyond their auto-fill (0 to 40)\n"
+    "                games, beyond their auto-fill: up to 16 for medium puzzles,\n"
+    "                22 for hard ones\n"
     "  --count N     how many puzzles, 1 to 100000\n"
     "  --seed S      a number 0 to 18446744073709551615; the same seed gives the\n"
     "                same puzzles on every platform (default: a random seed)\n"
@@ -156,13 +157,22 @@ int Run(const std::vector<std::string>& arguments) {
         return UsageError("make: " + *problem);
     }
     if (auto text = options.Value("--min-moves")) {
-        const std::optional<std::uint64_t> value = ParseNumber(*text, 40);
+        const int most = MostMinMoves(Grade::Hard);
+        const std::optional<std::uint64_t> value =
+            ParseNumber(*text, static_cast<std::uint64_t>(most));
         if (!value) {
-            return UsageError("make: --min-moves needs a number 0 to 40, not '" + *text + "'");
+            return UsageError("make: --min-moves needs a number 0 to " + std::to_string(most) +
+                              ", not '" + *text + "'");
         }
         request.minMoves = static_cast<int>(*value);
         if (request.minMoves > 0 && request.grade == Grade::Easy) {
             return UsageError("make: --min-moves asks for moves, and an easy puzzle needs none");
+        }
+        if (request.minMoves > MostMinMoves(request.grade)) {
+            return UsageError("make: --min-moves goes up to " +
+                              std::to_string(MostMinMoves(request.grade)) + " for " +
+                              GradeName(request.grade) + " puzzles (" + std::to_string(most) +
+                              " for hard ones): more are too rare to make in good time");
         }
     }
     std::uint64_t count = 1;

@@ -95,7 +95,10 @@ TEST_F(Cli, UsageErrorsExitWithTwoAndSayWhy) {
          "digitgen: make: --needs x-wing makes hard puzzles, not medium\n"},
         {"make --allow-guessing --grade medium",
          "digitgen: make: --allow-guessing only goes with --grade hard\n"},
-        {"make --min-moves 41", "digitgen: make: --min-moves needs a number 0 to 40, not '41'\n"},
+        {"make --min-moves 23", "digitgen: make: --min-moves needs a number 0 to 22, not '23'\n"},
+        {"make --min-moves 17",
+         "digitgen: make: --min-moves goes up to 16 for medium puzzles (22 for hard ones): more "
+         "are too rare to make in good time\n"},
         {"make --grade easy --min-moves 1",
          "digitgen: make: --min-moves asks for moves, and an easy puzzle needs none\n"},
         {"make --needs x-wing --techniques hidden-single,swordfish",
