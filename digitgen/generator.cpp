@@ -67,6 +67,8 @@ Range RangeOf(const MakeRequest& request) {
         case Grade::Hard:
             break;
     }
+    // Up to the XY-wing, as before the wings above it were rungs, so that a
+    // seed makes the same hard puzzles; --needs asks for the others.
     return {Technique::LockedCandidates,
             request.allowGuessing ? Technique::TrialAndError : Technique::XYWing};
 }

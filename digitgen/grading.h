@@ -6,7 +6,8 @@
 //   medium  it needs hidden singles (a digit with one free cell left in a
 //           row, column or box), the auto-fill run after each;
 //   hard    it needs a technique beyond hidden singles: locked candidates,
-//           naked or hidden pairs and triples, X-wing, swordfish or XY-wing,
+//           naked or hidden pairs and triples, X-wing, swordfish, XY-wing,
+//           XYZ-wing or W-wing,
 //           or trial and error where none of them finds anything.
 // Only a puzzle with exactly one solution has a grade.
 #pragma once

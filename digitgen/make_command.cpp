@@ -39,7 +39,7 @@ const char* const Help =
     "  --needs T     puzzles whose hardest technique is T, the one to teach:\n"
     "                singles, hidden-single, locked-candidates, naked-pair,\n"
     "                naked-triple, hidden-pair, hidden-triple, x-wing, swordfish,\n"
-    "                xy-wing or trial-and-error\n"
+    "                xy-wing, xyz-wing, w-wing or trial-and-error\n"
     "  --techniques LIST  the techniques the class knows, such as\n"
     "                singles,hidden-single,x-wing: puzzles solved with those\n"
     "                alone, the games' auto-fill after each step, and with\n"

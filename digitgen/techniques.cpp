@@ -49,6 +49,8 @@ constexpr std::array<Rung, TechniqueCount> Rungs = {{
     {Technique::XWing, "X-wing", "x-wing"},
     {Technique::Swordfish, "swordfish", "swordfish"},
     {Technique::XYWing, "XY-wing", "xy-wing"},
+    {Technique::XYZWing, "XYZ-wing", "xyz-wing"},
+    {Technique::WWing, "W-wing", "w-wing"},
     {Technique::TrialAndError, "trial and error", "trial-and-error"},
 }};
 
@@ -501,6 +503,103 @@ bool XYWing(const Candidates& candidates, Step& step) {
     return false;
 }
 
+// A pivot of three candidates x, y and z, and two cells it sees that hold
+// x and z, and y and z: one of the three is z, so a cell that sees all
+// three cannot be.
+bool XYZWing(const Candidates& candidates, Step& step) {
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        const DigitSet xyz = candidates[pivot];
+        if (Count(xyz) != 3) {
+            continue;
+        }
+        for (const std::uint8_t a : Cells.peers[pivot]) {
+            const DigitSet xz = candidates[a];
+            if (Count(xz) != 2 || (xz & ~xyz) != 0) {
+                continue;
+            }
+            for (const std::uint8_t b : Cells.peers[pivot]) {
+                const DigitSet yz = candidates[b];
+                if (b <= a || Count(yz) != 2 || (yz & ~xyz) != 0 || yz == xz) {
+                    continue;
+                }
+                const auto z = static_cast<DigitSet>(xz & yz);
+                const int digitZ = std::countr_zero(static_cast<unsigned>(z));
+                for (int cell = 0; cell < 81; ++cell) {
+                    if (cell != pivot && cell != a && cell != b && Sees(cell, pivot) &&
+                        Sees(cell, a) && Sees(cell, b) && (candidates[cell] & z) != 0) {
+                        step.removals.push_back({cell, digitZ});
+                    }
+                }
+                if (step.removals.empty()) {
+                    continue;
+                }
+                const std::string name = std::to_string(digitZ);
+                std::string three = DigitList(xyz);
+                three.replace(three.rfind(" and "), 5, " or ");
+                step.why = CellName(pivot) + " is " + three + ", " + CellName(a) + " is " +
+                           Either(xz) + " and " + CellName(b) + " is " + Either(yz) +
+                           ": one of the three is " + name +
+                           ", so the cells that see all three lose " + name + ": " +
+                           RemovalList(step.removals, true);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Two cells of the same two candidates x and y that do not see each other,
+// and a unit where x has two places left, one seen by each: one of the two
+// cells is x, so the other is y, and a cell that sees both cannot be y.
+bool WWing(const Candidates& candidates, Step& step) {
+    for (int a = 0; a < 81; ++a) {
+        const DigitSet xy = candidates[a];
+        if (Count(xy) != 2) {
+            continue;
+        }
+        for (int b = a + 1; b < 81; ++b) {
+            if (candidates[b] != xy || Sees(a, b)) {
+                continue;
+            }
+            for (const int link : {std::countr_zero(static_cast<unsigned>(xy)),
+                                   31 - std::countl_zero(static_cast<unsigned>(xy))}) {
+                const int other = std::countr_zero(static_cast<unsigned>(xy & ~Bit(link)));
+                for (const int unit : ScanOrder) {
+                    const unsigned places = Places(candidates, unit, link);
+                    if (Count(places) != 2) {
+                        continue;
+                    }
+                    const int p = Cells.units[unit][std::countr_zero(places)];
+                    const int q = Cells.units[unit][31 - std::countl_zero(places)];
+                    if (p == a || p == b || q == a || q == b ||
+                        !((Sees(p, a) && Sees(q, b)) || (Sees(p, b) && Sees(q, a)))) {
+                        continue;
+                    }
+                    for (int cell = 0; cell < 81; ++cell) {
+                        if (cell != a && cell != b && Sees(cell, a) && Sees(cell, b) &&
+                            (candidates[cell] & Bit(other)) != 0) {
+                            step.removals.push_back({cell, other});
+                        }
+                    }
+                    if (step.removals.empty()) {
+                        continue;
+                    }
+                    const std::string x = std::to_string(link);
+                    const std::string y = std::to_string(other);
+                    step.why = CellName(a) + " and " + CellName(b) + " are both " + Either(xy) +
+                               ", and in " + UnitName(unit) + " the " + x + " goes in " +
+                               CellName(p) + " or " + CellName(q) +
+                               ", each seen by one of them: so the two are not both " + x +
+                               ", one of them is " + y + ", and the cells that see both lose " + y +
+                               ": " + RemovalList(step.removals, true);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 bool TrialAndError(const Candidates& candidates, const digit::Board& solution, Step& step) {
     int best = -1;
     for (int cell = 0; cell < 81; ++cell) {
@@ -548,6 +647,8 @@ bool NextStep(const Marks& marks, TechniqueSet allowed, const digit::Board* solu
            attempt(Technique::XWing, [&] { return Fish(marks, candidates, 2, step); }) ||
            attempt(Technique::Swordfish, [&] { return Fish(marks, candidates, 3, step); }) ||
            attempt(Technique::XYWing, [&] { return XYWing(candidates, step); }) ||
+           attempt(Technique::XYZWing, [&] { return XYZWing(candidates, step); }) ||
+           attempt(Technique::WWing, [&] { return WWing(candidates, step); }) ||
            (solution != nullptr && attempt(Technique::TrialAndError, [&] {
                 return TrialAndError(candidates, *solution, step);
             }));

@@ -35,9 +35,11 @@ enum class Technique {
     XWing,
     Swordfish,
     XYWing,
+    XYZWing,
+    WWing,
     TrialAndError,  // none of the others finds anything
 };
-inline constexpr int TechniqueCount = 11;
+inline constexpr int TechniqueCount = 13;
 
 // A set of rungs, one bit each (1 << technique): the techniques a class
 // knows. Singles, the games' auto-fill, is in every set a path uses.

@@ -126,7 +126,8 @@ TEST(Generator, MakesPuzzlesThatNeedTheTechniqueAskedFor) {
 TEST(Generator, MakesPuzzlesThatTheClassSolvesOnlyWithTheTechniqueToTeach) {
     const TechniqueSet hidden = Only(Technique::Singles) | Only(Technique::HiddenSingle);
     for (const Technique technique :
-         {Technique::LockedCandidates, Technique::XWing, Technique::Swordfish, Technique::XYWing}) {
+         {Technique::LockedCandidates, Technique::XWing, Technique::Swordfish, Technique::XYWing,
+          Technique::XYZWing, Technique::WWing}) {
         MakeRequest request;
         request.needs = technique;
         request.techniques = hidden | Only(technique);

@@ -58,6 +58,15 @@ const Rung Ladder[] = {
      "9....3.......7.2......6...8..9..4.1......69..476.8...58.....6.36.4....89.57......",
      "(3, 4) is 1 or 5, (3, 6) is 2 or 5 and (7, 4) is 1 or 2: either way (3, 6) or (7, 4) is 2, "
      "so the cells that see both lose 2: (8, 6)"},
+    {Technique::XYZWing,
+     "...8.6...9.4........7.4.3......82..712....9....6.5.....6...7..44...3..8..1......5",
+     "(7, 4) is 1, 2 or 5, (7, 7) is 1 or 2 and (8, 6) is 1 or 5: one of the three is 1, so the "
+     "cells that see all three lose 1: (7, 5)"},
+    {Technique::WWing,
+     "4..1....8..9....2......45...8...3.7.6....2......8.1.......6.9..156.9....3....7..4",
+     "(1, 7) and (5, 2) are both 3 or 7, and in box 6 the 3 goes in (5, 9) or (6, 7), each seen "
+     "by one of them: so the two are not both 3, one of them is 7, and the cells that see both "
+     "lose 7: (1, 2)"},
     {Technique::TrialAndError,
      "5...8..6...3.....241...79.....9..6.5.....6...79..3..1.8..1...7.....65..3.........",
      "no technique of the ladder finds anything: of the candidates 2 and 3 of (1, 4), only 2 leads "
@@ -180,6 +189,8 @@ TEST(Ladder, NamesItsRungsForPeopleAndForTheCommandLine) {
         {Technique::LockedCandidates, "locked candidates", "locked-candidates"},
         {Technique::XWing, "X-wing", "x-wing"},
         {Technique::XYWing, "XY-wing", "xy-wing"},
+        {Technique::XYZWing, "XYZ-wing", "xyz-wing"},
+        {Technique::WWing, "W-wing", "w-wing"},
         {Technique::TrialAndError, "trial and error", "trial-and-error"},
     };
     for (const auto& n : names) {
