@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "techniques.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -51,6 +52,7 @@ constexpr std::array<Rung, TechniqueCount> Rungs = {{
     {Technique::XYWing, "XY-wing", "xy-wing"},
     {Technique::XYZWing, "XYZ-wing", "xyz-wing"},
     {Technique::WWing, "W-wing", "w-wing"},
+    {Technique::SimpleColouring, "simple colouring", "simple-colouring"},
     {Technique::TrialAndError, "trial and error", "trial-and-error"},
 }};
 
@@ -600,6 +602,101 @@ bool WWing(const Candidates& candidates, Step& step) {
     return false;
 }
 
+// The places of one digit linked in pairs, each pair the only two places
+// of the digit in a unit: along a chain of such pairs the digit alternates,
+// so of the two colours of the chain one holds the digit in every cell and
+// the other in none. A colour with two cells that see each other is the
+// one without it; a cell outside the chain that sees both colours cannot
+// hold it.
+bool SimpleColouring(const Candidates& candidates, Step& step) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        std::array<std::vector<int>, 81> links{};
+        for (int unit = 0; unit < UnitCount; ++unit) {
+            const unsigned places = Places(candidates, unit, digit);
+            if (Count(places) == 2) {
+                const int p = Cells.units[unit][std::countr_zero(places)];
+                const int q = Cells.units[unit][31 - std::countl_zero(places)];
+                links[p].push_back(q);
+                links[q].push_back(p);
+            }
+        }
+        std::array<int, 81> colour{};  // 0: not coloured yet, else 1 or 2
+        for (int start = 0; start < 81; ++start) {
+            if (links[start].empty() || colour[start] != 0) {
+                continue;
+            }
+            // Colours the chain of start, breadth first.
+            std::vector<int> chain = {start};
+            colour[start] = 1;
+            bool twoColours = true;
+            for (std::size_t k = 0; k < chain.size(); ++k) {
+                for (const int next : links[chain[k]]) {
+                    if (colour[next] == 0) {
+                        colour[next] = 3 - colour[chain[k]];
+                        chain.push_back(next);
+                    } else if (colour[next] == colour[chain[k]]) {
+                        twoColours = false;  // not of a board with a solution
+                    }
+                }
+            }
+            if (!twoColours || chain.size() < 4) {
+                continue;  // a chain of one or two pairs is a lower rung's
+            }
+            std::sort(chain.begin(), chain.end());
+            const std::string d = std::to_string(digit);
+            std::vector<int> ofColour[3];
+            for (const int cell : chain) {
+                ofColour[colour[cell]].push_back(cell);
+            }
+            const std::string chainText = "the " + d + "s of " + CellList(ofColour[1]) +
+                                          " and those of " + CellList(ofColour[2]) +
+                                          " are linked in pairs, the only places of the " + d +
+                                          " in a unit, so the " + d +
+                                          " stands in every cell of one set and in none of "
+                                          "the other";
+            // A colour that sees itself.
+            for (const int shade : {1, 2}) {
+                const std::vector<int>& cells = ofColour[shade];
+                for (std::size_t a = 0; a < cells.size() && step.removals.empty(); ++a) {
+                    for (std::size_t b = a + 1; b < cells.size(); ++b) {
+                        if (Sees(cells[a], cells[b])) {
+                            for (const int cell : cells) {
+                                step.removals.push_back({cell, digit});
+                            }
+                            step.why = chainText + "; " + CellName(cells[a]) + " and " +
+                                       CellName(cells[b]) + " of one set see each other, so " +
+                                       "that set loses its " + d +
+                                       "s: " + RemovalList(step.removals, true);
+                            return true;
+                        }
+                    }
+                }
+            }
+            // A cell that sees both colours.
+            for (int cell = 0; cell < 81; ++cell) {
+                if (colour[cell] != 0 || (candidates[cell] & Bit(digit)) == 0) {
+                    continue;
+                }
+                bool seesOne = false;
+                bool seesTwo = false;
+                for (const int other : chain) {
+                    seesOne = seesOne || (colour[other] == 1 && Sees(cell, other));
+                    seesTwo = seesTwo || (colour[other] == 2 && Sees(cell, other));
+                }
+                if (seesOne && seesTwo) {
+                    step.removals.push_back({cell, digit});
+                }
+            }
+            if (!step.removals.empty()) {
+                step.why = chainText + ", and the cells that see both sets lose " + d + ": " +
+                           RemovalList(step.removals, true);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool TrialAndError(const Candidates& candidates, const digit::Board& solution, Step& step) {
     int best = -1;
     for (int cell = 0; cell < 81; ++cell) {
@@ -649,6 +746,7 @@ bool NextStep(const Marks& marks, TechniqueSet allowed, const digit::Board* solu
            attempt(Technique::XYWing, [&] { return XYWing(candidates, step); }) ||
            attempt(Technique::XYZWing, [&] { return XYZWing(candidates, step); }) ||
            attempt(Technique::WWing, [&] { return WWing(candidates, step); }) ||
+           attempt(Technique::SimpleColouring, [&] { return SimpleColouring(candidates, step); }) ||
            (solution != nullptr && attempt(Technique::TrialAndError, [&] {
                 return TrialAndError(candidates, *solution, step);
             }));

@@ -37,9 +37,10 @@ enum class Technique {
     XYWing,
     XYZWing,
     WWing,
+    SimpleColouring,
     TrialAndError,  // none of the others finds anything
 };
-inline constexpr int TechniqueCount = 13;
+inline constexpr int TechniqueCount = 14;
 
 // A set of rungs, one bit each (1 << technique): the techniques a class
 // knows. Singles, the games' auto-fill, is in every set a path uses.

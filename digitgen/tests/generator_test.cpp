@@ -127,7 +127,7 @@ TEST(Generator, MakesPuzzlesThatTheClassSolvesOnlyWithTheTechniqueToTeach) {
     const TechniqueSet hidden = Only(Technique::Singles) | Only(Technique::HiddenSingle);
     for (const Technique technique :
          {Technique::LockedCandidates, Technique::XWing, Technique::Swordfish, Technique::XYWing,
-          Technique::XYZWing, Technique::WWing}) {
+          Technique::XYZWing, Technique::WWing, Technique::SimpleColouring}) {
         MakeRequest request;
         request.needs = technique;
         request.techniques = hidden | Only(technique);

@@ -67,6 +67,11 @@ const Rung Ladder[] = {
      "(1, 7) and (5, 2) are both 3 or 7, and in box 6 the 3 goes in (5, 9) or (6, 7), each seen "
      "by one of them: so the two are not both 3, one of them is 7, and the cells that see both "
      "lose 7: (1, 2)"},
+    {Technique::SimpleColouring,
+     "..5..89.3.......5.9.7...1.4.1.4...6.3........8......75.5.8...4..98..7..24...9....",
+     "the 6s of (1, 1), (6, 5) and (8, 4) and those of (1, 5), (3, 2) and (8, 1) are linked in "
+     "pairs, the only places of the 6 in a unit, so the 6 stands in every cell of one set and in "
+     "none of the other, and the cells that see both sets lose 6: (3, 4) and (6, 2)"},
     {Technique::TrialAndError,
      "5...8..6...3.....241...79.....9..6.5.....6...79..3..1.8..1...7.....65..3.........",
      "no technique of the ladder finds anything: of the candidates 2 and 3 of (1, 4), only 2 leads "
@@ -191,6 +196,7 @@ TEST(Ladder, NamesItsRungsForPeopleAndForTheCommandLine) {
         {Technique::XYWing, "XY-wing", "xy-wing"},
         {Technique::XYZWing, "XYZ-wing", "xyz-wing"},
         {Technique::WWing, "W-wing", "w-wing"},
+        {Technique::SimpleColouring, "simple colouring", "simple-colouring"},
         {Technique::TrialAndError, "trial and error", "trial-and-error"},
     };
     for (const auto& n : names) {
