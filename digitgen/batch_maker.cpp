@@ -58,7 +58,7 @@ BatchOutcome MakeBatch(
         std::optional<digit::Board> board;
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return ready.count(outcome.made) > 0; });
+            changed.wait(lock, [&] { return ready.contains(outcome.made); });
             board = ready[outcome.made];
             ready.erase(outcome.made);
         }
