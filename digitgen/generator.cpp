@@ -92,6 +92,14 @@ Board Attempt(const MakeRequest& request, Technique highest, Random& random, Boa
         Reduce(board, order, request.symmetry,
                [](const Board& trial, int) { return SolvedBySingles(trial, false); });
     const TechniqueSet allowed = request.techniques & UpTo(highest);
+    if (Holds(allowed, Technique::UniqueRectangle) && !Holds(allowed, Technique::TrialAndError)) {
+        // The unique rectangle proves nothing about uniqueness, which it
+        // takes for granted: the solver tells first.
+        Reduce(board, rest, request.symmetry, [&](const Board& trial, int) {
+            return CountSolutions(trial, 2) == 1 && FindSolvePath(trial, allowed, &grid).solved;
+        });
+        return board;
+    }
     if (!Holds(allowed, Technique::TrialAndError)) {
         // Sound steps that complete the board also prove it unique; while
         // hidden singles still do, the slower ladder is not asked.
@@ -121,7 +129,7 @@ bool Meets(const MakeRequest& request, const Range& range, const Board& board, c
     }
     // Of the techniques the class knows, the one to teach cannot be left out.
     if (request.needs && request.techniques != AllTechniques &&
-        FindSolvePath(board, request.techniques & ~Only(*request.needs)).solved) {
+        FindSolvePath(board, request.techniques & ~Only(*request.needs), &grid).solved) {
         return false;
     }
     return request.minMoves == 0 || CountFewestMoves(board, grid, request.techniques,

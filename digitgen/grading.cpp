@@ -57,7 +57,7 @@ TechniqueSet UsedBy(const SolvePath& path) {
 }  // namespace
 
 TechniqueSet SmallestSolvingSet(const digit::Board& board, const SolvePath& path,
-                                TechniqueSet allowed) {
+                                TechniqueSet allowed, const digit::Board& solution) {
     const TechniqueSet used = UsedBy(path);
     if (Holds(used, Technique::TrialAndError)) {
         return used;  // a guess can stand for any technique: no smaller set says more
@@ -81,7 +81,7 @@ TechniqueSet SmallestSolvingSet(const digit::Board& board, const SolvePath& path
                 return;
             }
             if (left == 0) {
-                if (FindSolvePath(board, set).solved) {
+                if (FindSolvePath(board, set, &solution).solved) {
                     found = set;
                 }
                 return;
@@ -139,7 +139,7 @@ Assessment Assess(const digit::Board& board, TechniqueSet allowed) {
     if (!result.path.solved) {
         return result;
     }
-    result.must = SmallestSolvingSet(board, result.path, result.allowed);
+    result.must = SmallestSolvingSet(board, result.path, result.allowed, result.solution);
     result.moves = CountFewestMoves(board, result.solution, result.allowed);
     return result;
 }

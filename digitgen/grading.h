@@ -7,7 +7,7 @@
 //           row, column or box), the auto-fill run after each;
 //   hard    it needs a technique beyond hidden singles: locked candidates,
 //           naked or hidden pairs and triples, X-wing, swordfish, XY-wing,
-//           XYZ-wing, W-wing or simple colouring,
+//           XYZ-wing, W-wing, simple colouring or the unique rectangle,
 //           or trial and error where none of them finds anything.
 // Only a puzzle with exactly one solution has a grade.
 #pragma once
@@ -51,9 +51,9 @@ Assessment Assess(const digit::Board& board, TechniqueSet allowed = AllTechnique
 // The smallest set of the techniques of allowed beyond singles whose ladder
 // solves the board; of sets as small, the one of the lowest rungs. A path
 // that needed trial and error gives the techniques it used. path is the
-// board's path with allowed, and solved.
+// board's path with allowed, and solved; solution its one solution.
 TechniqueSet SmallestSolvingSet(const digit::Board& board, const SolvePath& path,
-                                TechniqueSet allowed);
+                                TechniqueSet allowed, const digit::Board& solution);
 
 // "medium, needs hidden single (hidden single 4), moves 3"; "none" for a
 // puzzle without exactly one solution. It needs the hardest technique of

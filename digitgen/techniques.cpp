@@ -53,6 +53,7 @@ constexpr std::array<Rung, TechniqueCount> Rungs = {{
     {Technique::XYZWing, "XYZ-wing", "xyz-wing"},
     {Technique::WWing, "W-wing", "w-wing"},
     {Technique::SimpleColouring, "simple colouring", "simple-colouring"},
+    {Technique::UniqueRectangle, "unique rectangle", "unique-rectangle"},
     {Technique::TrialAndError, "trial and error", "trial-and-error"},
 }};
 
@@ -697,6 +698,66 @@ bool SimpleColouring(const Candidates& candidates, Step& step) {
     return false;
 }
 
+// Four cells at the corners of a rectangle in two rows, two columns and two
+// boxes, three of them holding only the same two candidates: were the
+// fourth one of the two as well, the two digits could change places in all
+// four, and the puzzle would have two solutions. On a puzzle known to have
+// one, the fourth loses both.
+bool UniqueRectangle(const Candidates& candidates, Step& step) {
+    for (int top = 0; top < 9; ++top) {
+        for (int bottom = top + 1; bottom < 9; ++bottom) {
+            for (int left = 0; left < 9; ++left) {
+                for (int right = left + 1; right < 9; ++right) {
+                    const bool oneBand = top / 3 == bottom / 3;
+                    const bool oneStack = left / 3 == right / 3;
+                    if (oneBand == oneStack) {
+                        continue;  // four boxes, or one
+                    }
+                    const std::array<int, 4> corners = {top * 9 + left, top * 9 + right,
+                                                        bottom * 9 + left, bottom * 9 + right};
+                    for (std::size_t odd = 0; odd < 4; ++odd) {
+                        DigitSet pair = 0;
+                        bool three = true;
+                        for (std::size_t k = 0; k < 4 && three; ++k) {
+                            if (k == odd) {
+                                continue;
+                            }
+                            const DigitSet set = candidates[corners[k]];
+                            three = Count(set) == 2 && (pair == 0 || set == pair);
+                            pair = set;
+                        }
+                        const int fourth = corners[odd];
+                        if (!three || (candidates[fourth] & pair) != pair ||
+                            Count(candidates[fourth]) < 3) {
+                            continue;
+                        }
+                        for (int digit = 1; digit <= 9; ++digit) {
+                            if ((pair & Bit(digit)) != 0) {
+                                step.removals.push_back({fourth, digit});
+                            }
+                        }
+                        std::vector<int> others;
+                        for (std::size_t k = 0; k < 4; ++k) {
+                            if (k != odd) {
+                                others.push_back(corners[k]);
+                            }
+                        }
+                        step.why = CellList(others) + " hold only " + DigitList(pair) +
+                                   ", at three "
+                                   "corners of a rectangle in two boxes; were " +
+                                   CellName(fourth) + " " + Either(pair) +
+                                   " too, the two could change places and "
+                                   "the puzzle would have two solutions, so " +
+                                   CellName(fourth) + " loses " + DigitList(pair);
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
 bool TrialAndError(const Candidates& candidates, const digit::Board& solution, Step& step) {
     int best = -1;
     for (int cell = 0; cell < 81; ++cell) {
@@ -747,6 +808,8 @@ bool NextStep(const Marks& marks, TechniqueSet allowed, const digit::Board* solu
            attempt(Technique::XYZWing, [&] { return XYZWing(candidates, step); }) ||
            attempt(Technique::WWing, [&] { return WWing(candidates, step); }) ||
            attempt(Technique::SimpleColouring, [&] { return SimpleColouring(candidates, step); }) ||
+           (solution != nullptr && attempt(Technique::UniqueRectangle,
+                                           [&] { return UniqueRectangle(candidates, step); })) ||
            (solution != nullptr && attempt(Technique::TrialAndError, [&] {
                 return TrialAndError(candidates, *solution, step);
             }));

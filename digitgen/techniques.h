@@ -38,9 +38,10 @@ enum class Technique {
     XYZWing,
     WWing,
     SimpleColouring,
-    TrialAndError,  // none of the others finds anything
+    UniqueRectangle,  // only on a board known to have one solution
+    TrialAndError,    // none of the others finds anything
 };
-inline constexpr int TechniqueCount = 14;
+inline constexpr int TechniqueCount = 15;
 
 // A set of rungs, one bit each (1 << technique): the techniques a class
 // knows. Singles, the games' auto-fill, is in every set a path uses.
@@ -95,7 +96,10 @@ struct SolvePath {
 // The student's path through board (digits 1..9 and EmptyCell) with the
 // techniques up to `highest`. Trial and error needs the solution, to know
 // which candidate to try: without one, or with highest below it, the path
-// ends unsolved where the ladder finds nothing.
+// ends unsolved where the ladder finds nothing. A solution given says that
+// the board has exactly that one, which the unique rectangle needs; without
+// one it is not used, so that a path that completes the board proves it
+// unique.
 SolvePath FindSolvePath(const digit::Board& board, Technique highest,
                         const digit::Board* solution = nullptr);
 // The same with the rungs of a set alone (singles always among them).

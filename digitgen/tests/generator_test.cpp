@@ -127,7 +127,8 @@ TEST(Generator, MakesPuzzlesThatTheClassSolvesOnlyWithTheTechniqueToTeach) {
     const TechniqueSet hidden = Only(Technique::Singles) | Only(Technique::HiddenSingle);
     for (const Technique technique :
          {Technique::LockedCandidates, Technique::XWing, Technique::Swordfish, Technique::XYWing,
-          Technique::XYZWing, Technique::WWing, Technique::SimpleColouring}) {
+          Technique::XYZWing, Technique::WWing, Technique::SimpleColouring,
+          Technique::UniqueRectangle}) {
         MakeRequest request;
         request.needs = technique;
         request.techniques = hidden | Only(technique);
@@ -135,9 +136,10 @@ TEST(Generator, MakesPuzzlesThatTheClassSolvesOnlyWithTheTechniqueToTeach) {
         for (std::uint64_t index = 0; index < 3; ++index) {
             const Board board = Made(request, index);
             const std::string what = TechniqueName(technique) + (" #" + std::to_string(index));
-            EXPECT_EQ(CountSolutions(board, 2), 1) << what;
-            EXPECT_TRUE(FindSolvePath(board, request.techniques).solved) << what;
-            EXPECT_FALSE(FindSolvePath(board, hidden).solved) << what;
+            Board solution{};
+            EXPECT_EQ(CountSolutions(board, 2, &solution), 1) << what;
+            EXPECT_TRUE(FindSolvePath(board, request.techniques, &solution).solved) << what;
+            EXPECT_FALSE(FindSolvePath(board, hidden, &solution).solved) << what;
         }
     }
 }

@@ -101,12 +101,12 @@ TEST(SmallestSolvingSet, SolvesAndNoFewerRungsDo) {
         ASSERT_TRUE(assessment.path.solved) << name;
         const TechniqueSet must = assessment.must;
         EXPECT_TRUE(Holds(must, Technique::Singles)) << name;
-        EXPECT_TRUE(FindSolvePath(board, must).solved) << name;
+        EXPECT_TRUE(FindSolvePath(board, must, &assessment.solution).solved) << name;
         const int size = std::popcount(must);
         for (TechniqueSet rungs = 0; rungs < (TechniqueSet{1} << (TechniqueCount - 2)); ++rungs) {
             const TechniqueSet set = Only(Technique::Singles) | rungs << 1;
             if (std::popcount(set) < size) {
-                EXPECT_FALSE(FindSolvePath(board, set).solved)
+                EXPECT_FALSE(FindSolvePath(board, set, &assessment.solution).solved)
                     << name << ": " << TechniqueSetText(set) << " solves it too";
             }
         }

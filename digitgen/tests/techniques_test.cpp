@@ -72,6 +72,11 @@ const Rung Ladder[] = {
      "the 6s of (1, 1), (6, 5) and (8, 4) and those of (1, 5), (3, 2) and (8, 1) are linked in "
      "pairs, the only places of the 6 in a unit, so the 6 stands in every cell of one set and in "
      "none of the other, and the cells that see both sets lose 6: (3, 4) and (6, 2)"},
+    {Technique::UniqueRectangle,
+     ".....1.35..1....9....87......526.81..495..2............9....3..8....4.7..7..9....",
+     "(5, 9), (6, 6) and (6, 9) hold only 3 and 7, at three corners of a rectangle in two boxes; "
+     "were (5, 6) 3 or 7 too, the two could change places and the puzzle would have two "
+     "solutions, so (5, 6) loses 3 and 7"},
     {Technique::TrialAndError,
      "5...8..6...3.....241...79.....9..6.5.....6...79..3..1.8..1...7.....65..3.........",
      "no technique of the ladder finds anything: of the candidates 2 and 3 of (1, 4), only 2 leads "
@@ -197,6 +202,7 @@ TEST(Ladder, NamesItsRungsForPeopleAndForTheCommandLine) {
         {Technique::XYZWing, "XYZ-wing", "xyz-wing"},
         {Technique::WWing, "W-wing", "w-wing"},
         {Technique::SimpleColouring, "simple colouring", "simple-colouring"},
+        {Technique::UniqueRectangle, "unique rectangle", "unique-rectangle"},
         {Technique::TrialAndError, "trial and error", "trial-and-error"},
     };
     for (const auto& n : names) {
