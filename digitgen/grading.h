@@ -7,7 +7,8 @@
 //           row, column or box), the auto-fill run after each;
 //   hard    it needs a technique beyond hidden singles: locked candidates,
 //           naked or hidden pairs and triples, X-wing, swordfish, XY-wing,
-//           XYZ-wing, W-wing, simple colouring or the unique rectangle,
+//           XYZ-wing, W-wing, simple colouring, X-chain or the unique
+//           rectangle,
 //           or trial and error where none of them finds anything.
 // Only a puzzle with exactly one solution has a grade.
 #pragma once

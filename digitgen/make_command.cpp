@@ -39,7 +39,7 @@ const char* const Help =
     "  --needs T     puzzles whose hardest technique is T, the one to teach:\n"
     "                singles, hidden-single, locked-candidates, naked-pair,\n"
     "                naked-triple, hidden-pair, hidden-triple, x-wing, swordfish,\n"
-    "                xy-wing, xyz-wing, w-wing, simple-colouring,\n"
+    "                xy-wing, xyz-wing, w-wing, simple-colouring, x-chain,\n"
     "                unique-rectangle (which takes the one solution for granted)\n"
     "                or trial-and-error\n"
     "  --techniques LIST  the techniques the class knows, such as\n"

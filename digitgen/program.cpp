@@ -32,7 +32,7 @@ const char* const HelpEnd =
     "            in a row, column or box)\n"
     "  hard      it needs a technique beyond them: locked candidates, naked or\n"
     "            hidden pairs and triples, X-wing, swordfish, XY-wing, XYZ-wing,\n"
-    "            W-wing, simple colouring or the unique rectangle; or\n"
+    "            W-wing, simple colouring, X-chain or the unique rectangle; or\n"
     "            trial and error, which make --grade hard only gives with\n"
     "            --allow-guessing\n"
     "\n"

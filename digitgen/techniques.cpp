@@ -53,6 +53,7 @@ constexpr std::array<Rung, TechniqueCount> Rungs = {{
     {Technique::XYZWing, "XYZ-wing", "xyz-wing"},
     {Technique::WWing, "W-wing", "w-wing"},
     {Technique::SimpleColouring, "simple colouring", "simple-colouring"},
+    {Technique::XChain, "X-chain", "x-chain"},
     {Technique::UniqueRectangle, "unique rectangle", "unique-rectangle"},
     {Technique::TrialAndError, "trial and error", "trial-and-error"},
 }};
@@ -698,6 +699,78 @@ bool SimpleColouring(const Candidates& candidates, Step& step) {
     return false;
 }
 
+// A short chain of one digit: two or three pairs of cells, each pair the
+// only two places of the digit in a unit, each pair's second cell seeing the
+// next pair's first. Along it the digit alternates, so one of the chain's
+// two ends holds it, and a cell that sees both ends cannot.
+bool XChain(const Candidates& candidates, Step& step) {
+    constexpr std::size_t MostLinks = 3;
+    for (int digit = 1; digit <= 9; ++digit) {
+        std::vector<std::pair<int, int>> links;  // both ways round
+        for (int unit = 0; unit < UnitCount; ++unit) {
+            const unsigned places = Places(candidates, unit, digit);
+            if (Count(places) == 2) {
+                const int p = Cells.units[unit][std::countr_zero(places)];
+                const int q = Cells.units[unit][31 - std::countl_zero(places)];
+                links.emplace_back(p, q);
+                links.emplace_back(q, p);
+            }
+        }
+        std::vector<int> chain;  // the cells, two a link
+        auto inChain = [&](int cell) {
+            return std::find(chain.begin(), chain.end(), cell) != chain.end();
+        };
+        auto extend = [&](auto& self) -> bool {
+            if (chain.size() >= 4) {
+                const int first = chain.front();
+                const int last = chain.back();
+                for (int cell = 0; cell < 81; ++cell) {
+                    if (!inChain(cell) && (candidates[cell] & Bit(digit)) != 0 &&
+                        Sees(cell, first) && Sees(cell, last)) {
+                        step.removals.push_back({cell, digit});
+                    }
+                }
+                if (!step.removals.empty()) {
+                    const std::string d = std::to_string(digit);
+                    std::string pairs;
+                    for (std::size_t k = 0; k < chain.size(); k += 2) {
+                        pairs += (k == 0                  ? ""
+                                  : k + 2 == chain.size() ? " and "
+                                                          : ", ") +
+                                 CellName(chain[k]) + "-" + CellName(chain[k + 1]);
+                    }
+                    step.why = "the " + d + " has two places only in the units of " + pairs +
+                               ", and each pair sees the next: one of the ends " + CellName(first) +
+                               " and " + CellName(last) + " is " + d +
+                               ", so the cells that see both lose " + d + ": " +
+                               RemovalList(step.removals, true);
+                    return true;
+                }
+            }
+            if (chain.size() >= 2 * MostLinks) {
+                return false;
+            }
+            for (const auto& [from, to] : links) {
+                if (inChain(from) || inChain(to) || (!chain.empty() && !Sees(chain.back(), from))) {
+                    continue;
+                }
+                chain.push_back(from);
+                chain.push_back(to);
+                if (self(self)) {
+                    return true;
+                }
+                chain.pop_back();
+                chain.pop_back();
+            }
+            return false;
+        };
+        if (extend(extend)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Four cells at the corners of a rectangle in two rows, two columns and two
 // boxes, three of them holding only the same two candidates: were the
 // fourth one of the two as well, the two digits could change places in all
@@ -808,6 +881,7 @@ bool NextStep(const Marks& marks, TechniqueSet allowed, const digit::Board* solu
            attempt(Technique::XYZWing, [&] { return XYZWing(candidates, step); }) ||
            attempt(Technique::WWing, [&] { return WWing(candidates, step); }) ||
            attempt(Technique::SimpleColouring, [&] { return SimpleColouring(candidates, step); }) ||
+           attempt(Technique::XChain, [&] { return XChain(candidates, step); }) ||
            (solution != nullptr && attempt(Technique::UniqueRectangle,
                                            [&] { return UniqueRectangle(candidates, step); })) ||
            (solution != nullptr && attempt(Technique::TrialAndError, [&] {

@@ -38,10 +38,11 @@ enum class Technique {
     XYZWing,
     WWing,
     SimpleColouring,
+    XChain,           // two or three links of one digit
     UniqueRectangle,  // only on a board known to have one solution
     TrialAndError,    // none of the others finds anything
 };
-inline constexpr int TechniqueCount = 15;
+inline constexpr int TechniqueCount = 16;
 
 // A set of rungs, one bit each (1 << technique): the techniques a class
 // knows. Singles, the games' auto-fill, is in every set a path uses.

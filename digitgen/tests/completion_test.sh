@@ -50,7 +50,8 @@ expect "easy medium hard" "$digitgen" make --grade ""
 expect "hard" "$digitgen" make --grade h
 expect "--symmetric --symmetry" "$digitgen" make --sy
 expect "mirror-left-right mirror-up-down" "$digitgen" make --symmetry mi
-expect "hidden-single,x-wing hidden-single,xy-wing hidden-single,xyz-wing" "$digitgen" make \
+expect "hidden-single,x-wing hidden-single,xy-wing hidden-single,xyz-wing hidden-single,x-chain" \
+    "$digitgen" make \
     --techniques hidden-single,x
 expect "--to-line" "$digitgen" convert --to
 expect "1 2 4 6" "$digitgen" sheet a.txt --per-page ""
@@ -60,7 +61,7 @@ expect "--answers --answers-only" "$digitgen" sheet --an
 expect "" "$digitgen" sheet --date ""
 expect "" "$digitgen" make --count ""
 expect "" "$digitgen" make --min-moves ""
-expect "x-wing xy-wing xyz-wing" "$digitgen" make --needs x
+expect "x-wing xy-wing xyz-wing x-chain" "$digitgen" make --needs x
 # Every technique that --needs completes is one that make's help names.
 make_help=$("$digitgen" make --help | tr -s ' \n,' '   ')
 for technique in $(complete_words "$digitgen" make --needs ""); do

@@ -127,7 +127,7 @@ TEST(Generator, MakesPuzzlesThatTheClassSolvesOnlyWithTheTechniqueToTeach) {
     const TechniqueSet hidden = Only(Technique::Singles) | Only(Technique::HiddenSingle);
     for (const Technique technique :
          {Technique::LockedCandidates, Technique::XWing, Technique::Swordfish, Technique::XYWing,
-          Technique::XYZWing, Technique::WWing, Technique::SimpleColouring,
+          Technique::XYZWing, Technique::WWing, Technique::SimpleColouring, Technique::XChain,
           Technique::UniqueRectangle}) {
         MakeRequest request;
         request.needs = technique;

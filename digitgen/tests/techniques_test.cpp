@@ -72,6 +72,11 @@ const Rung Ladder[] = {
      "the 6s of (1, 1), (6, 5) and (8, 4) and those of (1, 5), (3, 2) and (8, 1) are linked in "
      "pairs, the only places of the 6 in a unit, so the 6 stands in every cell of one set and in "
      "none of the other, and the cells that see both sets lose 6: (3, 4) and (6, 2)"},
+    {Technique::XChain,
+     "7........9.2..6.15.8.1............97...4.53..1..7..8..3.7...5.8.....7.6.5...6.1..",
+     "the 4 has two places only in the units of (2, 5)-(2, 2), (6, 2)-(6, 3) and (9, 3)-(9, 6), "
+     "and each pair sees the next: one of the ends (2, 5) and (9, 6) is 4, so the cells that see "
+     "both lose 4: (1, 6), (3, 6) and (8, 5)"},
     {Technique::UniqueRectangle,
      ".....1.35..1....9....87......526.81..495..2............9....3..8....4.7..7..9....",
      "(5, 9), (6, 6) and (6, 9) hold only 3 and 7, at three corners of a rectangle in two boxes; "
@@ -202,6 +207,7 @@ TEST(Ladder, NamesItsRungsForPeopleAndForTheCommandLine) {
         {Technique::XYZWing, "XYZ-wing", "xyz-wing"},
         {Technique::WWing, "W-wing", "w-wing"},
         {Technique::SimpleColouring, "simple colouring", "simple-colouring"},
+        {Technique::XChain, "X-chain", "x-chain"},
         {Technique::UniqueRectangle, "unique rectangle", "unique-rectangle"},
         {Technique::TrialAndError, "trial and error", "trial-and-error"},
     };
