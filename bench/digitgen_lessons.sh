@@ -38,7 +38,8 @@ echo "| make --needs | 25 alone | 100 alone | 25 with the rungs below | 100 with
 echo "|---|---|---|---|---|"
 below=singles
 for technique in hidden-single locked-candidates naked-pair naked-triple hidden-pair \
-    hidden-triple x-wing swordfish xy-wing xyz-wing w-wing simple-colouring; do
+    hidden-triple x-wing swordfish xy-wing xyz-wing w-wing simple-colouring x-chain \
+    unique-rectangle; do
     below=$below,$technique
     row="| $technique"
     for techniques in "" "$below"; do
