@@ -381,8 +381,9 @@ add_row "the same game vs an empty statically linked C program" \
 core=$(build/dev/bench/digit_core_bench --benchmark_min_time=0.2 2>/dev/null | grep '^BM_')
 
 
-# The puzzle maker's and the worksheet's sections, which close the file, are
-# written by bench/digitgen_bench.sh and bench/sheet_bench.sh; keep them.
+# The puzzle maker's, the worksheet's and the lessons' sections, which close the file,
+# are written by bench/digitgen_bench.sh, bench/sheet_bench.sh and
+# bench/digitgen_lessons.sh; keep them.
 maker=$(sed -n '/^## Puzzle maker/,$p' "$out" 2>/dev/null || true)
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
