@@ -16,7 +16,7 @@ set -eu
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 
-scripts/install-deps.sh cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix wine64 util-linux \
+scripts/install-deps.sh cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix wine64 util-linux icoutils \
     xvfb x11-utils x11-apps
 
 fail() {

@@ -27,6 +27,8 @@ constexpr int UpDownMinimum = 1;
 constexpr int UpDownMaximum = 9;
 constexpr int UpDownStart = 5;
 constexpr int ButtonPictureMargin = 4;
+// The icon in every program's resources (cmake/program_resources.rc.in).
+constexpr WORD ProgramIconId = 1;
 
 // Every control's place at 96 dpi, relative to the client area.
 struct Place {
@@ -150,6 +152,19 @@ bool IsButton(HWND window) {
     return CompareStringOrdinal(className, -1, WC_BUTTONW, -1, TRUE) == CSTR_EQUAL;
 }
 
+// The icon of the program's resources at the size of the metrics widthMetric
+// and heightMetric; the system's generic one in a program without it, such
+// as a test.
+HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+    const int width = GetSystemMetrics(widthMetric);
+    const int height = GetSystemMetrics(heightMetric);
+    auto* icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(ProgramIconId),
+                                               IMAGE_ICON, width, height, LR_SHARED));
+    return icon != nullptr ? icon
+                           : static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON,
+                                                           width, height, LR_SHARED));
+}
+
 }  // namespace
 
 Win32View::Win32View(HINSTANCE instance) : instance_(instance) {
@@ -161,12 +176,11 @@ Win32View::Win32View(HINSTANCE instance) : instance_(instance) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    // Its small size loaded as it is: without one, the class would be given
-    // a copy of the large icon made smaller, which costs more.
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    // The program's own icon for the title bar and the taskbar, each size
+    // loaded as it is: without a small one, the class would be given a copy
+    // of the large icon made smaller, which costs more.
+    windowClass.hIcon = ProgramIcon(instance, SM_CXICON, SM_CYICON);
+    windowClass.hIconSm = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = MainWindowClass;
