@@ -28,6 +28,7 @@
 #include "message_box.h"
 #include "puzzle_folder.h"
 #include "up_down.h"
+#include "window_icon.h"
 
 namespace digitwin {
 
@@ -106,6 +107,7 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle());
+    setWindowIcon(GameIcon());
     setFont(ControlFont());
     CreateControls();
     CreateMenu();

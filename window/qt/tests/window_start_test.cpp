@@ -134,6 +134,19 @@ class WindowStartTest : public QObject {
         QVERIFY((form.frameGeometry().center() - centre).manhattanLength() <= 2);
     }
 
+    // The game's icon, also where the icon theme has none: the built-in
+    // picture, at the size of the desktop entry's icon.
+    void windowHasTheGameIcon() {
+        MainWindow form;
+        QVERIFY(!form.windowIcon().isNull());
+        const QImage picture = form.windowIcon().pixmap(QSize(48, 48)).toImage();
+        QCOMPARE(picture.size(), QSize(48, 48));
+        // The grid's yellow centre cell of the picture, not a generic icon.
+        const QColor centre(picture.pixel(22, 22));
+        QVERIFY2(centre.red() > 0xe0 && centre.green() > 0xc0 && centre.blue() < 0x80,
+                 qPrintable(centre.name()));
+    }
+
     void fonts() {
         const QString tahoma = QStringLiteral("Tahoma");
         MainWindow form;

@@ -21,21 +21,26 @@ using namespace digitwin::test;
 
 namespace {
 
-// The title of the X window of widget's top level as the X server holds it,
-// or a description of why it could not be read.
-QString XTitle(QWidget& widget) {
+// The property of the X window of widget's top level as xprop prints it, or
+// a description of why it could not be read.
+QString XProperty(QWidget& widget, const QString& property) {
     QProcess xprop;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     xprop.setProcessEnvironment(environment);
     xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(widget.window()->winId()),
-                 QStringLiteral("_NET_WM_NAME")});
+                {QStringLiteral("-id"), QString::number(widget.window()->winId()), property});
     if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0) {
         return QStringLiteral("(xprop failed)");
     }
+    return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+}
+
+// The title of the X window of widget's top level as the X server holds it,
+// or a description of why it could not be read.
+QString XTitle(QWidget& widget) {
     // _NET_WM_NAME(UTF8_STRING) = "title"
-    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const QString line = XProperty(widget, QStringLiteral("_NET_WM_NAME"));
     const qsizetype open = line.indexOf(QLatin1Char('"'));
     if (open < 0 || !line.endsWith(QLatin1Char('"'))) {
         return line;
@@ -64,6 +69,10 @@ class WindowXTitleTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(XTitle(form), QStringLiteral("Судоку"));
+        // The window's own icon, for the title bar and the taskbar, not the
+        // window manager's default: _NET_WM_ICON(CARDINAL) = Icon (48 x 48): ...
+        const QString icon = XProperty(form, QStringLiteral("_NET_WM_ICON"));
+        QVERIFY2(icon.contains(QStringLiteral("Icon (48 x 48)")), qPrintable(icon.left(200)));
 
         ModalAnswerer answerer;
         QString dialogTitle;
