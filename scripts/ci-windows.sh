@@ -212,6 +212,14 @@ scripts/wine-run.sh build/windows/window/win32/tests/digit_win32_view_tests.exe 
     >"$work/view-tests.log" 2>&1 || { cat "$work/view-tests.log" >&2; fail "the Win32 view's tests"; }
 echo "ci-windows.sh: the Win32 view's tests pass on the display"
 
+# `digitwin.exe FILE`, as Explorer starts it for a puzzle dropped onto it:
+# a bundled puzzle starts loaded, a missing one with its box.
+for puzzle in 'puzzles\medium-01.txt' 'no-such-puzzle.txt'; do
+    scripts/wine-run.sh build/windows/tests/wine/digitwin_driver.exe "$folder" --open "$puzzle" \
+        >"$work/open.log" 2>&1 || { cat "$work/open.log" >&2; fail "digitwin.exe $puzzle"; }
+done
+echo "ci-windows.sh: digitwin.exe FILE starts with the file loaded"
+
 # The same game at 144 dpi, in a prefix whose screen has that density: every
 # place and size of the layout is scaled by 1.5.
 WINEPREFIX="$window_prefix-144"

@@ -6,6 +6,11 @@
 // position and size of the client area, "x y width height", and waits until
 // SHOT-FILE.done exists, so that a screenshot can be taken meanwhile.
 //
+// digitwin_driver FOLDER --open PUZZLE: starts `digitwin.exe PUZZLE` in
+// FOLDER, as Explorer does for a file dropped onto it, and checks that the
+// window starts with that puzzle loaded (or, for a file that does not
+// exist, with its box), and that the dialog proposes it next.
+//
 // Each check prints one line, "ok ..." or "FAILED ..."; the exit code is 0
 // when every check passed.
 //
@@ -505,18 +510,79 @@ int Play(const std::wstring& folder, const std::wstring& shotFile) {
     return driver.Failures() == 0 ? 0 : 1;
 }
 
+// `digitwin.exe puzzle` started in folder: the puzzle is loaded at start as
+// one chosen in the dialog.
+int OpenAtStart(const std::wstring& folder, const std::wstring& puzzle) {
+    RemoteProgram program(folder + L"\\digitwin.exe", folder, L"\"" + puzzle + L"\"");
+    Driver driver(program, folder, 96);
+    driver.Check(program.Started(), "digitwin.exe " + Printable(puzzle) + " starts");
+    if (!program.Started() || !driver.FindWindows()) {
+        return 1;
+    }
+    wchar_t full[MAX_PATH] = {};
+    const DWORD length =
+        GetFullPathNameW((folder + L"\\" + puzzle).c_str(), MAX_PATH, full, nullptr);
+    const std::wstring path(full, length < MAX_PATH ? length : 0);
+    if (auto board = ExpectedBoard::Read(path)) {
+        driver.CheckBoard(*board, false, "the grid shows " + Printable(puzzle) + " at start");
+        driver.ExpectNoBox("a good load at start");
+        driver.CheckPlayButtons(true, "after the load at start");
+    } else {
+        driver.ExpectBox(NotFound, "the missing file at start");
+        driver.CheckPlayButtons(false, "after the missing file at start");
+        driver.CheckStartGrid();
+    }
+    // The dialog proposes the file next, by its full path; cancelled.
+    PostMenuCommand(driver.MainWindow(), N2);
+    HWND dialog = WaitForWindow(WindowLimitMs,
+                                [&] { return FindTopLevel(program.Id(), L"#32770", DialogTitle); });
+    driver.Check(dialog != nullptr, "the file dialog opens");
+    if (dialog != nullptr) {
+        HWND field = GetDlgItem(dialog, 1148);
+        if (field == nullptr) {
+            field = GetDlgItem(dialog, 1152);
+        }
+        // The system's dialog opens in the file's folder with its name.
+        const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
+        driver.CheckText(field != nullptr ? TextOf(field) : L"", name,
+                         "the dialog proposes the file from the command line");
+        PostClick(GetDlgItem(dialog, IDOK));
+        driver.Check(WaitForWindow(WindowLimitMs,
+                                   [&] {
+                                       return IsWindow(dialog) ? nullptr : driver.MainWindow();
+                                   }) != nullptr,
+                     "OK closes the dialog");
+        if (auto board = ExpectedBoard::Read(path)) {
+            driver.CheckBoard(*board, false, "confirming the proposal loads the same file");
+            driver.ExpectNoBox("the same file again");
+        } else {
+            driver.ExpectBox(NotFound, "the missing file again");
+        }
+    }
+    PostMenuCommand(driver.MainWindow(), N4);
+    DWORD exitCode = 1;
+    driver.Check(program.WaitForExit(WindowLimitMs, exitCode) && exitCode == 0,
+                 "the exit item ends the program with exit code 0");
+    std::printf("%d check(s) failed\n", driver.Failures());
+    return driver.Failures() == 0 ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace digitwin_driver
 
 int wmain(int argc, wchar_t* argv[]) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: digitwin_driver FOLDER [SHOT-FILE]\n");
+    const bool open = argc == 4 && std::wstring_view(argv[2]) == L"--open";
+    if (argc < 2 || argc > 4 || (argc == 4 && !open)) {
+        std::fprintf(stderr, "usage: digitwin_driver FOLDER [SHOT-FILE | --open PUZZLE]\n");
         return 2;
     }
     wchar_t folder[MAX_PATH];
     if (GetFullPathNameW(argv[1], MAX_PATH, folder, nullptr) == 0) {
         std::fprintf(stderr, "digitwin_driver: bad folder\n");
         return 2;
+    }
+    if (open) {
+        return digitwin_driver::OpenAtStart(folder, argv[3]);
     }
     return digitwin_driver::Play(folder, argc == 3 ? argv[2] : L"");
 }

@@ -45,11 +45,15 @@ BOOL CALLBACK CollectChild(HWND window, LPARAM context) {
 
 }  // namespace
 
-RemoteProgram::RemoteProgram(const std::wstring& program, const std::wstring& folder) {
+RemoteProgram::RemoteProgram(const std::wstring& program, const std::wstring& folder,
+                             const std::wstring& arguments) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
     std::wstring commandLine = L"\"" + program + L"\"";
+    if (!arguments.empty()) {
+        commandLine += L" " + arguments;
+    }
     if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        folder.c_str(), &startup, &started)) {
         CloseHandle(started.hThread);

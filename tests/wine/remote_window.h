@@ -18,7 +18,10 @@ namespace digitwin_driver {
 // destructor if it is still running.
 class RemoteProgram {
   public:
-    RemoteProgram(const std::wstring& program, const std::wstring& folder);
+    // Starts program in folder with arguments after its name (already quoted
+    // as the command line needs them), if any.
+    RemoteProgram(const std::wstring& program, const std::wstring& folder,
+                  const std::wstring& arguments = L"");
     ~RemoteProgram();
     RemoteProgram(const RemoteProgram&) = delete;
     RemoteProgram& operator=(const RemoteProgram&) = delete;

@@ -58,6 +58,13 @@ class TfrmMain {
     // filled or a dead end found, which the first saying names only a few of.
     void RepeatAnnouncement();
 
+    // The file named on the program's command line (a puzzle dropped onto
+    // the program, or "Open with"), loaded once the window is shown exactly
+    // as if it had been chosen in the file dialog: its boxes on a failure,
+    // the separators, and the dialog proposes it next. path is as the core
+    // opens it, made absolute as the dialog's paths are.
+    void OpenStartFile(const std::string& path);
+
     // Loads the puzzle at path (as the core opens it) and then either shows
     // its board, builds the digit sets and enables the play buttons, or, when
     // the load failed or left no empty cell, disables them after showing each

@@ -55,6 +55,13 @@ void TfrmMain::N2Click() {
     N7Click();
 }
 
+void TfrmMain::OpenStartFile(const std::string& path) {
+    dialogFileName_ = path;
+    if (LoadChosenFile(dialogFileName_)) {
+        N7Click();
+    }
+}
+
 bool TfrmMain::LoadChosenFile(const std::string& path) {
     std::optional<LoadOutcome> outcome = LoadInBackground(
         path, files_, game_, [this](BusySignal& done) { return view_.WaitWhileBusy(done); });

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // digitwin: the windowed Sudoku game. Sets up the application, shows the one
-// window centred on the screen and runs until it is closed.
+// window centred on the screen, loads the puzzle file named on the command
+// line if there is one, and runs until the window is closed.
 #include <QApplication>
 #include <QStringList>
 
 #include "app_setup.h"
 #include "main_window.h"
+#include "start_file.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -20,5 +22,6 @@ int main(int argc, char* argv[]) {
     digitwin::MainWindow frmMain;
     QCoreApplication::setLibraryPaths(pluginFolders);
     frmMain.show();
+    digitwin::OpenStartFileWhenShown(frmMain, QCoreApplication::arguments().mid(1));
     return QApplication::exec();
 }

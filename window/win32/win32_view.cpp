@@ -5,6 +5,7 @@
 
 #include <cwctype>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "control_accessible.h"
@@ -222,6 +223,12 @@ bool Win32View::Create(ViewEvents& events) {
         return false;
     }
     SendMessageW(made, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    // The class's icons also as the window's own, which is what a taskbar or
+    // another program asks the window for (WM_GETICON).
+    for (const auto& [size, index] :
+         {std::pair{ICON_BIG, GCLP_HICON}, std::pair{ICON_SMALL, GCLP_HICONSM}}) {
+        SendMessageW(made, WM_SETICON, size, static_cast<LPARAM>(GetClassLongPtrW(made, index)));
+    }
     events_->FormCreate();
     return true;
 }

@@ -58,6 +58,40 @@ TEST_F(MainForm, DialogProposesTheLastPath) {
     EXPECT_EQ(form.DialogFileName(), "/puzzles/first.txt");
 }
 
+// A file from the command line loads as one chosen in the dialog, with no
+// dialog, and the dialog proposes it next; a failure shows its box.
+struct StartFileCase {
+    const char* name;
+    std::string fileText;
+    Log expected;
+};
+
+class StartFile : public MainForm, public ::testing::WithParamInterface<StartFileCase> {};
+
+TEST_P(StartFile, LoadsAsIfChosen) {
+    const StartFileCase& c = GetParam();
+    file.bytes = c.fileText;
+    view.ClearLog();
+    form.OpenStartFile("/home/teacher/lesson 1.txt");
+    EXPECT_EQ(view.Log(), c.expected);
+    view.ClearLog();
+    form.N2Click();  // cancelled
+    EXPECT_EQ(view.Log().front(), "dialog: /home/teacher/lesson 1.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, StartFile,
+    ::testing::Values(
+        StartFileCase{
+            "Game",
+            PuzzleFileText(Example40),
+            {"cells 81", "enable bbMakeChoice", "enable sbHelp", "enable sbAuto", "separators"}},
+        StartFileCase{"FormatFailure", "1 2 3 x\n",
+                      Join({"message: Input file format error! \r\nEInOutError: Invalid numeric "
+                            "input"},
+                           Join(DisablePlayButtons, {"separators"}))}),
+    [](const ::testing::TestParamInfo<StartFileCase>& info) { return info.param.name; });
+
 // A cancelled dialog in the middle of a game changes nothing and draws the
 // separators once.
 TEST_F(MainForm, CancelledDialogDrawsSeparators) {

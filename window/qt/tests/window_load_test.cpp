@@ -10,11 +10,13 @@
 #include <QToolButton>
 
 #include "board_grid.h"
+#include "core_path.h"
 #include "form_controls.h"
 #include "main_window.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 #include "separator_counter.h"
+#include "start_file.h"
 #include "up_down.h"
 
 using digitwin::MainWindow;
@@ -94,6 +96,52 @@ class WindowLoadTest : public QObject {
                  QStringList({"cydokyp1.txt", "example.txt", "example.txt", "missing.txt"}));
         const QString folder = QDir(dir_.path()).absolutePath();
         QCOMPARE(answerer.dialogDirectories.mid(1), QStringList({folder, folder, folder}));
+    }
+
+    // `digitwin FILE`: loaded once the event loop runs, as if chosen in the
+    // dialog, which proposes it next; a relative path from the current folder.
+    void startFileLoadsAsIfChosen_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("absolute path") << example_ << QStringList();
+        QTest::newRow("relative path") << QStringLiteral("example.txt") << QStringList();
+        QTest::newRow("missing file") << missing_ << QStringList({OpenErrorNotFound});
+        QTest::newRow("format error") << badFormat_ << QStringList({FormatErrorInvalid});
+    }
+
+    void startFileLoadsAsIfChosen() {
+        QFETCH(QString, argument);
+        QFETCH(QStringList, boxes);
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ModalAnswerer answerer;
+        digitwin::OpenStartFileWhenShown(form, {argument});
+        QTRY_COMPARE(answerer.boxes.size(), boxes.size());
+        QTRY_COMPARE(form.Form().DialogFileName(),
+                     digitwin::CorePath(QFileInfo(argument).absoluteFilePath()));
+        QDir::setCurrent(previous);
+        QCOMPARE(answerer.BoxTexts(), boxes);
+        QCOMPARE(answerer.dialogTitles, QStringList());
+        QCOMPARE(PlayButtonsEnabled(form), boxes.isEmpty());
+        if (boxes.isEmpty()) {
+            QCOMPARE(BoardTexts(form), ShownBoard(Example40));
+        }
+        answerer.QueueDialogAnswer(std::nullopt);
+        Controls(form).N2->trigger();
+        QCOMPARE(answerer.dialogProposals, QStringList({QFileInfo(argument).fileName()}));
+    }
+
+    void noStartFileChangesNothing() {
+        MainWindow form;
+        ModalAnswerer answerer;
+        digitwin::OpenStartFileWhenShown(form, {});
+        QTest::qWait(50);
+        QCOMPARE(answerer.boxes.size(), 0);
+        QCOMPARE(form.Form().DialogFileName(), std::string("cydokyp1.txt"));
+        QVERIFY(!PlayButtonsEnabled(form));
     }
 
     void failures_data() {

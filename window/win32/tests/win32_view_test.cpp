@@ -167,6 +167,23 @@ TEST_F(Win32ViewTest, MainWindowHasAFixedFrameWithoutMaximize) {
     EXPECT_EQ(GetWindow(window, GW_OWNER), nullptr);
 }
 
+// The title bar and the taskbar show the icon of the program's resources,
+// at the sizes the system asks for, not the system's generic one.
+TEST_F(Win32ViewTest, WindowShowsTheProgramsIcon) {
+    const HWND window = view_.Handle();
+    const auto own = [](int width, int height) {
+        return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
+                                             IMAGE_ICON, GetSystemMetrics(width),
+                                             GetSystemMetrics(height), LR_SHARED));
+    };
+    ASSERT_NE(own(SM_CXICON, SM_CYICON), nullptr);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0)),
+              own(SM_CXICON, SM_CYICON));
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0)),
+              own(SM_CXSMICON, SM_CYSMICON));
+    EXPECT_NE(own(SM_CXICON, SM_CYICON), LoadIconW(nullptr, IDI_APPLICATION));
+}
+
 TEST_F(Win32ViewTest, StartsWithTheGridFocusedAndThePlayButtonsDisabled) {
     EXPECT_EQ(GetFocus(), Control(IdStGr1));
     for (const int id : {IdBbMakeChoice, IdBbCancel, IdSbHelp, IdSbAuto}) {
