@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "system_folders.h"
+#include "wildcards.h"
+
 namespace digitgen {
 
 namespace {
@@ -49,6 +52,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         } else {
             return "unknown option '" + argument + "'";
         }
+    }
+    // What a Unix shell has done already: "lesson\\*.txt" into its files.
+    if (digit::sys::ProgramExpandsWildcards()) {
+        operands_ = ExpandWildcards(operands_, SystemFolderSearch());
     }
     return std::nullopt;
 }

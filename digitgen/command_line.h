@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The options of one command: "--name value", "--name=value" or a flag,
 // "-h"/"--help" anywhere, "--" before operands that start with a dash, and
-// "-" as an operand (standard input).
+// "-" as an operand (standard input). Where the program must expand the
+// operands' wildcards itself (on Windows), Parse does it (see wildcards.h).
 #pragma once
 
 #include <cstdint>

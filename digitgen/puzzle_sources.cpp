@@ -11,8 +11,10 @@
 #include "in_out_error.h"
 #include "load_outcome.h"
 #include "puzzle_reader.h"
+#include "system_folders.h"
 #include "system_io.h"
 #include "text_input.h"
+#include "wildcards.h"
 
 namespace digitgen {
 
@@ -188,6 +190,11 @@ bool ReadPuzzles(const std::string& operand,
                  const std::function<void(const CollectedPuzzle& puzzle)>& take,
                  ProblemList& problems, GamesView* games) {
     const std::string name = SourceName(operand);
+    if (digit::sys::ProgramExpandsWildcards() &&
+        IsUnmatchedWildcard(operand, SystemFolderSearch())) {
+        Error("no file matches " + operand);
+        return false;
+    }
     bool anything = false;  // a puzzle or a problem came of it
     CollectionReader reader(
         [&](const CollectedPuzzle& puzzle) {
