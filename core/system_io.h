@@ -68,7 +68,14 @@ FileHandle StandardInput();
 // decides what that means, since nothing written there can report it. Where
 // readerGone is given it tells whether the failure was a pipe whose reader
 // has closed it, which a filter's reader does on purpose (as head does).
+// Where standard output is a console (on Windows), the bytes are UTF-8 text,
+// written as UTF-16 characters through the console's own output, so that
+// any character shows whatever the console's code page; each call should
+// then hold whole characters. Redirected, the bytes go out as they are.
 bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone = nullptr);
+
+// The same for standard error, for a program's messages.
+bool WriteStandardError(const char* bytes, std::size_t size);
 
 // Ends the program at once with the exit status, writing nothing more.
 [[noreturn]] void EndProgram(int status);

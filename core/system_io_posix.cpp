@@ -272,18 +272,21 @@ FileHandle StandardInput() {
     return STDIN_FILENO;
 }
 
-bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone) {
+namespace {
+
+// Writes the whole of the bytes to the standard stream stream.
+bool WriteAllTo(int stream, const char* bytes, std::size_t size, bool* readerGone) {
     if (readerGone != nullptr) {
         *readerGone = false;
     }
     while (size > 0) {
-        const ssize_t count = ::write(STDOUT_FILENO, bytes, size);
+        const ssize_t count = ::write(stream, bytes, size);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
             }
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                WaitUntilReady(STDOUT_FILENO, POLLOUT);
+                WaitUntilReady(stream, POLLOUT);
                 continue;
             }
             if (readerGone != nullptr) {
@@ -298,6 +301,16 @@ bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone) 
         size -= static_cast<std::size_t>(count);
     }
     return true;
+}
+
+}  // namespace
+
+bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone) {
+    return WriteAllTo(STDOUT_FILENO, bytes, size, readerGone);
+}
+
+bool WriteStandardError(const char* bytes, std::size_t size) {
+    return WriteAllTo(STDERR_FILENO, bytes, size, nullptr);
 }
 
 void EndProgram(int status) {

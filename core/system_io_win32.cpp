@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console_text_win32.h"
 #include "system_errors_win32.h"
 #include "system_io.h"
 
@@ -149,11 +150,18 @@ FileHandle StandardInput() {
     return FromHandle(GetStdHandle(STD_INPUT_HANDLE));
 }
 
-bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone) {
+namespace {
+
+// Writes the whole of the bytes to the standard handle output: through the
+// console's wide output where it is a console, else as they are.
+bool WriteAllTo(HANDLE output, const char* bytes, std::size_t size, bool* readerGone) {
     if (readerGone != nullptr) {
         *readerGone = false;
     }
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(output, &mode)) {  // a console, not NUL, a file or a pipe
+        return WriteConsoleText(output, std::string_view(bytes, size));
+    }
     while (size > 0) {
         DWORD written = 0;
         const auto piece = static_cast<DWORD>(std::min(size, LargestTransfer));
@@ -170,6 +178,16 @@ bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone) 
         size -= written;
     }
     return true;
+}
+
+}  // namespace
+
+bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone) {
+    return WriteAllTo(GetStdHandle(STD_OUTPUT_HANDLE), bytes, size, readerGone);
+}
+
+bool WriteStandardError(const char* bytes, std::size_t size) {
+    return WriteAllTo(GetStdHandle(STD_ERROR_HANDLE), bytes, size, nullptr);
 }
 
 void EndProgram(int status) {

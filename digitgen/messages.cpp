@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "messages.h"
 
-#include <cstdio>
+#include <string_view>
 
 #include "system_io.h"
 
 namespace digitgen {
 
 void Error(const std::string& message) {
-    std::fprintf(stderr, "digitgen: %s\n", message.c_str());
+    // One write a line: a console shows it in the characters it names.
+    const std::string line = "digitgen: " + message + "\n";
+    digit::sys::WriteStandardError(line.data(), line.size());
 }
 
 int UsageError(const std::string& message) {
     Error(message);
-    std::fputs("Try 'digitgen --help' for more information.\n", stderr);
+    const std::string_view hint = "Try 'digitgen --help' for more information.\n";
+    digit::sys::WriteStandardError(hint.data(), hint.size());
     return ExitUsage;
 }
 

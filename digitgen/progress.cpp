@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "progress.h"
 
-#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "system_io.h"
@@ -22,9 +22,8 @@ ProgressBar::ProgressBar(std::string what, long long total, bool wanted)
 
 ProgressBar::~ProgressBar() {
     if (shown_ && lastDraw_ != std::chrono::steady_clock::time_point{}) {
-        const std::string blank(what_.size() + BarWidth + 30, ' ');
-        std::fprintf(stderr, "\r%s\r", blank.c_str());
-        std::fflush(stderr);
+        const std::string blank = "\r" + std::string(what_.size() + BarWidth + 30, ' ') + "\r";
+        digit::sys::WriteStandardError(blank.data(), blank.size());
     }
 }
 
@@ -45,8 +44,9 @@ void ProgressBar::Draw(long long done) {
     const long long filled = total_ > 0 ? done * BarWidth / total_ : BarWidth;
     std::string bar(static_cast<std::size_t>(filled), '#');
     bar.resize(BarWidth, '.');
-    std::fprintf(stderr, "\r%s [%s] %lld/%lld", what_.c_str(), bar.c_str(), done, total_);
-    std::fflush(stderr);
+    const std::string line =
+        "\r" + what_ + " [" + bar + "] " + std::to_string(done) + "/" + std::to_string(total_);
+    digit::sys::WriteStandardError(line.data(), line.size());
 }
 
 }  // namespace digitgen
