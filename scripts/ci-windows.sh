@@ -4,20 +4,23 @@
 # digitgen and the tests with
 # mingw-w64 (the windows preset), runs the core's and digitgen's tests and
 # digitcon's end-to-end cases and the window form's behaviour tests under
-# Wine, in a Wine prefix of the build's own, then packs the download,
-# digit-<version>-win64.zip, and plays bundled puzzles with the digitcon.exe
-# unpacked from it, whose output must match the Linux digitcon's byte for
-# byte. Then the unpacked digitwin.exe runs under Wine on a private X server
+# Wine, in a Wine prefix of the build's own, then packs the downloads,
+# digit-<version>-win64.zip and .msi (scripts/package-windows.sh), signed
+# with a throwaway certificate made for the run, checks the signatures, and
+# plays bundled puzzles with the digitcon.exe unpacked from the ZIP, whose
+# output must match the Linux digitcon's byte for byte. Then the unpacked digitwin.exe runs under Wine on a private X server
 # and tests/wine/digitwin_driver.exe plays it from outside through the Win32
 # API; a screenshot of its window is compared with one of the Linux window
-# (tests/wine/layout_compare.cpp). Installs the cross compiler, Wine and the
-# X server from Debian when missing.
+# (tests/wine/layout_compare.cpp). Last the MSI is installed silently in a
+# new prefix, its files, shortcuts, uninstall entry and programs are checked
+# there, and it is removed again. Installs the cross compiler, Wine, the X
+# server, msitools' wixl, osslsigncode and icoutils from Debian when missing.
 set -eu
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 
 scripts/install-deps.sh cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix wine64 util-linux icoutils \
-    xvfb x11-utils x11-apps
+    wixl osslsigncode openssl xvfb x11-utils x11-apps
 
 fail() {
     echo "ci-windows.sh: FAILED: $*" >&2
@@ -49,9 +52,25 @@ scripts/wine-run.sh --prepare
 # to three times, so only a test that fails every time fails the run.
 ctest --preset windows -j "$(nproc 2>/dev/null || echo 2)"
 
-# ---- The download ----
-rm -f build/windows/digit-*-win64.zip
-cpack --preset windows >build/windows/cpack.log 2>&1 || { cat build/windows/cpack.log >&2; fail "cpack"; }
+# ---- The downloads, signed ----
+# A throwaway self-signed code-signing certificate, made for this run alone:
+# it proves the signing, not the publisher.
+signing=build/windows/signing-check
+rm -rf "$signing" && mkdir -p "$signing"
+signing_password=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+openssl req -x509 -newkey rsa:3072 -sha256 -days 2 -nodes -subj "/CN=digit CI test signing" \
+    -addext "extendedKeyUsage=codeSigning" -keyout "$signing/key.pem" -out "$signing/cert.pem" \
+    >"$signing/openssl.log" 2>&1 || { cat "$signing/openssl.log" >&2; fail "openssl req"; }
+printf '%s' "$signing_password" | openssl pkcs12 -export -in "$signing/cert.pem" \
+    -inkey "$signing/key.pem" -passout stdin -out "$signing/test.pfx" ||
+    fail "openssl pkcs12"
+rm -f "$signing/key.pem"
+rm -f build/windows/digit-*-win64.zip build/windows/digit-*-win64.msi
+DIGIT_SIGNING_CERTIFICATE="$signing/test.pfx" DIGIT_SIGNING_PASSWORD="$signing_password" \
+    scripts/package-windows.sh
+set -- build/windows/digit-*-win64.msi
+[ $# -eq 1 ] && [ -f "$1" ] || fail "expected one digit-*-win64.msi in build/windows"
+msi=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 set -- build/windows/digit-*-win64.zip
 [ $# -eq 1 ] && [ -f "$1" ] || fail "expected one digit-*-win64.zip in build/windows"
 zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -80,6 +99,16 @@ for program in digitwin.exe digitcon.exe digitgen.exe; do
         awk '/DLL Name:/ { print $3 }' | grep -i '^lib' || true)
     [ -z "$runtime_dlls" ] || fail "$program needs $(echo "$runtime_dlls" | tr '\n' ' ')beside it"
 done
+# Each program of the ZIP and the MSI carry a signature of the certificate.
+for signed in "$folder/digitwin.exe" "$folder/digitcon.exe" "$folder/digitgen.exe" "$msi"; do
+    osslsigncode verify -CAfile "$signing/cert.pem" -in "$signed" >"$signing/verify.log" 2>&1 ||
+        { cat "$signing/verify.log" >&2; fail "$(basename "$signed") has no valid signature"; }
+done
+echo "ci-windows.sh: the programs and the MSI are signed"
+# Older Notepads read README.txt's Russian captions as UTF-8 by its byte
+# order mark.
+[ "$(head -c 3 "$folder/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+    fail "README.txt does not start with UTF-8's byte order mark"
 # Notepad and the console want CR LF: no line of the texts may end in LF alone.
 for text in README.txt LICENSE.txt; do
     [ -z "$(awk '!/\r$/ { print FNR; exit }' "$folder/$text")" ] ||
@@ -140,6 +169,7 @@ end_window_check() {
     [ -z "$qt_window" ] || kill "$qt_window" 2>/dev/null || true
     WINEPREFIX="$window_prefix" "$wineserver" -k 2>/dev/null || true
     WINEPREFIX="$window_prefix-144" "$wineserver" -k 2>/dev/null || true
+    WINEPREFIX="$window_prefix-msi" "$wineserver" -k 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     WINEPREFIX="$tests_prefix" "$wineserver" -k 2>/dev/null || true
 }
@@ -211,6 +241,11 @@ echo "ci-windows.sh: digitwin.exe plays from outside and has the Linux window's 
 scripts/wine-run.sh build/windows/window/win32/tests/digit_win32_view_tests.exe \
     >"$work/view-tests.log" 2>&1 || { cat "$work/view-tests.log" >&2; fail "the Win32 view's tests"; }
 echo "ci-windows.sh: the Win32 view's tests pass on the display"
+# So do the console's (ctest, earlier, skips them too): exit code 77 would
+# say that no console could be had even here.
+scripts/wine-run.sh build/windows/core/tests/digit_console_text_tests.exe \
+    >"$work/console-tests.log" 2>&1 || { cat "$work/console-tests.log" >&2; fail "the console's tests"; }
+echo "ci-windows.sh: the console's tests pass on a real console"
 
 # `digitwin.exe FILE`, as Explorer starts it for a puzzle dropped onto it:
 # a bundled puzzle starts loaded, a missing one with its box.
@@ -240,3 +275,94 @@ tr -d '\r' <"$work/driver-144.log" | grep -qx 'ok the screen has 144 dpi' ||
     fail "the prefix for 144 dpi has another density"
 $driver_ok || fail "the driver found faults in digitwin.exe at 144 dpi (see above)"
 echo "ci-windows.sh: digitwin.exe plays from outside at 144 dpi too"
+
+# ---- The MSI, installed silently in a new prefix, as on a school's PC ----
+WINEPREFIX="$window_prefix-msi"
+rm -rf "$WINEPREFIX" && mkdir -p "$WINEPREFIX"
+# Wine would copy the Start menu's shortcuts and the file associations into
+# the desktop of the user who runs this; its menu builder stays off.
+WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEDLLOVERRIDES
+"$wineserver" -p || [ $? -eq 2 ]
+scripts/wine-run.sh --prepare
+reg_query() { # key [reg options]: the key's values, or nothing when it is missing
+    scripts/wine-run.sh reg query "$@" 2>/dev/null | tr -d '\r' || true
+}
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+open_with_key='HKLM\Software\Classes\Applications\digitwin.exe'
+txt_before=$(reg_query 'HKLM\Software\Classes\.txt' /ve)
+scripts/wine-run.sh msiexec /i "$msi" /qn || fail "msiexec /i $(basename "$msi") /qn"
+installed="$WINEPREFIX/drive_c/Program Files/digit"
+installed_windows='C:\Program Files\digit'
+
+# The ZIP's files, in Program Files.
+actual=$(cd "$installed" 2>/dev/null && find . -type f | sed 's|^\./||')
+if [ "$(echo "$expected" | sort)" != "$(echo "$actual" | sort)" ]; then
+    echo "$expected" | sort >build/windows/msi-expected
+    echo "$actual" | sort | diff build/windows/msi-expected - >&2 || true
+    fail "the MSI installed other files than the ZIP's (< missing, > extra)"
+fi
+cmp "$installed/digitwin.exe" "$folder/digitwin.exe" || fail "the MSI's digitwin.exe is not the ZIP's"
+# The Start menu's folder (Wine puts an all-users shortcut in the user's menu).
+for shortcut in Digit Puzzles "How to play in the console"; do
+    [ -n "$(find "$WINEPREFIX/drive_c" -path "*/Start Menu/Programs/digit/$shortcut.lnk")" ] ||
+        fail "no Start menu shortcut \"$shortcut\""
+done
+# The uninstall entry: name, version, publisher; its icon is the product's.
+reg_query "$uninstall_key" /s >"$work/uninstall.txt"
+version=$(sed -n 's/^project(digit VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+for entry in "DisplayName    REG_SZ    digit" "DisplayVersion    REG_SZ    $version" \
+    "Publisher    REG_SZ    The digit team"; do
+    grep -q "^ *$entry\$" "$work/uninstall.txt" || fail "the uninstall entry has no \"$entry\""
+done
+[ "$(grep -c '^ *DisplayName    REG_SZ    digit$' "$work/uninstall.txt")" -eq 1 ] ||
+    fail "more than one uninstall entry"
+product_icon=$(reg_query 'HKLM\Software\Classes\Installer\Products' /s |
+    sed -n 's/^ *ProductIcon    REG_SZ    //p')
+icon_file=$(scripts/wine-run.sh winepath -u "$product_icon" 2>/dev/null | tr -d '\r')
+[ -n "$product_icon" ] && [ -f "$icon_file" ] || fail "the uninstall entry has no icon"
+# "Open with" offers the game; the default program of .txt files stays.
+reg_query "$open_with_key\\shell\\open\\command" /ve |
+    grep -qF "\"$installed_windows\\digitwin.exe\" \"%1\"" || fail "no \"Open with\" for the game"
+[ "$(reg_query 'HKLM\Software\Classes\.txt' /ve)" = "$txt_before" ] ||
+    fail "the MSI changed the default program of .txt files"
+
+# The installed game: the dialog's proposal loads with Enter, a puzzle
+# named on the command line starts loaded, and digitgen grades a wildcard
+# that cmd leaves to it.
+scripts/wine-run.sh build/windows/tests/wine/digitwin_driver.exe "$installed_windows" \
+    >"$work/msi-driver.log" 2>&1 || { cat "$work/msi-driver.log" >&2; fail "the installed digitwin.exe"; }
+scripts/wine-run.sh build/windows/tests/wine/digitwin_driver.exe "$installed_windows" \
+    --open 'puzzles\medium-01.txt' >"$work/msi-open.log" 2>&1 ||
+    { cat "$work/msi-open.log" >&2; fail "the installed digitwin.exe puzzles\\medium-01.txt"; }
+scripts/wine-run.sh cmd /c "cd /d $installed_windows && digitgen.exe grade puzzles\\medium-0*.txt" \
+    >"$work/msi-grade.out" 2>&1 || { cat "$work/msi-grade.out" >&2; fail "digitgen.exe grade"; }
+graded=$(tr -d '\r' <"$work/msi-grade.out" |
+    grep -c '^puzzles\\medium-0[1-9]\.txt: empty .*, grade medium, ' || true)
+[ "$graded" -eq 9 ] || { cat "$work/msi-grade.out" >&2; fail "digitgen.exe graded $graded of the nine"; }
+echo "ci-windows.sh: the MSI installs silently, and its programs run"
+
+# A newer package replaces this one (the same files, one version higher).
+newer_version=$(echo "$version" | awk -F. '{ printf "%d.%d.%d", $1, $2, $3 + 1 }')
+(cd build/windows/package && wixl --arch x64 -D "Version=$newer_version" \
+    -D "SourceDir=digit-$version-win64" -D IconFile=digitwin.ico -o newer.msi digit.wxs) \
+    >"$work/wixl-newer.log" 2>&1 || { cat "$work/wixl-newer.log" >&2; fail "wixl, a newer MSI"; }
+scripts/wine-run.sh msiexec /i build/windows/package/newer.msi /qn || fail "msiexec /i newer.msi /qn"
+reg_query "$uninstall_key" /s >"$work/uninstall.txt"
+[ "$(grep -c '^ *DisplayName    REG_SZ    digit$' "$work/uninstall.txt")" -eq 1 ] &&
+    grep -q "^ *DisplayVersion    REG_SZ    $newer_version\$" "$work/uninstall.txt" ||
+    fail "the newer MSI did not replace the older one"
+
+# Uninstalling leaves none of our files, shortcuts or registry keys.
+scripts/wine-run.sh msiexec /x build/windows/package/newer.msi /qn || fail "msiexec /x ... /qn"
+[ ! -e "$installed" ] || fail "uninstalling left $(cd "$installed" && find . | head -5 | tr '\n' ' ')"
+[ -z "$(find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/digit*')" ] ||
+    fail "uninstalling left the Start menu's shortcuts"
+[ -z "$(find "$WINEPREFIX/drive_c" -iname '*digit*')" ] || fail "uninstalling left files of ours"
+! reg_query "$uninstall_key" /s | grep -q 'DisplayName    REG_SZ    digit$' ||
+    fail "uninstalling left the uninstall entry"
+[ -z "$(reg_query "$open_with_key")" ] || fail "uninstalling left \"Open with\""
+[ -z "$(reg_query 'HKLM\Software\Classes\.txt\OpenWithList\digitwin.exe')" ] ||
+    fail "uninstalling left the game in the .txt files' \"Open with\" list"
+[ -z "$(reg_query 'HKLM\Software\digit')" ] || fail "uninstalling left HKLM\\Software\\digit"
+echo "ci-windows.sh: a newer MSI replaces the older one, and uninstalling leaves nothing of ours"
