@@ -286,11 +286,19 @@ export WINEDLLOVERRIDES
 "$wineserver" -p || [ $? -eq 2 ]
 scripts/wine-run.sh --prepare
 reg_query() { # key [reg options]: the key's values, or nothing when it is missing
-    scripts/wine-run.sh reg query "$@" 2>/dev/null | tr -d '\r' || true
+    # Wine's reg says on standard output that a key is missing.
+    if query_output=$(scripts/wine-run.sh reg query "$@" 2>/dev/null); then
+        printf '%s\n' "$query_output" | tr -d '\r'
+    fi
 }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 open_with_key='HKLM\Software\Classes\Applications\digitwin.exe'
-txt_before=$(reg_query 'HKLM\Software\Classes\.txt' /ve)
+# The default program of .txt files: the key's default value, if it has one.
+txt_default() {
+    reg_query 'HKLM\Software\Classes\.txt' /ve | sed -n 's/^ *(Default) *REG_SZ *//p' |
+        grep -vx '(value not set)' || true
+}
+txt_before=$(txt_default)
 scripts/wine-run.sh msiexec /i "$msi" /qn || fail "msiexec /i $(basename "$msi") /qn"
 installed="$WINEPREFIX/drive_c/Program Files/digit"
 installed_windows='C:\Program Files\digit'
@@ -324,7 +332,7 @@ icon_file=$(scripts/wine-run.sh winepath -u "$product_icon" 2>/dev/null | tr -d 
 # "Open with" offers the game; the default program of .txt files stays.
 reg_query "$open_with_key\\shell\\open\\command" /ve |
     grep -qF "\"$installed_windows\\digitwin.exe\" \"%1\"" || fail "no \"Open with\" for the game"
-[ "$(reg_query 'HKLM\Software\Classes\.txt' /ve)" = "$txt_before" ] ||
+[ "$(txt_default)" = "$txt_before" ] ||
     fail "the MSI changed the default program of .txt files"
 
 # The installed game: the dialog's proposal loads with Enter, a puzzle
