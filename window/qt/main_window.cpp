@@ -107,7 +107,7 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle());
-    setWindowIcon(GameIcon());
+    setWindowIcon(BundledGameIcon());
     setFont(ControlFont());
     CreateControls();
     CreateMenu();
@@ -274,6 +274,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return PressDefaultButton(*static_cast<QKeyEvent*>(event));
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The window paints while it handles an update request: the theme's icon
+    // is looked up after the first one (measured: some 29 M instructions,
+    // where the window takes some 80 M up to its first drawing).
+    if (event->type() == QEvent::UpdateRequest && !themeIconAsked_) {
+        themeIconAsked_ = true;
+        QTimer::singleShot(0, this, [this] { UseThemeGameIcon(*this); });
+    }
+    return handled;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

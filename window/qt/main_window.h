@@ -57,6 +57,8 @@ class MainWindow : public QMainWindow, public FrmView {
     // Enter presses the default button (see PressDefaultButton).
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // After the first drawing, the icon theme's icon (see window_icon.h).
+    bool event(QEvent* event) override;
     // The first showing centres the window on its screen.
     void showEvent(QShowEvent* event) override;
     // Closing during a long load stops waiting for it.
@@ -95,6 +97,7 @@ class MainWindow : public QMainWindow, public FrmView {
     QEventLoop* loadWait_ = nullptr;
     bool closedDuringWait_ = false;
     bool centred_ = false;
+    bool themeIconAsked_ = false;
 };
 
 }  // namespace digitwin

@@ -2,12 +2,19 @@
 #include "window_icon.h"
 
 #include <QString>
+#include <QWidget>
 
 namespace digitwin {
 
-QIcon GameIcon() {
-    return QIcon::fromTheme(QStringLiteral("digitwin"),
-                            QIcon(QStringLiteral(":/digitwin/digitwin-48.png")));
+QIcon BundledGameIcon() {
+    return QIcon(QStringLiteral(":/digitwin/digitwin-48.png"));
+}
+
+void UseThemeGameIcon(QWidget& window) {
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("digitwin"));
+    if (!themed.isNull()) {
+        window.setWindowIcon(themed);
+    }
 }
 
 }  // namespace digitwin

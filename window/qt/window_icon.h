@@ -6,12 +6,18 @@
 
 #include <QIcon>
 
+class QWidget;
+
 namespace digitwin {
 
-// The icon "digitwin" of the icon theme, else the built-in 48 × 48 picture
-// (packaging/digitwin-48.png), so that the window has the game's icon also
-// when it runs from the build tree or from an installation that the theme
-// does not know.
-QIcon GameIcon();
+// The built-in 48 × 48 picture (packaging/digitwin-48.png), so that the
+// window has the game's icon also when it runs from the build tree or from
+// an installation that the icon theme does not know.
+QIcon BundledGameIcon();
+
+// Gives window the icon theme's "digitwin" icon, if the theme has one.
+// Looking it up reads the theme's folders, which costs more than the rest
+// of the window's start, so the window asks for it once it has been drawn.
+void UseThemeGameIcon(QWidget& window);
 
 }  // namespace digitwin

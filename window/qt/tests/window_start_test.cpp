@@ -2,6 +2,8 @@
 // The window as it starts: controls, layout, grid metrics, menu, dialog
 // settings, the about box and exit.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -132,6 +135,39 @@ class WindowStartTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), Controls(form).StGr1);
         const QPoint centre = form.screen()->availableGeometry().center();
         QVERIFY((form.frameGeometry().center() - centre).manhattanLength() <= 2);
+    }
+
+    // The icon theme's own icon of the game, once the window has been
+    // drawn: here a theme whose icon is all blue.
+    void themeIconComesAfterTheFirstDrawing() {
+        QTemporaryDir themes;
+        QVERIFY(themes.isValid());
+        QVERIFY(QDir(themes.path()).mkpath(QStringLiteral("hicolor/48x48/apps")));
+        QFile index(themes.filePath(QStringLiteral("hicolor/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write(
+            "[Icon Theme]\nName=hicolor\nDirectories=48x48/apps\n\n"
+            "[48x48/apps]\nSize=48\nType=Fixed\n");
+        index.close();
+        QImage blue(48, 48, QImage::Format_ARGB32);
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(themes.filePath(QStringLiteral("hicolor/48x48/apps/digitwin.png"))));
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        const QString themeName = QIcon::themeName();
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        const auto centre = [](const MainWindow& form) {
+            return QColor(form.windowIcon().pixmap(QSize(48, 48)).toImage().pixel(22, 22));
+        };
+        {
+            MainWindow form;
+            QVERIFY(centre(form) != QColor(Qt::blue));  // the built-in picture first
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTRY_COMPARE(centre(form), QColor(Qt::blue));
+        }
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
     }
 
     // The game's icon, also where the icon theme has none: the built-in
