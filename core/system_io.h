@@ -46,6 +46,10 @@ struct OpenFile {
 // SharingViolation when another program holds the file open for writing or
 // without sharing, and while it is open a program that opens it for writing
 // waits until it is closed (on POSIX systems where a read lease can be had).
+// Where no lease can be had, a file that changed within the last moments is
+// read only once it has stood still for a moment, so that a save caught
+// between its truncation and its write is not read as an empty or half file;
+// one still changing after a second fails with SharingViolation.
 // Only a file or a pipe is read: a device (which may never end) or a socket
 // is refused with AccessDenied, as a folder is. A FIFO's open waits for a
 // program to open it for writing. Returns 0 and sets file, or returns the

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 
 #include "in_out_error.h"
 #include "system_io.h"
@@ -186,6 +188,87 @@ void ReleaseReadLease(int fd) {
 #endif
 }
 
+// ---- A file read without a lease ---------------------------------------------
+// Without a lease nothing keeps a writer out, and a save that truncates the
+// file and then writes it (as an editor or `cat >` does) leaves moments in
+// which the file is empty or half written, with a stamp that does not change
+// while it is read. So a file that changed within the last moments is not
+// read until it has stood still for QuietTime; a file that has stood still
+// longer than that is read at once, and any write during its read then gives
+// a stamp that differs from the one taken here, which Close sees. QuietTime is
+// well above the file systems' time stamp steps (a kernel tick, a few ms), so
+// that a write in the same step as the last one cannot go unseen.
+constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+constexpr std::int64_t QuietTime = 100'000'000;  // 100 ms
+// A file that keeps changing for this long is refused as held by its writer.
+constexpr std::int64_t LongestWait = 1'000'000'000;
+
+std::int64_t NanosecondsOf(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * NanosecondsPerSecond + time.tv_nsec;
+}
+
+std::int64_t Now(clockid_t clock) {
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return NanosecondsOf(now);
+}
+
+// The last moment the file changed, in its own time stamps: the change time
+// moves with every write, the modification time may have been set later.
+std::int64_t LastChange(const struct stat& info) {
+    return std::max(NanosecondsOf(info.st_mtim), NanosecondsOf(info.st_ctim));
+}
+
+void Pause(std::int64_t nanoseconds) {
+    timespec pause{static_cast<time_t>(nanoseconds / NanosecondsPerSecond),
+                   static_cast<long>(nanoseconds % NanosecondsPerSecond)};
+    while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    }
+}
+
+// Waits until the file has stood still for QuietTime, updating info; gives 0,
+// or SharingViolation when it is still changing after LongestWait. The
+// system stamps a write with its real-time clock, which is the clock compared
+// with here (the coarse one, which may lag the stamps by a tick: that only
+// waits a tick longer). Two cases need the file watched for QuietTime as well:
+// - an empty file: a truncation sets the new size before the new times, so
+//   for a moment an emptied file shows the times of the content it had;
+// - a stamp ahead of the clock (set by hand, or by a server whose clock runs
+//   ahead), which no write of now can give.
+int WaitUntilStill(int fd, struct stat& info) {
+    std::int64_t now = Now(CLOCK_REALTIME_COARSE);
+    if (info.st_size != 0 && LastChange(info) + QuietTime <= now) {
+        return 0;  // the common case: one look at the clock
+    }
+    const std::int64_t start = Now(CLOCK_MONOTONIC);
+    std::int64_t unchangedSince = start;
+    FileStamp seen = StampOf(info);
+    for (;;) {
+        const std::int64_t monotonic = Now(CLOCK_MONOTONIC);
+        const bool ahead = LastChange(info) > now + QuietTime;
+        const bool watched = info.st_size == 0 || ahead;
+        const std::int64_t untilStillByStamp = ahead ? 0 : LastChange(info) + QuietTime - now;
+        const std::int64_t untilStillSeen = watched ? unchangedSince + QuietTime - monotonic : 0;
+        const std::int64_t untilStill = std::max(untilStillByStamp, untilStillSeen);
+        if (untilStill <= 0) {
+            return 0;
+        }
+        const std::int64_t left = start + LongestWait - monotonic;
+        if (left <= 0) {
+            return InOutCode::SharingViolation;
+        }
+        Pause(std::min(std::max<std::int64_t>(untilStill, 1'000'000), left));
+        if (::fstat(fd, &info) != 0) {
+            return MapSystemError(errno);
+        }
+        now = Now(CLOCK_REALTIME_COARSE);
+        if (!(StampOf(info) == seen)) {
+            seen = StampOf(info);
+            unchangedSince = Now(CLOCK_MONOTONIC);
+        }
+    }
+}
+
 }  // namespace
 
 int OpenForSharedReading(const std::string& path, OpenFile& file) {
@@ -212,6 +295,8 @@ int OpenForSharedReading(const std::string& path, OpenFile& file) {
     } else if (!IsReadableKind(info.st_mode)) {
         // The path may name something else by now than when it was looked at.
         failure = InOutCode::AccessDenied;
+    } else if (!leased && S_ISREG(info.st_mode)) {
+        failure = WaitUntilStill(fd, info);
     }
     if (failure != 0) {
         if (leased) {
