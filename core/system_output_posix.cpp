@@ -2,10 +2,13 @@
 // Whole files on POSIX systems: open(O_CREAT | O_EXCL) beside the name,
 // write, fsync, close, then rename (renameat2 with RENAME_NOREPLACE where
 // nothing may be replaced).
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -25,13 +28,18 @@ std::string Reason(int error) {
 }
 
 // ---- Removal on a signal ----------------------------------------------------
-// The temporary file that a signal must not leave behind. A program writes
-// one file at a time, so one slot holds it; the handler may only use what is
-// safe in a signal handler, hence a fixed buffer and an atomic flag.
+// The temporary file that a signal must not leave behind, and the note that
+// the signal writes before the program ends. A program writes one file at a
+// time, so one slot holds it; the handler may only use what is safe in a
+// signal handler, hence fixed buffers and atomics. The note has two buffers:
+// the one being filled is never the one the handler may be reading.
 
 struct SignalCleanup {
     char path[PATH_MAX + 1] = {};
     std::atomic<bool> armed{false};
+    char notes[2][1024] = {};
+    std::size_t noteSizes[2] = {};
+    std::atomic<int> note{-1};  // the buffer to write, -1 for none
 };
 
 SignalCleanup& Cleanup() {
@@ -41,34 +49,59 @@ SignalCleanup& Cleanup() {
     return cleanup;
 }
 
-constexpr int CleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the program, but for SIGKILL and
+// SIGSTOP, which cannot be caught, and SIGXFSZ, which is ignored so that a
+// write beyond the file size limit fails with EFBIG like any failed write.
+constexpr int CleanedSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,  SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 
 extern "C" void RemoveTemporaryAndEnd(int signal) {
     SignalCleanup& cleanup = Cleanup();
     if (cleanup.armed.exchange(false)) {
         ::unlink(cleanup.path);
     }
-    // Ends the program as the signal would have, so that its parent sees it.
+    if (const int note = cleanup.note.exchange(-1); note >= 0) {
+        const ssize_t ignored =
+            ::write(STDERR_FILENO, cleanup.notes[note], cleanup.noteSizes[note]);
+        (void)ignored;
+    }
+    // Ends the program as the signal would have, so that its parent sees it:
+    // the signal is blocked while this runs and comes again when it returns.
     std::signal(signal, SIG_DFL);
     std::raise(signal);
+}
+
+// Takes over a signal whose action is still the default one: a signal that
+// the program was started to ignore stays ignored, and a handler of a tool
+// (a sanitizer's, say) is left in place.
+void TakeOver(int signal, void (*handler)(int)) {
+    struct sigaction current = {};
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) {
+        return;
+    }
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigfillset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
 }
 
 void InstallSignalCleanup() {
     static const bool installed = [] {
         for (const int signal : CleanedSignals) {
-            struct sigaction current = {};
-            ::sigaction(signal, nullptr, &current);
-            if (current.sa_handler == SIG_IGN) {
-                continue;  // a signal the program was started to ignore stays ignored
-            }
-            struct sigaction action = {};
-            action.sa_handler = RemoveTemporaryAndEnd;
-            sigemptyset(&action.sa_mask);
-            for (const int other : CleanedSignals) {
-                sigaddset(&action.sa_mask, other);
-            }
-            ::sigaction(signal, &action, nullptr);
+            TakeOver(signal, RemoveTemporaryAndEnd);
         }
+        for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+            TakeOver(signal, RemoveTemporaryAndEnd);
+        }
+        TakeOver(SIGXFSZ, SIG_IGN);
         return true;
     }();
     (void)installed;
@@ -88,13 +121,21 @@ void Disarm() {
 
 // ---- The temporary file -----------------------------------------------------
 
-// ".NAME.PID-N.tmp" in the folder of path: hidden, and never a name that the
-// programs write themselves.
-std::string TemporaryName(const std::string& path, unsigned attempt) {
+std::string ThisHostTag() {
+    struct utsname host = {};
+    return HostTag(::uname(&host) == 0 ? host.nodename : "");
+}
+
+std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(0, nameStart) + "." + path.substr(nameStart) + "." +
-           std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A short name of a fixed form in the folder of path: hidden, never a name
+// that the programs write themselves, and as long whatever path's own name.
+std::string TemporaryName(const std::string& path, const std::string& hostTag, unsigned attempt) {
+    return FolderOf(path) +
+           TemporaryFileName(hostTag, static_cast<unsigned long>(::getpid()), attempt);
 }
 
 bool WriteAll(int fd, const char* bytes, std::size_t size, std::string& why) {
@@ -131,6 +172,24 @@ int RenameNoReplace(const char* from, const char* to) {
     return 0;
 }
 
+// Gives the new file the permission bits of the regular file it replaces,
+// and its owner and group where the program may (root may give any, others
+// a group of their own); notes whether the old file had other names. The
+// set-user and set-group bits are never carried over to new content.
+void TakeOwnerAndPermissions(int fd, PendingFile& file) {
+    struct stat old = {};
+    if (::lstat(file.finalPath.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        return;
+    }
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        (void)ignored;
+    }
+    const int ignored = ::fchmod(fd, old.st_mode & 0777);
+    (void)ignored;
+    file.brokeLink = old.st_nlink > 1;
+}
+
 }  // namespace
 
 bool ExaminePath(const std::string& path, PathKind& kind, std::string& why) {
@@ -143,24 +202,30 @@ bool ExaminePath(const std::string& path, PathKind& kind, std::string& why) {
         why = Reason(errno);
         return false;
     }
+    struct stat input = {};
     if (S_ISLNK(info.st_mode)) {
         kind = PathKind::SymbolicLink;
+    } else if (::fstat(STDIN_FILENO, &input) == 0 && input.st_dev == info.st_dev &&
+               input.st_ino == info.st_ino) {
+        kind = PathKind::StandardInput;
     } else if (S_ISREG(info.st_mode)) {
-        kind = PathKind::RegularFile;
+        kind = info.st_nlink > 1 ? PathKind::LinkedFile : PathKind::RegularFile;
     } else {
         kind = PathKind::Other;
     }
     return true;
 }
 
-bool BeginFile(const std::string& finalPath, bool replace, PendingFile& file, std::string& why) {
+bool BeginFile(const std::string& finalPath, Replacing replacing, PendingFile& file,
+               std::string& why) {
     PathKind kind = PathKind::Missing;
-    if (!ExaminePath(finalPath, kind, why) || RefusesName(kind, replace, why)) {
+    if (!ExaminePath(finalPath, kind, why) || RefusesName(kind, replacing, why)) {
         return false;
     }
     InstallSignalCleanup();
+    const std::string hostTag = ThisHostTag();
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary = TemporaryName(finalPath, attempt);
+        const std::string temporary = TemporaryName(finalPath, hostTag, attempt);
         // Armed before the file exists, so that no signal finds it unknown;
         // the mask of the standard permissions applies as to any new file.
         Arm(temporary);
@@ -188,9 +253,12 @@ bool WriteToFile(PendingFile& file, const char* bytes, std::size_t size, std::st
     return true;
 }
 
-bool FinishFile(PendingFile& file, bool replace, std::string& why) {
+bool FinishFile(PendingFile& file, Replacing replacing, std::string& why) {
     const int fd = static_cast<int>(file.handle);
     file.handle = -1;
+    if (replacing != Replacing::Nothing) {
+        TakeOwnerAndPermissions(fd, file);
+    }
     // The data reaches the disk before the name does, so that a crash after
     // the rename cannot leave an empty file under it.
     int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
@@ -199,11 +267,11 @@ bool FinishFile(PendingFile& file, bool replace, std::string& why) {
     }
     if (error == 0) {
         PathKind kind = PathKind::Missing;
-        if (!ExaminePath(file.finalPath, kind, why) || RefusesName(kind, replace, why)) {
+        if (!ExaminePath(file.finalPath, kind, why) || RefusesName(kind, replacing, why)) {
             DiscardFile(file);
             return false;
         }
-        if (replace) {
+        if (replacing != Replacing::Nothing) {
             error = ::rename(file.temporaryPath.c_str(), file.finalPath.c_str()) == 0 ? 0 : errno;
         } else {
             error = RenameNoReplace(file.temporaryPath.c_str(), file.finalPath.c_str());
@@ -217,6 +285,46 @@ bool FinishFile(PendingFile& file, bool replace, std::string& why) {
     Disarm();
     file.temporaryPath.clear();
     return true;
+}
+
+void RemoveAbandonedTemporaries(const std::string& folder) {
+    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (entries == nullptr) {
+        return;
+    }
+    const std::string hostTag = ThisHostTag();
+    const std::string prefix = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
+    while (const dirent* entry = ::readdir(entries)) {
+        unsigned long process = 0;
+        if (!IsTemporaryOfHost(entry->d_name, hostTag, process) ||
+            process == static_cast<unsigned long>(::getpid())) {
+            continue;
+        }
+        // A process of another user answers EPERM: it runs, and keeps its file.
+        if (::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+        const std::string path = prefix + entry->d_name;
+        struct stat info = {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            ::unlink(path.c_str());
+        }
+    }
+    ::closedir(entries);
+}
+
+void SetStopNote(const std::string& text) {
+    InstallSignalCleanup();
+    SignalCleanup& cleanup = Cleanup();
+    if (text.empty()) {
+        cleanup.note.store(-1);
+        return;
+    }
+    const int next = cleanup.note.load() == 0 ? 1 : 0;
+    const std::size_t size = std::min(text.size(), sizeof cleanup.notes[next]);
+    std::memcpy(cleanup.notes[next], text.data(), size);
+    cleanup.noteSizes[next] = size;
+    cleanup.note.store(next);
 }
 
 void DiscardFile(PendingFile& file) {

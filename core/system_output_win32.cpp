@@ -4,6 +4,7 @@
 // one step and only when asked to.
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string_view>
 
@@ -45,6 +46,9 @@ struct ConsoleCleanup {
     wchar_t path[MAX_PATH * 4] = {};
     HANDLE handle = INVALID_HANDLE_VALUE;
     std::atomic<bool> armed{false};
+    char notes[2][1024] = {};
+    DWORD noteSizes[2] = {};
+    std::atomic<int> note{-1};  // the note to write at the end, -1 for none
 };
 
 ConsoleCleanup& Cleanup() {
@@ -60,12 +64,21 @@ BOOL WINAPI RemoveTemporary(DWORD /*event*/) {
         CloseHandle(cleanup.handle);
         DeleteFileW(cleanup.path);
     }
+    if (const int note = cleanup.note.exchange(-1); note >= 0) {
+        DWORD written = 0;
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), cleanup.notes[note], cleanup.noteSizes[note],
+                  &written, nullptr);
+    }
     return FALSE;  // the program ends as it would have
 }
 
-void Arm(const std::wstring& path, HANDLE handle) {
+void InstallCleanup() {
     static const bool installed = SetConsoleCtrlHandler(RemoveTemporary, TRUE) != 0;
     (void)installed;
+}
+
+void Arm(const std::wstring& path, HANDLE handle) {
+    InstallCleanup();
     ConsoleCleanup& cleanup = Cleanup();
     if (path.size() < std::size(cleanup.path)) {
         path.copy(cleanup.path, path.size());
@@ -80,11 +93,49 @@ bool Disarm() {
     return Cleanup().armed.exchange(false);
 }
 
-std::string TemporaryName(const std::string& path, unsigned attempt) {
+std::string ThisHostTag() {
+    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = sizeof name;
+    return HostTag(GetComputerNameA(name, &size) ? std::string(name, size) : std::string());
+}
+
+std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(0, nameStart) + "." + path.substr(nameStart) + "." +
-           std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt) + ".tmp";
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A short name of a fixed form in the folder of path.
+std::string TemporaryName(const std::string& path, const std::string& hostTag, unsigned attempt) {
+    return FolderOf(path) + TemporaryFileName(hostTag, GetCurrentProcessId(), attempt);
+}
+
+// The identity of an open file: its volume and its index there.
+bool SameFile(HANDLE first, HANDLE second) {
+    BY_HANDLE_FILE_INFORMATION one = {};
+    BY_HANDLE_FILE_INFORMATION other = {};
+    return GetFileInformationByHandle(first, &one) && GetFileInformationByHandle(second, &other) &&
+           one.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
+           one.nFileIndexHigh == other.nFileIndexHigh && one.nFileIndexLow == other.nFileIndexLow;
+}
+
+// What a regular file is: one of several names, the one that standard input
+// reads, or neither.
+PathKind KindOfFile(const std::string& path) {
+    const HANDLE file =
+        CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return PathKind::RegularFile;
+    }
+    PathKind kind = PathKind::RegularFile;
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (SameFile(file, GetStdHandle(STD_INPUT_HANDLE))) {
+        kind = PathKind::StandardInput;
+    } else if (GetFileInformationByHandle(file, &info) && info.nNumberOfLinks > 1) {
+        kind = PathKind::LinkedFile;
+    }
+    CloseHandle(file);
+    return kind;
 }
 
 }  // namespace
@@ -105,18 +156,20 @@ bool ExaminePath(const std::string& path, PathKind& kind, std::string& why) {
     } else if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
         kind = PathKind::Other;
     } else {
-        kind = PathKind::RegularFile;
+        kind = KindOfFile(path);
     }
     return true;
 }
 
-bool BeginFile(const std::string& finalPath, bool replace, PendingFile& file, std::string& why) {
+bool BeginFile(const std::string& finalPath, Replacing replacing, PendingFile& file,
+               std::string& why) {
     PathKind kind = PathKind::Missing;
-    if (!ExaminePath(finalPath, kind, why) || RefusesName(kind, replace, why)) {
+    if (!ExaminePath(finalPath, kind, why) || RefusesName(kind, replacing, why)) {
         return false;
     }
+    const std::string hostTag = ThisHostTag();
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary = TemporaryName(finalPath, attempt);
+        const std::string temporary = TemporaryName(finalPath, hostTag, attempt);
         const std::wstring wide = Wide(temporary);
         const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -151,7 +204,8 @@ bool WriteToFile(PendingFile& file, const char* bytes, std::size_t size, std::st
     return true;
 }
 
-bool FinishFile(PendingFile& file, bool replace, std::string& why) {
+bool FinishFile(PendingFile& file, Replacing replacing, std::string& why) {
+    const bool replace = replacing != Replacing::Nothing;
     const auto handle = reinterpret_cast<HANDLE>(file.handle);
     DWORD error = FlushFileBuffers(handle) ? 0 : GetLastError();
     if (!Disarm()) {
@@ -164,10 +218,11 @@ bool FinishFile(PendingFile& file, bool replace, std::string& why) {
     }
     if (error == 0) {
         PathKind kind = PathKind::Missing;
-        if (!ExaminePath(file.finalPath, kind, why) || RefusesName(kind, replace, why)) {
+        if (!ExaminePath(file.finalPath, kind, why) || RefusesName(kind, replacing, why)) {
             DiscardFile(file);
             return false;
         }
+        file.brokeLink = kind == PathKind::LinkedFile;
         const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
         if (!MoveFileExW(Wide(file.temporaryPath).c_str(), Wide(file.finalPath).c_str(), flags)) {
             error = GetLastError();
@@ -180,6 +235,58 @@ bool FinishFile(PendingFile& file, bool replace, std::string& why) {
     }
     file.temporaryPath.clear();
     return true;
+}
+
+void RemoveAbandonedTemporaries(const std::string& folder) {
+    const std::string prefix =
+        folder.empty() || folder.ends_with('/') || folder.ends_with('\\') ? folder : folder + "/";
+    const std::string hostTag = ThisHostTag();
+    WIN32_FIND_DATAW found = {};
+    const HANDLE search = FindFirstFileW(Wide(prefix + ".digit-*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        const std::wstring wideName = found.cFileName;
+        const bool ascii = std::all_of(wideName.begin(), wideName.end(),
+                                       [](wchar_t c) { return c > 0 && c < 128; });
+        const std::string name(wideName.begin(), wideName.end());
+        unsigned long process = 0;
+        if (!ascii ||
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) !=
+                0 ||
+            !IsTemporaryOfHost(name, hostTag, process) || process == GetCurrentProcessId()) {
+            continue;
+        }
+        // A process that runs, or that the program may not look at, keeps its file.
+        const HANDLE running =
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+        DWORD exitCode = 0;
+        const bool gone = running == nullptr
+                              ? GetLastError() == ERROR_INVALID_PARAMETER
+                              : GetExitCodeProcess(running, &exitCode) && exitCode != STILL_ACTIVE;
+        if (running != nullptr) {
+            CloseHandle(running);
+        }
+        if (gone) {
+            DeleteFileW(Wide(prefix + name).c_str());
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+void SetStopNote(const std::string& text) {
+    InstallCleanup();
+    ConsoleCleanup& cleanup = Cleanup();
+    if (text.empty()) {
+        cleanup.note.store(-1);
+        return;
+    }
+    const int next = cleanup.note.load() == 0 ? 1 : 0;
+    const std::size_t size = std::min(text.size(), sizeof cleanup.notes[next]);
+    text.copy(cleanup.notes[next], size);
+    cleanup.noteSizes[next] = static_cast<DWORD>(size);
+    cleanup.note.store(next);
 }
 
 void DiscardFile(PendingFile& file) {

@@ -20,31 +20,74 @@ std::string Utf8Of(const fs::path& path) {
     return {text.begin(), text.end()};
 }
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes, bool replace,
-                    std::string& error) {
+namespace {
+
+// Writes one file into a folder whose abandoned temporaries are gone.
+bool WriteOneFile(const std::string& path, std::string_view bytes, Replacing replacing,
+                  std::string& error) {
     digit::sys::PendingFile file;
-    return digit::sys::BeginFile(path, replace, file, error) &&
-           digit::sys::WriteToFile(file, bytes.data(), bytes.size(), error) &&
-           digit::sys::FinishFile(file, replace, error);
+    if (!digit::sys::BeginFile(path, replacing, file, error) ||
+        !digit::sys::WriteToFile(file, bytes.data(), bytes.size(), error) ||
+        !digit::sys::FinishFile(file, replacing, error)) {
+        return false;
+    }
+    if (file.brokeLink) {
+        ReportBrokenLink(path);
+    }
+    return true;
 }
 
-bool OutputNameUsable(const std::string& path, bool replace) {
+std::string FolderOf(const std::string& path) {
+    return Utf8Of(PathOf(path).parent_path());
+}
+
+}  // namespace
+
+void RemoveAbandonedTemporariesBeside(const std::string& path) {
+    digit::sys::RemoveAbandonedTemporaries(FolderOf(path));
+}
+
+void ReportBrokenLink(const std::string& path) {
+    Error(path + ": replaced, and its hard link broken: the file's other names keep the earlier "
+                 "content");
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes, Replacing replacing,
+                    std::string& error) {
+    RemoveAbandonedTemporariesBeside(path);
+    return WriteOneFile(path, bytes, replacing, error);
+}
+
+bool OutputNameUsable(const std::string& path, Replacing replacing) {
     digit::sys::PathKind kind = digit::sys::PathKind::Missing;
     std::string why;
     if (!digit::sys::ExaminePath(path, kind, why)) {
         Error(path + ": " + why);
         return false;
     }
-    if (!digit::sys::RefusesName(kind, replace, why)) {
+    if (!digit::sys::RefusesName(kind, replacing, why)) {
         return true;
     }
-    const bool forceWouldDo = kind == digit::sys::PathKind::RegularFile;
-    Error(path + ": " + why + (forceWouldDo ? "; --force replaces it" : ""));
+    const bool forceWouldDo =
+        kind == digit::sys::PathKind::RegularFile || kind == digit::sys::PathKind::LinkedFile;
+    const bool breaksLink = kind == digit::sys::PathKind::LinkedFile;
+    Error(path + ": " + why +
+          (forceWouldDo
+               ? breaksLink ? "; --force replaces it and breaks the link" : "; --force replaces it"
+               : ""));
     return false;
 }
 
-NumberedFiles::NumberedFiles(std::string folder, std::string stem, std::size_t total, bool replace)
-    : folder_(std::move(folder)), stem_(std::move(stem)), total_(total), replace_(replace) {}
+NumberedFiles::NumberedFiles(std::string folder, std::string stem, std::size_t total, bool force)
+    : folder_(std::move(folder)),
+      stem_(std::move(stem)),
+      total_(total),
+      replacing_(force ? Replacing::AnyFile : Replacing::Nothing) {}
+
+std::string NumberedFiles::WrittenNote(std::size_t written) const {
+    return std::to_string(written) + " of " + std::to_string(total_) + " files written to " +
+           folder_ + ", each whole";
+}
 
 fs::path NumberedFiles::PathOfNumber(std::size_t number) const {
     std::string digits = std::to_string(number);
@@ -56,6 +99,17 @@ fs::path NumberedFiles::PathOfNumber(std::size_t number) const {
 }
 
 bool NumberedFiles::Prepare() const {
+    // From here on a signal that ends the program says what was written.
+    digit::sys::SetStopNote("digitgen: " + WrittenNote(0) + "\n");
+    if (!PrepareNames()) {
+        digit::sys::SetStopNote("");
+        return false;
+    }
+    digit::sys::RemoveAbandonedTemporaries(folder_);
+    return true;
+}
+
+bool NumberedFiles::PrepareNames() const {
     std::error_code error;
     fs::create_directories(PathOf(folder_), error);
     if (error) {
@@ -69,7 +123,7 @@ bool NumberedFiles::Prepare() const {
     // Every name is checked before anything is written, so that a batch does
     // not stop half way for a name it could have refused at once.
     for (std::size_t number = 1; number <= total_; ++number) {
-        if (!OutputNameUsable(Utf8Of(PathOfNumber(number)), replace_)) {
+        if (!OutputNameUsable(Utf8Of(PathOfNumber(number)), replacing_)) {
             return false;
         }
     }
@@ -79,14 +133,15 @@ bool NumberedFiles::Prepare() const {
 bool NumberedFiles::Write(std::size_t number, std::string_view text) const {
     const std::string path = Utf8Of(PathOfNumber(number));
     std::string error;
-    if (!WriteWholeFile(path, text, replace_, error)) {
+    if (!WriteOneFile(path, text, replacing_, error)) {
+        digit::sys::SetStopNote("");
         Error(path + ": cannot write the file: " + error);
         if (number > 1) {  // a batch stopped part way: what is there is whole
-            Error(std::to_string(number - 1) + " of " + std::to_string(total_) +
-                  " files written to " + folder_ + ", each whole");
+            Error(WrittenNote(number - 1));
         }
         return false;
     }
+    digit::sys::SetStopNote(number < total_ ? "digitgen: " + WrittenNote(number) + "\n" : "");
     return true;
 }
 

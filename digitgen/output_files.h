@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The files digitgen writes. Every file it makes goes through WriteWholeFile,
 // which writes it whole or not at all (see system_output.h): a full disk, a
-// failure or a signal leaves the earlier file as it was, and a symbolic link
-// or anything but a regular file is never written through or replaced.
+// failure or a signal leaves the earlier file as it was, and a symbolic link,
+// the file standard input reads, or anything but a regular file is never
+// written through or replaced. A replaced file keeps its permissions; one of
+// several names (hard links) is replaced only with --force, which says that
+// the link is broken. Temporary files that an earlier digitgen left behind,
+// when it was killed, are removed from the folder written into.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "system_output.h"
 
 namespace digitgen {
 
@@ -17,24 +23,33 @@ namespace digitgen {
 std::filesystem::path PathOf(const std::string& utf8);
 std::string Utf8Of(const std::filesystem::path& path);
 
-// Writes bytes as the whole content of the file at path: made, or when
-// replace is true, a regular file replaced. On failure gives false and the
-// reason in error; the path keeps what it held.
-bool WriteWholeFile(const std::string& path, std::string_view bytes, bool replace,
+using digit::sys::Replacing;
+
+// Writes bytes as the whole content of the file at path: made, or a regular
+// file replaced as replacing allows. On failure gives false and the reason in
+// error; the path keeps what it held. Says so when a hard link was broken.
+bool WriteWholeFile(const std::string& path, std::string_view bytes, Replacing replacing,
                     std::string& error);
 
-// Whether a file may be written at path (made, or when replace is true, a
-// regular file replaced); reports why not. Lets a command refuse its output
-// before the work that would fill it.
-bool OutputNameUsable(const std::string& path, bool replace);
+// Removes the temporary files that a digitgen killed outright left in the
+// folder where path is to be written.
+void RemoveAbandonedTemporariesBeside(const std::string& path);
+
+// Says that the file replaced at path had other names, which keep it.
+void ReportBrokenLink(const std::string& path);
+
+// Whether a file may be written at path, as replacing allows; reports why
+// not. Lets a command refuse its output before the work that would fill it.
+bool OutputNameUsable(const std::string& path, Replacing replacing);
 
 // Numbered files in a folder, STEM-01.txt, STEM-02.txt, ... (more digits
 // when the total needs them), written in their order: the folder is made
-// when missing, and no name that exists is taken unless replacing was asked
-// for, and then only a regular file's.
+// when missing, and no name that exists is taken unless force was given,
+// and then only a regular file's. A batch that stops, on a failure or a
+// signal, says how many of its files were written.
 class NumberedFiles {
   public:
-    NumberedFiles(std::string folder, std::string stem, std::size_t total, bool replace);
+    NumberedFiles(std::string folder, std::string stem, std::size_t total, bool force);
 
     // Makes the folder and checks the names before anything is written;
     // reports a problem and gives false.
@@ -46,11 +61,13 @@ class NumberedFiles {
 
   private:
     std::filesystem::path PathOfNumber(std::size_t number) const;
+    bool PrepareNames() const;
+    std::string WrittenNote(std::size_t written) const;
 
     std::string folder_;
     std::string stem_;
     std::size_t total_;
-    bool replace_;
+    Replacing replacing_;
 };
 
 }  // namespace digitgen

@@ -23,8 +23,9 @@ namespace digitgen {
 namespace {
 
 const char* const Help =
-    "Usage: digitgen sheet FILE... --out SHEET.pdf [--title TEXT] [--per-page N]\n"
-    "                      [--no-grade] [--answers | --answers-only [--steps]]\n"
+    "Usage: digitgen sheet FILE... --out SHEET.pdf [--force] [--title TEXT]\n"
+    "                      [--per-page N] [--no-grade]\n"
+    "                      [--answers | --answers-only [--steps]]\n"
     "                      [--paper a4|letter] [--date YYYY-MM-DD] [--strict]\n"
     "                      [--open]\n"
     "Lay every puzzle of the files, or of standard input (-), read as digitgen\n"
@@ -35,7 +36,10 @@ const char* const Help =
     "FILE:LINE, and the sheet is made of every puzzle that was read, with exit\n"
     "status 1; nothing is written when a file cannot be read at all.\n"
     "\n"
-    "  --out FILE      the PDF to write (replaced when it exists)\n"
+    "  --out FILE      the PDF to write (replaced when it exists, keeping its\n"
+    "                  permissions; never the file standard input reads)\n"
+    "  --force         replace it also when it has other names (hard links),\n"
+    "                  which then keep the earlier file\n"
     "  --title TEXT    the title of every page, on two lines when long\n"
     "                  (default: Sudoku)\n"
     "  --per-page N    1, 2, 4 or 6 puzzles a page, as large as the page allows\n"
@@ -94,9 +98,10 @@ std::string SourceLabel(const std::string& operand, const CollectedPuzzle& puzzl
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
-    if (auto problem = options.Parse(
-            arguments, {"--out", "--per-page", "--title", "--paper", "--date"},
-            {"--answers", "--answers-only", "--steps", "--no-grade", "--strict", "--open"})) {
+    if (auto problem =
+            options.Parse(arguments, {"--out", "--per-page", "--title", "--paper", "--date"},
+                          {"--answers", "--answers-only", "--steps", "--no-grade", "--strict",
+                           "--open", "--force"})) {
         return UsageError("sheet: " + *problem);
     }
     if (options.Help()) {
@@ -142,7 +147,9 @@ int Run(const std::vector<std::string>& arguments) {
     }
     sheet.steps = steps;
     sheet.showGrade = !options.Has("--no-grade");
-    if (!OutputNameUsable(*out, true)) {
+    const Replacing replacing =
+        options.Has("--force") ? Replacing::AnyFile : Replacing::OneNameFile;
+    if (!OutputNameUsable(*out, replacing)) {
         return ExitFailure;
     }
 
@@ -202,7 +209,7 @@ int Run(const std::vector<std::string>& arguments) {
         }
     }
     StreamedFile file;
-    if (!file.Begin(*out, true)) {
+    if (!file.Begin(*out, replacing)) {
         Error(*out + ": " + file.Why());
         return ExitFailure;
     }

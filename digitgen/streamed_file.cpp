@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "streamed_file.h"
 
+#include "output_files.h"
+
 namespace digitgen {
 
 namespace {
@@ -15,9 +17,10 @@ StreamedFile::~StreamedFile() {
     }
 }
 
-bool StreamedFile::Begin(const std::string& path, bool replace) {
-    replace_ = replace;
-    open_ = digit::sys::BeginFile(path, replace, file_, why_);
+bool StreamedFile::Begin(const std::string& path, digit::sys::Replacing replacing) {
+    replacing_ = replacing;
+    RemoveAbandonedTemporariesBeside(path);
+    open_ = digit::sys::BeginFile(path, replacing, file_, why_);
     buffer_.reserve(BufferBytes);
     return open_;
 }
@@ -54,7 +57,13 @@ bool StreamedFile::Finish() {
         return false;
     }
     open_ = false;
-    return digit::sys::FinishFile(file_, replace_, why_);
+    if (!digit::sys::FinishFile(file_, replacing_, why_)) {
+        return false;
+    }
+    if (file_.brokeLink) {
+        ReportBrokenLink(file_.finalPath);
+    }
+    return true;
 }
 
 }  // namespace digitgen

@@ -19,14 +19,16 @@ class StreamedFile {
     StreamedFile& operator=(const StreamedFile&) = delete;
     ~StreamedFile();  // discards a file that was not finished
 
-    // Starts the file that is to take path, replacing a regular file there
-    // when replace is true. False with the reason in Why().
-    bool Begin(const std::string& path, bool replace);
+    // Starts the file that is to take path, replacing what stands there as
+    // replacing allows; temporaries that a killed digitgen left in its folder
+    // go first. False with the reason in Why().
+    bool Begin(const std::string& path, digit::sys::Replacing replacing);
 
     // Appends the bytes. False, the file discarded, when they cannot be written.
     bool Write(std::string_view bytes);
 
-    // Writes what is left, flushes the file and gives it its name.
+    // Writes what is left, flushes the file and gives it its name; says so
+    // when a hard link to the file it replaced was broken.
     bool Finish();
 
     const std::string& Why() const { return why_; }
@@ -36,7 +38,7 @@ class StreamedFile {
 
     digit::sys::PendingFile file_;
     bool open_ = false;
-    bool replace_ = false;
+    digit::sys::Replacing replacing_ = digit::sys::Replacing::Nothing;
     std::string buffer_;
     std::string why_;
 };

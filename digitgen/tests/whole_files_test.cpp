@@ -62,9 +62,13 @@ class WholeFiles : public testing::Test {
     // Runs digitgen with the arguments in the work folder and gives its exit
     // status; one that hangs (on a FIFO, say) is ended after five minutes,
     // which even a sanitizer build on a busy machine does not need.
-    int Run(const std::string& arguments, std::string* errors = nullptr) const {
-        const std::string line = "cd '" + work_.string() + "' && timeout 300 '" DIGITGEN_PATH "' " +
-                                 arguments + " >stdout 2>stderr </dev/null";
+    // Standard input is input, a file of the work folder, or /dev/null; before
+    // names what the shell does first (a limit, say).
+    int Run(const std::string& arguments, std::string* errors = nullptr,
+            const std::string& input = "/dev/null", const std::string& before = "") const {
+        const std::string line = "cd '" + work_.string() + "' && " + before + "timeout 300 '" +
+                                 DIGITGEN_PATH "' " + arguments + " >stdout 2>stderr <'" + input +
+                                 "'";
         const int status = std::system(line.c_str());
         if (errors != nullptr) {
             *errors = FileBytes(work_ / "stderr");
@@ -73,11 +77,12 @@ class WholeFiles : public testing::Test {
     }
 
     // Starts digitgen with the arguments in the work folder, sends it the
-    // signal after the delay, and gives its wait status.
+    // signal after the delay, and gives its wait status; its standard error
+    // goes to the work folder's file stderr.
     int RunUntilSignal(const std::string& arguments, int signal,
                        std::chrono::milliseconds delay) const {
         const std::string line =
-            "cd '" + work_.string() + "' && exec '" DIGITGEN_PATH "' " + arguments + " 2>/dev/null";
+            "cd '" + work_.string() + "' && exec '" DIGITGEN_PATH "' " + arguments + " 2>stderr";
         const pid_t child = ::fork();
         if (child == 0) {
             ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
@@ -194,7 +199,7 @@ TEST_F(WholeFiles, SignalLeavesNoPart) {
     }
     ASSERT_EQ(Run("sheet " + BundledPuzzles + " --out sheet.pdf"), 0);
     const std::string earlier = FileBytes(work_ / "sheet.pdf");
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
         for (const int delayMs : {20, 150, 400}) {
             RunUntilSignal("sheet" + manyPuzzles + " --answers --out sheet.pdf", signal,
                            std::chrono::milliseconds(delayMs));
@@ -204,12 +209,80 @@ TEST_F(WholeFiles, SignalLeavesNoPart) {
         }
     }
 
-    const int status = RunUntilSignal("make --grade easy --count 100000 --out lesson", SIGTERM,
-                                      std::chrono::milliseconds(300));
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
-    for (const auto& entry : fs::directory_iterator(work_ / "lesson")) {
-        EXPECT_TRUE(IsWholePuzzle(FileBytes(entry.path()))) << entry.path();
+    for (const int signal : {SIGTERM, SIGINT}) {
+        fs::remove_all(work_ / "lesson");
+        const int status = RunUntilSignal("make --grade easy --count 100000 --out lesson", signal,
+                                          std::chrono::milliseconds(700));
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+        std::size_t written = 0;
+        for (const auto& entry : fs::directory_iterator(work_ / "lesson")) {
+            EXPECT_TRUE(IsWholePuzzle(FileBytes(entry.path()))) << entry.path();
+            ++written;
+        }
+        const std::string errors = FileBytes(work_ / "stderr");
+        EXPECT_NE(errors.find("digitgen: " + std::to_string(written) +
+                              " of 100000 files written to lesson, each whole\n"),
+                  std::string::npos)
+            << errors;
     }
+}
+
+TEST_F(WholeFiles, AFileSizeLimitIsAFailedWrite) {
+    ASSERT_EQ(Run("sheet " DIGIT_SOURCE_DIR "/puzzles/medium-01.txt --out sheet.pdf"), 0);
+    const std::string earlier = FileBytes(work_ / "sheet.pdf");
+    std::string errors;
+    // Blocks of 512 bytes: room for a sheet of one puzzle, not for twenty.
+    EXPECT_EQ(Run("sheet " + BundledPuzzles + " --answers --out sheet.pdf", &errors, "/dev/null",
+                  "ulimit -f " + std::to_string(earlier.size() / 512 + 2) + " && "),
+              1);
+    EXPECT_NE(errors.find("sheet.pdf: File too large"), std::string::npos) << errors;
+    EXPECT_EQ(FileBytes(work_ / "sheet.pdf"), earlier);
+    EXPECT_EQ(TemporaryFilesIn(work_), std::vector<std::string>{});
+}
+
+TEST_F(WholeFiles, TheFileOfStandardInputIsNeverReplaced) {
+    const std::string puzzle = FileBytes(DIGIT_SOURCE_DIR "/puzzles/medium-01.txt");
+    std::ofstream(work_ / "in.txt", std::ios::binary) << puzzle;
+    fs::create_directories(work_ / "lesson");
+    std::ofstream(work_ / "lesson" / "puzzle-01.txt", std::ios::binary) << puzzle;
+    struct Case {
+        std::string arguments;
+        std::string input;
+        std::string refused;
+    };
+    const std::vector<Case> cases = {
+        {"sheet - --out in.txt", "in.txt", "in.txt: is the file that standard input reads"},
+        {"sheet - --out ./in.txt --force", "in.txt", "./in.txt: is the file that standard input"},
+        {"convert --out lesson --force -", "lesson/puzzle-01.txt",
+         "lesson/puzzle-01.txt: is the file that standard input reads"},
+    };
+    for (const Case& c : cases) {
+        std::string errors;
+        EXPECT_EQ(Run(c.arguments, &errors, c.input), 1) << c.arguments;
+        EXPECT_NE(errors.find(c.refused), std::string::npos) << c.arguments << "\n" << errors;
+        EXPECT_EQ(FileBytes(work_ / c.input), puzzle) << c.arguments;
+    }
+}
+
+TEST_F(WholeFiles, ALinkedOutputIsReplacedOnlyWithForceAndSaysSo) {
+    ASSERT_EQ(Run("sheet " DIGIT_SOURCE_DIR "/puzzles/medium-01.txt --out sheet.pdf"), 0);
+    const std::string earlier = FileBytes(work_ / "sheet.pdf");
+    fs::create_hard_link(work_ / "sheet.pdf", work_ / "kept.pdf");
+    const std::string sheet = "sheet " DIGIT_SOURCE_DIR "/puzzles/medium-02.txt --out sheet.pdf";
+
+    std::string errors;
+    EXPECT_EQ(Run(sheet, &errors), 1);
+    EXPECT_NE(errors.find("sheet.pdf: has other names (hard links), which replacing it would part "
+                          "from it; --force replaces it and breaks the link"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(FileBytes(work_ / "sheet.pdf"), earlier);
+
+    EXPECT_EQ(Run(sheet + " --force", &errors), 0);
+    EXPECT_NE(errors.find("sheet.pdf: replaced, and its hard link broken"), std::string::npos)
+        << errors;
+    EXPECT_NE(FileBytes(work_ / "sheet.pdf"), earlier);
+    EXPECT_EQ(FileBytes(work_ / "kept.pdf"), earlier);
 }
 
 }  // namespace
