@@ -13,6 +13,29 @@ void Error(const std::string& message) {
     digit::sys::WriteStandardError(line.data(), line.size());
 }
 
+std::string PrintableName(std::string_view name) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(name.size());
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte != 127) {
+            text += c;
+        } else if (c == '\t') {
+            text += "\\t";
+        } else if (c == '\n') {
+            text += "\\n";
+        } else if (c == '\r') {
+            text += "\\r";
+        } else {
+            text += "\\x";
+            text += Hex[byte >> 4];
+            text += Hex[byte & 0xF];
+        }
+    }
+    return text;
+}
+
 int UsageError(const std::string& message) {
     Error(message);
     const std::string_view hint = "Try 'digitgen --help' for more information.\n";

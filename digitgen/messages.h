@@ -16,6 +16,12 @@ inline constexpr int ExitUsage = 2;    // the command line is wrong
 // "digitgen: MESSAGE" on standard error.
 void Error(const std::string& message);
 
+// A name (of a file, say) as it is printed: its control characters (bytes 0
+// to 31 and 127) written as \t, \n, \r or \xHH, so that a name can neither
+// split a line of output nor move a terminal's cursor. Everything else,
+// UTF-8 and backslashes included, stays as it is.
+std::string PrintableName(std::string_view name);
+
 // The message and where to find help; gives ExitUsage.
 int UsageError(const std::string& message);
 

@@ -48,8 +48,9 @@ void RemoveAbandonedTemporariesBeside(const std::string& path) {
 }
 
 void ReportBrokenLink(const std::string& path) {
-    Error(path + ": replaced, and its hard link broken: the file's other names keep the earlier "
-                 "content");
+    Error(PrintableName(path) +
+          ": replaced, and its hard link broken: the file's other names keep the earlier "
+          "content");
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes, Replacing replacing,
@@ -62,7 +63,7 @@ bool OutputNameUsable(const std::string& path, Replacing replacing) {
     digit::sys::PathKind kind = digit::sys::PathKind::Missing;
     std::string why;
     if (!digit::sys::ExaminePath(path, kind, why)) {
-        Error(path + ": " + why);
+        Error(PrintableName(path) + ": " + why);
         return false;
     }
     if (!digit::sys::RefusesName(kind, replacing, why)) {
@@ -71,7 +72,7 @@ bool OutputNameUsable(const std::string& path, Replacing replacing) {
     const bool forceWouldDo =
         kind == digit::sys::PathKind::RegularFile || kind == digit::sys::PathKind::LinkedFile;
     const bool breaksLink = kind == digit::sys::PathKind::LinkedFile;
-    Error(path + ": " + why +
+    Error(PrintableName(path) + ": " + why +
           (forceWouldDo
                ? breaksLink ? "; --force replaces it and breaks the link" : "; --force replaces it"
                : ""));
@@ -86,7 +87,7 @@ NumberedFiles::NumberedFiles(std::string folder, std::string stem, std::size_t t
 
 std::string NumberedFiles::WrittenNote(std::size_t written) const {
     return std::to_string(written) + " of " + std::to_string(total_) + " files written to " +
-           folder_ + ", each whole";
+           PrintableName(folder_) + ", each whole";
 }
 
 fs::path NumberedFiles::PathOfNumber(std::size_t number) const {
@@ -113,11 +114,11 @@ bool NumberedFiles::PrepareNames() const {
     std::error_code error;
     fs::create_directories(PathOf(folder_), error);
     if (error) {
-        Error(folder_ + ": " + error.message());
+        Error(PrintableName(folder_) + ": " + error.message());
         return false;
     }
     if (!fs::is_directory(PathOf(folder_), error)) {
-        Error(folder_ + ": Not a directory");
+        Error(PrintableName(folder_) + ": Not a directory");
         return false;
     }
     // Every name is checked before anything is written, so that a batch does
@@ -135,7 +136,7 @@ bool NumberedFiles::Write(std::size_t number, std::string_view text) const {
     std::string error;
     if (!WriteOneFile(path, text, replacing_, error)) {
         digit::sys::SetStopNote("");
-        Error(path + ": cannot write the file: " + error);
+        Error(PrintableName(path) + ": cannot write the file: " + error);
         if (number > 1) {  // a batch stopped part way: what is there is whole
             Error(WrittenNote(number - 1));
         }

@@ -145,7 +145,7 @@ bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesVi
             } else {
                 // Opening failed, or closing did: the file was changed while
                 // it was read, so nothing read from it can be trusted.
-                Error(path + ": " + words);
+                Error(SourceName(path) + ": " + words);
                 openFailed = true;
             }
         },
@@ -154,7 +154,7 @@ bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesVi
         return false;
     }
     if (tee.drainFailure != 0) {
-        Error(path + ": " + digit::InOutMessage(tee.drainFailure));
+        Error(SourceName(path) + ": " + digit::InOutMessage(tee.drainFailure));
         return false;
     }
     games.loaded = gameActive == 1;
@@ -183,7 +183,7 @@ std::string_view LineText(std::string_view bytes, LineNumber line) {
 }
 
 std::string SourceName(const std::string& operand) {
-    return operand == "-" ? "standard input" : operand;
+    return operand == "-" ? "standard input" : PrintableName(operand);
 }
 
 bool ReadPuzzles(const std::string& operand,

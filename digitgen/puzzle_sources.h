@@ -28,7 +28,8 @@ struct GamesView {
 // empty when the bytes end before it.
 std::string_view LineText(std::string_view bytes, LineNumber line);
 
-// The name of a source in messages: "standard input" for "-".
+// The name of a source in messages: "standard input" for "-", else the
+// path with its control characters escaped (PrintableName).
 std::string SourceName(const std::string& operand);
 
 // Reads every puzzle of one source, handing each to take in its order as

@@ -515,6 +515,25 @@ TEST_F(Cli, GradeReadsEveryPuzzleAndSaysWhatToFix) {
     }
 }
 
+// A name is printed with its control characters escaped, so that a line
+// feed in a file's name cannot split grade's line in two.
+TEST_F(Cli, GradePrintsNamesWithControlCharactersEscaped) {
+    const std::string puzzle = ReadFile(DIGIT_SOURCE_DIR "/puzzles/medium-01.txt");
+    WriteFile(work_ / "a\nb\tc\x1b.txt", puzzle);
+    WriteFile(work_ / "two\n.txt", puzzle + "\r\n" + puzzle);
+    const Result one = Run("digitgen grade \"$(printf 'a\\nb\\tc\\033.txt')\"");
+    EXPECT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_TRUE(one.out.starts_with("a\\nb\\tc\\x1B.txt: empty ")) << one.out;
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 1) << one.out;
+
+    const Result two = Run("digitgen grade \"$(printf 'two\\n.txt')\"");
+    EXPECT_TRUE(two.out.starts_with("two\\n.txt:1: empty ")) << two.out;
+    EXPECT_EQ(std::count(two.out.begin(), two.out.end(), '\n'), 2) << two.out;
+    EXPECT_NE(two.err.find("digitgen: two\\n.txt: the games load only the first"),
+              std::string::npos)
+        << two.err;
+}
+
 const std::string LineA =
     "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 const std::string LineB = std::string(80, '0') + "1";
