@@ -2,7 +2,10 @@
 // digitgen grade: the solutions, grade and dead ends of puzzle files.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -62,55 +65,155 @@ std::string At(const std::string& name, LineNumber line) {
     return line > 0 ? name + ":" + std::to_string(line) : name;
 }
 
-// Says what the games make of a file, next to what it holds, and puts the
-// puzzle that the games load first among the puzzles to grade. Gives false
-// when a teacher must fix the file.
-bool CompareWithTheGames(const std::string& name, const GamesView& games,
-                         std::vector<CollectedPuzzle>& puzzles, ProblemList& problems) {
-    if (!games.loaded) {
-        // A byte order mark is what an editor adds unasked, and the games
-        // cannot read it: name it, since the line itself looks right.
-        const bool mark = games.failureLine == 1 && games.head.starts_with("\xEF\xBB\xBF");
-        problems.Add(At(name, games.failureLine) + ": " + games.failure +
-                     (mark ? " (the file starts with a UTF-8 byte order mark, which the games "
-                             "cannot read: save it without one)"
-                           : ""));
-        if (!puzzles.empty()) {
-            Error(name + ": the games cannot load this file; 'digitgen convert --out DIR " + name +
-                  "' makes puzzle files of its puzzles");
+// The puzzles of one source, graded and printed as they are read, so that a
+// source of any size costs little memory. The first puzzle is held until a
+// second shows that the lines need their line numbers; for a file, the
+// puzzles wait until the games' reading has ended, since what the games load
+// is graded in place of the first puzzle when they read it otherwise, and
+// that wait is short (see ReadPuzzles).
+class SourceGrade {
+  public:
+    SourceGrade(std::string name, bool againstGames, const TechniqueSet& techniques,
+                ProblemList& problems, int& status)
+        : name_(std::move(name)),
+          againstGames_(againstGames),
+          techniques_(techniques),
+          problems_(problems),
+          status_(status) {}
+
+    void Take(const CollectedPuzzle& puzzle) {
+        ++count_;
+        if (againstGames_ && !compared_) {
+            if (games_ == nullptr) {
+                waiting_.push_back(puzzle);
+                return;
+            }
+            CollectedPuzzle first = puzzle;
+            CompareWithTheGames(&first);
+            Release(first);
+            return;
         }
-        return false;
+        Release(puzzle);
     }
-    bool fit = true;
-    if (puzzles.empty() || puzzles.front().board != games.board) {
-        if (!puzzles.empty()) {
-            const CollectedPuzzle& written = puzzles.front();
+
+    // The games' reading has ended: games holds what they make of the file.
+    void GamesRead(const GamesView& games) {
+        games_ = &games;
+        if (waiting_.empty()) {
+            return;  // the first puzzle, if any, comes later
+        }
+        CompareWithTheGames(&waiting_.front());
+        for (const CollectedPuzzle& puzzle : waiting_) {
+            Release(puzzle);
+        }
+        waiting_.clear();
+    }
+
+    // The source was read whole. Gives false when output must stop.
+    bool Finish() {
+        if (againstGames_ && !compared_) {
+            CollectedPuzzle asRead;
+            if (CompareWithTheGames(nullptr, &asRead)) {
+                Release(asRead);
+            }
+        }
+        if (held_) {
+            Grade(*held_, false);
+            held_.reset();
+        }
+        if (againstGames_ && !games_->loaded && count_ > 0) {
+            Error(name_ + ": the games cannot load this file; 'digitgen convert --out DIR " +
+                  name_ + "' makes puzzle files of its puzzles");
+        }
+        if (againstGames_ && games_->loaded && count_ > 1) {
+            Error(name_ + ": the games load only the first of its " + std::to_string(count_) +
+                  " puzzles; 'digitgen convert --out DIR " + name_ + "' makes a file of each");
+        }
+        return !stopped_;
+    }
+
+  private:
+    void Release(const CollectedPuzzle& puzzle) {
+        if (!printedAny_ && !held_) {
+            held_ = puzzle;
+            return;
+        }
+        if (held_) {
+            Grade(*held_, true);
+            held_.reset();
+        }
+        Grade(puzzle, true);
+    }
+
+    void Grade(const CollectedPuzzle& puzzle, bool several) {
+        printedAny_ = true;
+        for (const GivenConflict& conflict : ConflictingGivens(puzzle.board)) {
+            problems_.Add(At(name_, puzzle.rowLines[static_cast<std::size_t>(conflict.row2 - 1)]) +
+                          ": " + ConflictText(conflict));
+        }
+        if (stopped_) {
+            return;
+        }
+        const std::string label = several ? At(name_, puzzle.line) : name_;
+        stopped_ = !WriteOut(AssessmentLine(label, Assess(puzzle.board, techniques_)), status_);
+    }
+
+    // Says what the games make of the file, next to what it holds: first is
+    // the first puzzle read, if there is one, and becomes what the games load
+    // when they read it otherwise. Without a first puzzle, gives true and
+    // sets asRead when the games load a board of their own.
+    bool CompareWithTheGames(CollectedPuzzle* first, CollectedPuzzle* asRead = nullptr) {
+        compared_ = true;
+        const GamesView& games = *games_;
+        if (!games.loaded) {
+            // A byte order mark is what an editor adds unasked, and the games
+            // cannot read it: name it, since the line itself looks right.
+            const bool mark = games.failureLine == 1 && games.head.starts_with("\xEF\xBB\xBF");
+            problems_.Add(At(name_, games.failureLine) + ": " + games.failure +
+                          (mark ? " (the file starts with a UTF-8 byte order mark, which the "
+                                  "games cannot read: save it without one)"
+                                : ""));
+            status_ = ExitFailure;
+            return false;
+        }
+        if (first != nullptr && first->board == games.board) {
+            return false;
+        }
+        CollectedPuzzle loaded;  // where the games found its rows is not known
+        loaded.board = games.board;
+        if (first != nullptr) {
             std::array<std::string_view, 9> rowTexts{};
             for (std::size_t row = 0; row < 9; ++row) {
-                rowTexts[row] = LineText(games.head, written.rowLines[row]);
+                rowTexts[row] = LineText(games.head, first->rowLines[row]);
             }
-            for (const Misreading& misreading : Misreadings(written.board, games.board, rowTexts)) {
-                problems.Add(
-                    At(name, written.rowLines[static_cast<std::size_t>(misreading.row - 1)]) +
+            for (const Misreading& misreading : Misreadings(first->board, games.board, rowTexts)) {
+                problems_.Add(
+                    At(name_, first->rowLines[static_cast<std::size_t>(misreading.row - 1)]) +
                     ": " + misreading.message);
             }
-            fit = false;
+            status_ = ExitFailure;
+            loaded.line = first->line;
+            *first = loaded;
+            return false;
         }
-        CollectedPuzzle asRead;  // where the games found its rows is not known
-        asRead.board = games.board;
-        asRead.line = puzzles.empty() ? 0 : puzzles.front().line;
-        if (puzzles.empty()) {
-            puzzles.push_back(asRead);
-        } else {
-            puzzles.front() = asRead;
-        }
+        *asRead = loaded;
+        ++count_;
+        return true;
     }
-    if (puzzles.size() > 1) {
-        Error(name + ": the games load only the first of its " + std::to_string(puzzles.size()) +
-              " puzzles; 'digitgen convert --out DIR " + name + "' makes a file of each");
-    }
-    return fit;
-}
+
+    std::string name_;
+    bool againstGames_;
+    TechniqueSet techniques_;
+    ProblemList& problems_;
+    int& status_;
+    const GamesView* games_ = nullptr;
+    bool compared_ = false;
+    std::vector<CollectedPuzzle> waiting_;  // until the games' reading has ended
+    std::optional<CollectedPuzzle> held_;   // the first, until a second comes
+    bool printedAny_ = false;
+    bool stopped_ = false;  // standard output can take nothing more
+    std::int64_t count_ = 0;
+};
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine options;
@@ -130,29 +233,18 @@ int Run(const std::vector<std::string>& arguments) {
     int status = ExitSuccess;
     ProblemList problems;
     for (const std::string& operand : options.Operands()) {
-        const std::string name = SourceName(operand);
-        std::vector<CollectedPuzzle> puzzles;
+        const bool file = operand != "-";
         GamesView games;
+        SourceGrade grade(SourceName(operand), file, techniques, problems, status);
         const std::int64_t problemsBefore = problems.Count();
         if (!ReadPuzzles(
-                operand, [&](const CollectedPuzzle& puzzle) { puzzles.push_back(puzzle); },
-                problems, operand == "-" ? nullptr : &games)) {
+                operand, [&](const CollectedPuzzle& puzzle) { grade.Take(puzzle); }, problems,
+                file ? &games : nullptr, [&] { grade.GamesRead(games); })) {
             status = ExitFailure;
             continue;
         }
-        if (operand != "-" && !CompareWithTheGames(name, games, puzzles, problems)) {
-            status = ExitFailure;
-        }
-        for (const CollectedPuzzle& puzzle : puzzles) {
-            for (const GivenConflict& conflict : ConflictingGivens(puzzle.board)) {
-                problems.Add(
-                    At(name, puzzle.rowLines[static_cast<std::size_t>(conflict.row2 - 1)]) + ": " +
-                    ConflictText(conflict));
-            }
-            const std::string label = puzzles.size() > 1 ? At(name, puzzle.line) : name;
-            if (!WriteOut(AssessmentLine(label, Assess(puzzle.board, techniques)), status)) {
-                return status;
-            }
+        if (!grade.Finish()) {
+            return status;
         }
         if (problems.Count() > problemsBefore) {
             status = ExitFailure;

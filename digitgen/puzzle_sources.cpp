@@ -33,6 +33,8 @@ struct TeeAccess {
     std::string kept;
     bool keptAll = true;
     int drainFailure = 0;  // a failure while reading what the games left
+    // Called when the games' reader has ended, before the rest is read.
+    std::function<void()> gamesRead;
 
     void Take(const char* bytes, std::size_t size) {
         reader->Feed(std::string_view(bytes, size));
@@ -58,6 +60,9 @@ struct TeeAccess {
 
     static int Close(void* context, const digit::sys::OpenFile& file) {
         auto& self = *static_cast<TeeAccess*>(context);
+        if (self.gamesRead) {
+            self.gamesRead();
+        }
         std::vector<char> buffer(ReadSize);
         for (;;) {
             int failure = 0;
@@ -126,14 +131,31 @@ bool ReadStream(const std::string& name, digit::sys::FileHandle handle, Collecti
     }
 }
 
-bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesView& games) {
+bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesView& games,
+                      const std::function<void()>& gamesRead) {
     TeeAccess tee;
     tee.reader = &reader;
     const digit::FileAccess access{TeeAccess::Open, TeeAccess::Read, TeeAccess::Close, &tee};
     digit::GameState game;
     std::uint8_t gameActive = 0;
     bool openFailed = false;
+    bool headTaken = false;
     games = GamesView{};
+    // The games' outcome is known once their reader has ended: a format
+    // failure has been reported, and only the close can still fail, which
+    // makes the whole read fail. What is kept of the head is handed over
+    // then, and nothing more is kept of the rest.
+    tee.gamesRead = [&] {
+        games.loaded = gameActive == 1;
+        games.board = game.board;
+        games.head = std::move(tee.kept);
+        tee.kept.clear();
+        tee.keptAll = false;
+        headTaken = true;
+        if (gamesRead) {
+            gamesRead();
+        }
+    };
     digit::LoadPuzzle(
         path, game, gameActive,
         [&](digit::FailureKind kind, const std::string& kindName, const std::string& message) {
@@ -159,7 +181,9 @@ bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesVi
     }
     games.loaded = gameActive == 1;
     games.board = game.board;
-    games.head = std::move(tee.kept);
+    if (!headTaken) {
+        games.head = std::move(tee.kept);
+    }
     return true;
 }
 
@@ -188,7 +212,7 @@ std::string SourceName(const std::string& operand) {
 
 bool ReadPuzzles(const std::string& operand,
                  const std::function<void(const CollectedPuzzle& puzzle)>& take,
-                 ProblemList& problems, GamesView* games) {
+                 ProblemList& problems, GamesView* games, const std::function<void()>& gamesRead) {
     const std::string name = SourceName(operand);
     if (digit::sys::ProgramExpandsWildcards() &&
         IsUnmatchedWildcard(operand, SystemFolderSearch())) {
@@ -209,7 +233,7 @@ bool ReadPuzzles(const std::string& operand,
     if (operand == "-") {
         readable = ReadStream(name, digit::sys::StandardInput(), reader);
     } else if (games != nullptr) {
-        readable = ReadAsTheGamesDo(operand, reader, *games);
+        readable = ReadAsTheGamesDo(operand, reader, *games, gamesRead);
     } else {
         digit::sys::OpenFile file;
         if (const int failure = digit::sys::OpenForSharedReading(operand, file); failure != 0) {

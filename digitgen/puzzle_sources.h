@@ -38,9 +38,13 @@ std::string SourceName(const std::string& operand);
 // is reported and gives false; a source with no puzzle and no wrong line at
 // all is a problem too. With games, the file is also read as the
 // games read it, in one pass (for "-" games is left as it is); its opening
-// failures are then said in the games' own words.
+// failures are then said in the games' own words. gamesRead, if given, is
+// called once the games' reader has ended, with games filled in, before the
+// rest of the file is read: the puzzles handed to take before it are those
+// of the bytes the games read, and of at most one more piece of the file.
 bool ReadPuzzles(const std::string& operand,
                  const std::function<void(const CollectedPuzzle& puzzle)>& take,
-                 ProblemList& problems, GamesView* games = nullptr);
+                 ProblemList& problems, GamesView* games = nullptr,
+                 const std::function<void()>& gamesRead = {});
 
 }  // namespace digitgen
