@@ -54,14 +54,30 @@ flock 9
 # What starts here and outlives this run (the wineserver, the prefix's
 # services) must hold neither the lock nor the caller's standard streams,
 # or a pipe from this script would never close.
-# Exit code 2: a wineserver of this prefix is running already.
-started=false
-if "$wineserver" "-p${DIGIT_WINE_LINGER:-600}" </dev/null >/dev/null 2>&1 9>&-; then
-    started=true
-else
-    [ $? -eq 2 ]
-fi
+# Exit code 2: a wineserver of this prefix is running already. Any other
+# failure is one of the moments when a lingering wineserver is ending just
+# as this run asks for one (it holds the prefix's lock until it is gone):
+# asked again, a new one starts. One that keeps failing is said, with what
+# wineserver said, rather than ending the run with status 1 and no word.
 log="$WINEPREFIX/.digit-prepare.log"
+server_log="$WINEPREFIX/.digit-server.log"
+started=false
+tries=0
+while :; do
+    status=0
+    "$wineserver" "-p${DIGIT_WINE_LINGER:-600}" </dev/null >"$server_log" 2>&1 9>&- || status=$?
+    case $status in
+        0) started=true; break ;;
+        2) break ;;
+    esac
+    tries=$((tries + 1))
+    if [ "$tries" -ge 50 ]; then
+        cat "$server_log" >&2
+        echo "wine-run.sh: wineserver -p failed with status $status $tries times" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
 if $prepare || [ ! -f "$ready" ]; then
     # A crash ends the program with a failure instead of running the
     # debugger, whose report would land in the standard output under test.
