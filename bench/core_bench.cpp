@@ -93,11 +93,35 @@ void BM_Memchr(benchmark::State& state) {
 
 BENCHMARK(BM_FindLineEnd);
 BENCHMARK(BM_Memchr);
+
+// The load of a real puzzle file that nothing has written for a while, the
+// common case, through the system layer: the look, open, lock, lease, read
+// and close. Run as a user who gets no lease on the file (setpriv
+// --reuid=nobody --regid=nogroup --clear-groups), it times the load that
+// looks at the clock instead, to see that the file has stood still.
+void BM_LoadPuzzleFile(benchmark::State& state) {
+    GameState game;
+    std::uint8_t gameActive = 0;
+    std::string reports;
+    for (auto _ : state) {
+        (void)_;
+        LoadPuzzle(DIGIT_BENCH_PUZZLE, game, gameActive,
+                   [&reports](FailureKind, const std::string&, const std::string& message) {
+                       reports = message;
+                   });
+        benchmark::DoNotOptimize(game);
+    }
+    if (!reports.empty()) {
+        state.SkipWithError(reports.c_str());
+    }
+}
+
 BENCHMARK_CAPTURE(BM_ReadBoard, console_example, ConsoleExample);
 BENCHMARK_CAPTURE(BM_ReadBoard, format_example, FormatExample);
 BENCHMARK_CAPTURE(BM_FillSingles, console_example, ConsoleExample);
 BENCHMARK_CAPTURE(BM_FillSingles, format_example, FormatExample);
 BENCHMARK_CAPTURE(BM_ScanHints, console_example, ConsoleExample);
 BENCHMARK_CAPTURE(BM_ScanHints, format_example, FormatExample);
+BENCHMARK(BM_LoadPuzzleFile);
 
 }  // namespace

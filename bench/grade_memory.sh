@@ -35,7 +35,9 @@ repeat "$nine_lines" "$work/nine-line.txt"
 
 peak() { # the peak resident set in MB and the seconds of "$@"
     /usr/bin/time -f '%M %e' -o "$work/time" "$@" >/dev/null 2>&1 || true
-    awk '{ printf "%.1f MB | %.0f s", $1 / 1024, $2 }' "$work/time"
+    # GNU time puts "Command exited with non-zero status N" first when it
+    # does: grade fails a file of one-line puzzles, which the games cannot load.
+    tail -n 1 "$work/time" | awk '{ printf "%.1f MB | %.0f s", $1 / 1024, $2 }'
 }
 
 echo "| grade over $lines lines | Peak resident set | Time |"
