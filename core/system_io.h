@@ -49,7 +49,8 @@ struct OpenFile {
 // Where no lease can be had, a file that changed within the last moments is
 // read only once it has stood still for a moment, so that a save caught
 // between its truncation and its write is not read as an empty or half file;
-// one still changing after a second fails with SharingViolation.
+// an empty file is read once it has been seen still for a second, and one
+// still changing after two seconds fails with SharingViolation.
 // Only a file or a pipe is read: a device (which may never end) or a socket
 // is refused with AccessDenied, as a folder is. A FIFO's open waits for a
 // program to open it for writing. Returns 0 and sets file, or returns the

@@ -200,8 +200,12 @@ void ReleaseReadLease(int fd) {
 // that a write in the same step as the last one cannot go unseen.
 constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
 constexpr std::int64_t QuietTime = 100'000'000;  // 100 ms
+// An empty file must stand still longer: it is what a save that truncates
+// and then writes shows until it writes, and a writer that the system keeps
+// waiting for the processor (a busy machine) can leave it so for a while.
+constexpr std::int64_t EmptyQuietTime = 1'000'000'000;  // 1 s
 // A file that keeps changing for this long is refused as held by its writer.
-constexpr std::int64_t LongestWait = 1'000'000'000;
+constexpr std::int64_t LongestWait = 2'000'000'000;
 
 std::int64_t NanosecondsOf(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * NanosecondsPerSecond + time.tv_nsec;
@@ -231,8 +235,9 @@ void Pause(std::int64_t nanoseconds) {
 // system stamps a write with its real-time clock, which is the clock compared
 // with here (the coarse one, which may lag the stamps by a tick: that only
 // waits a tick longer). Two cases need the file watched for QuietTime as well:
-// - an empty file: a truncation sets the new size before the new times, so
-//   for a moment an emptied file shows the times of the content it had;
+// - an empty file (for EmptyQuietTime): a truncation sets the new size
+//   before the new times, so for a moment an emptied file shows the times
+//   of the content it had;
 // - a stamp ahead of the clock (set by hand, or by a server whose clock runs
 //   ahead), which no write of now can give.
 int WaitUntilStill(int fd, struct stat& info) {
@@ -248,7 +253,8 @@ int WaitUntilStill(int fd, struct stat& info) {
         const bool ahead = LastChange(info) > now + QuietTime;
         const bool watched = info.st_size == 0 || ahead;
         const std::int64_t untilStillByStamp = ahead ? 0 : LastChange(info) + QuietTime - now;
-        const std::int64_t untilStillSeen = watched ? unchangedSince + QuietTime - monotonic : 0;
+        const std::int64_t watchedFor = info.st_size == 0 ? EmptyQuietTime : QuietTime;
+        const std::int64_t untilStillSeen = watched ? unchangedSince + watchedFor - monotonic : 0;
         const std::int64_t untilStill = std::max(untilStillByStamp, untilStillSeen);
         if (untilStill <= 0) {
             return 0;
