@@ -89,8 +89,10 @@ void RemoveAbandonedTemporaries(const std::string& folder);
 
 // The text that a signal which ends the program writes to standard error
 // before it does, such as how many files of a batch were written; empty for
-// none. Kept until it is replaced.
-void SetStopNote(const std::string& text);
+// none. Once the file being written has taken its name (FinishFile), and
+// until the note is set again, the signal writes onceWritten instead, so
+// that the count is right wherever the signal falls. Kept until replaced.
+void SetStopNote(const std::string& text, const std::string& onceWritten);
 
 // The temporary file name of a program: ".digit-HOST-PID-N.tmp", HOST the
 // host's tag (hexadecimal), N the attempt. Shared by every platform.

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "system_output.h"
 
@@ -37,9 +38,12 @@ std::string Reason(int error) {
 struct SignalCleanup {
     char path[PATH_MAX + 1] = {};
     std::atomic<bool> armed{false};
-    char notes[2][1024] = {};
-    std::size_t noteSizes[2] = {};
-    std::atomic<int> note{-1};  // the buffer to write, -1 for none
+    // Two notes, each as it is before and once the file has its name.
+    char notes[2][2][512] = {};
+    std::size_t noteSizes[2][2] = {};
+    // -1 for none, else the note's buffer times 2, plus 1 once the file being
+    // written has its name: one atomic, so that the handler reads both at once.
+    std::atomic<int> note{-1};
 };
 
 SignalCleanup& Cleanup() {
@@ -65,12 +69,13 @@ constexpr int CleanedSignals[] = {
 
 extern "C" void RemoveTemporaryAndEnd(int signal) {
     SignalCleanup& cleanup = Cleanup();
-    if (cleanup.armed.exchange(false)) {
-        ::unlink(cleanup.path);
-    }
+    // A temporary that is gone already has just been renamed onto its name.
+    const bool renamed =
+        cleanup.armed.exchange(false) && ::unlink(cleanup.path) != 0 && errno == ENOENT;
     if (const int note = cleanup.note.exchange(-1); note >= 0) {
-        const ssize_t ignored =
-            ::write(STDERR_FILENO, cleanup.notes[note], cleanup.noteSizes[note]);
+        const int variant = renamed ? 1 : note % 2;
+        const ssize_t ignored = ::write(STDERR_FILENO, cleanup.notes[note / 2][variant],
+                                        cleanup.noteSizes[note / 2][variant]);
         (void)ignored;
     }
     // Ends the program as the signal would have, so that its parent sees it:
@@ -117,6 +122,13 @@ void Arm(const std::string& path) {
 
 void Disarm() {
     Cleanup().armed.store(false);
+}
+
+// The file being written has its name: a signal says so from now on.
+void NoteFileRenamed() {
+    int note = Cleanup().note.load();
+    while (note >= 0 && note % 2 == 0 && !Cleanup().note.compare_exchange_weak(note, note + 1)) {
+    }
 }
 
 // ---- The temporary file -----------------------------------------------------
@@ -282,6 +294,7 @@ bool FinishFile(PendingFile& file, Replacing replacing, std::string& why) {
         DiscardFile(file);
         return false;
     }
+    NoteFileRenamed();
     Disarm();
     file.temporaryPath.clear();
     return true;
@@ -313,18 +326,23 @@ void RemoveAbandonedTemporaries(const std::string& folder) {
     ::closedir(entries);
 }
 
-void SetStopNote(const std::string& text) {
+void SetStopNote(const std::string& text, const std::string& onceWritten) {
     InstallSignalCleanup();
     SignalCleanup& cleanup = Cleanup();
     if (text.empty()) {
         cleanup.note.store(-1);
         return;
     }
-    const int next = cleanup.note.load() == 0 ? 1 : 0;
-    const std::size_t size = std::min(text.size(), sizeof cleanup.notes[next]);
-    std::memcpy(cleanup.notes[next], text.data(), size);
-    cleanup.noteSizes[next] = size;
-    cleanup.note.store(next);
+    const int current = cleanup.note.load();
+    const int next = current >= 0 && current / 2 == 0 ? 1 : 0;
+    const std::string* variants[2] = {&text, &onceWritten};
+    for (int variant = 0; variant < 2; ++variant) {
+        const std::size_t size = std::min(variants[variant]->size(), sizeof cleanup.notes[next][0]);
+        variants[variant]->copy(cleanup.notes[next][variant], size);
+        cleanup.noteSizes[next][variant] =
+            static_cast<std::remove_reference_t<decltype(cleanup.noteSizes[0][0])>>(size);
+    }
+    cleanup.note.store(next * 2);
 }
 
 void DiscardFile(PendingFile& file) {

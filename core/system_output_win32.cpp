@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <string_view>
+#include <type_traits>
 
 #include "system_output.h"
 
@@ -46,9 +47,12 @@ struct ConsoleCleanup {
     wchar_t path[MAX_PATH * 4] = {};
     HANDLE handle = INVALID_HANDLE_VALUE;
     std::atomic<bool> armed{false};
-    char notes[2][1024] = {};
-    DWORD noteSizes[2] = {};
-    std::atomic<int> note{-1};  // the note to write at the end, -1 for none
+    // Two notes, each as it is before and once the file has its name.
+    char notes[2][2][512] = {};
+    DWORD noteSizes[2][2] = {};
+    // -1 for none, else the note's buffer times 2, plus 1 once the file being
+    // written has its name: one atomic, so that the handler reads both at once.
+    std::atomic<int> note{-1};
 };
 
 ConsoleCleanup& Cleanup() {
@@ -66,8 +70,8 @@ BOOL WINAPI RemoveTemporary(DWORD /*event*/) {
     }
     if (const int note = cleanup.note.exchange(-1); note >= 0) {
         DWORD written = 0;
-        WriteFile(GetStdHandle(STD_ERROR_HANDLE), cleanup.notes[note], cleanup.noteSizes[note],
-                  &written, nullptr);
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), cleanup.notes[note / 2][note % 2],
+                  cleanup.noteSizes[note / 2][note % 2], &written, nullptr);
     }
     return FALSE;  // the program ends as it would have
 }
@@ -91,6 +95,13 @@ void Arm(const std::wstring& path, HANDLE handle) {
 // Gives whether the control handler had not taken the file yet.
 bool Disarm() {
     return Cleanup().armed.exchange(false);
+}
+
+// The file being written has its name: a signal says so from now on.
+void NoteFileRenamed() {
+    int note = Cleanup().note.load();
+    while (note >= 0 && note % 2 == 0 && !Cleanup().note.compare_exchange_weak(note, note + 1)) {
+    }
 }
 
 std::string ThisHostTag() {
@@ -233,6 +244,7 @@ bool FinishFile(PendingFile& file, Replacing replacing, std::string& why) {
         DiscardFile(file);
         return false;
     }
+    NoteFileRenamed();
     file.temporaryPath.clear();
     return true;
 }
@@ -275,18 +287,23 @@ void RemoveAbandonedTemporaries(const std::string& folder) {
     FindClose(search);
 }
 
-void SetStopNote(const std::string& text) {
+void SetStopNote(const std::string& text, const std::string& onceWritten) {
     InstallCleanup();
     ConsoleCleanup& cleanup = Cleanup();
     if (text.empty()) {
         cleanup.note.store(-1);
         return;
     }
-    const int next = cleanup.note.load() == 0 ? 1 : 0;
-    const std::size_t size = std::min(text.size(), sizeof cleanup.notes[next]);
-    text.copy(cleanup.notes[next], size);
-    cleanup.noteSizes[next] = static_cast<DWORD>(size);
-    cleanup.note.store(next);
+    const int current = cleanup.note.load();
+    const int next = current >= 0 && current / 2 == 0 ? 1 : 0;
+    const std::string* variants[2] = {&text, &onceWritten};
+    for (int variant = 0; variant < 2; ++variant) {
+        const std::size_t size = std::min(variants[variant]->size(), sizeof cleanup.notes[next][0]);
+        variants[variant]->copy(cleanup.notes[next][variant], size);
+        cleanup.noteSizes[next][variant] =
+            static_cast<std::remove_reference_t<decltype(cleanup.noteSizes[0][0])>>(size);
+    }
+    cleanup.note.store(next * 2);
 }
 
 void DiscardFile(PendingFile& file) {

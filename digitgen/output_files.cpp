@@ -101,9 +101,10 @@ fs::path NumberedFiles::PathOfNumber(std::size_t number) const {
 
 bool NumberedFiles::Prepare() const {
     // From here on a signal that ends the program says what was written.
-    digit::sys::SetStopNote("digitgen: " + WrittenNote(0) + "\n");
+    const std::string none = "digitgen: " + WrittenNote(0) + "\n";
+    digit::sys::SetStopNote(none, none);
     if (!PrepareNames()) {
-        digit::sys::SetStopNote("");
+        digit::sys::SetStopNote("", "");
         return false;
     }
     digit::sys::RemoveAbandonedTemporaries(folder_);
@@ -134,15 +135,19 @@ bool NumberedFiles::PrepareNames() const {
 bool NumberedFiles::Write(std::size_t number, std::string_view text) const {
     const std::string path = Utf8Of(PathOfNumber(number));
     std::string error;
+    digit::sys::SetStopNote("digitgen: " + WrittenNote(number - 1) + "\n",
+                            "digitgen: " + WrittenNote(number) + "\n");
     if (!WriteOneFile(path, text, replacing_, error)) {
-        digit::sys::SetStopNote("");
+        digit::sys::SetStopNote("", "");
         Error(PrintableName(path) + ": cannot write the file: " + error);
         if (number > 1) {  // a batch stopped part way: what is there is whole
             Error(WrittenNote(number - 1));
         }
         return false;
     }
-    digit::sys::SetStopNote(number < total_ ? "digitgen: " + WrittenNote(number) + "\n" : "");
+    if (number == total_) {
+        digit::sys::SetStopNote("", "");  // the batch is whole
+    }
     return true;
 }
 
