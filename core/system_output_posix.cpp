@@ -8,7 +8,6 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -16,8 +15,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
-#include <type_traits>
 
+#include "stop_note.h"
 #include "system_output.h"
 
 namespace digit::sys {
@@ -38,12 +37,7 @@ std::string Reason(int error) {
 struct SignalCleanup {
     char path[PATH_MAX + 1] = {};
     std::atomic<bool> armed{false};
-    // Two notes, each as it is before and once the file has its name.
-    char notes[2][2][512] = {};
-    std::size_t noteSizes[2][2] = {};
-    // -1 for none, else the note's buffer times 2, plus 1 once the file being
-    // written has its name: one atomic, so that the handler reads both at once.
-    std::atomic<int> note{-1};
+    StopNote note;
 };
 
 SignalCleanup& Cleanup() {
@@ -72,10 +66,10 @@ extern "C" void RemoveTemporaryAndEnd(int signal) {
     // A temporary that is gone already has just been renamed onto its name.
     const bool renamed =
         cleanup.armed.exchange(false) && ::unlink(cleanup.path) != 0 && errno == ENOENT;
-    if (const int note = cleanup.note.exchange(-1); note >= 0) {
-        const int variant = renamed ? 1 : note % 2;
-        const ssize_t ignored = ::write(STDERR_FILENO, cleanup.notes[note / 2][variant],
-                                        cleanup.noteSizes[note / 2][variant]);
+    const char* note = nullptr;
+    std::size_t noteSize = 0;
+    if (cleanup.note.Take(renamed, note, noteSize)) {
+        const ssize_t ignored = ::write(STDERR_FILENO, note, noteSize);
         (void)ignored;
     }
     // Ends the program as the signal would have, so that its parent sees it:
@@ -126,9 +120,7 @@ void Disarm() {
 
 // The file being written has its name: a signal says so from now on.
 void NoteFileRenamed() {
-    int note = Cleanup().note.load();
-    while (note >= 0 && note % 2 == 0 && !Cleanup().note.compare_exchange_weak(note, note + 1)) {
-    }
+    Cleanup().note.MarkRenamed();
 }
 
 // ---- The temporary file -----------------------------------------------------
@@ -328,21 +320,7 @@ void RemoveAbandonedTemporaries(const std::string& folder) {
 
 void SetStopNote(const std::string& text, const std::string& onceWritten) {
     InstallSignalCleanup();
-    SignalCleanup& cleanup = Cleanup();
-    if (text.empty()) {
-        cleanup.note.store(-1);
-        return;
-    }
-    const int current = cleanup.note.load();
-    const int next = current >= 0 && current / 2 == 0 ? 1 : 0;
-    const std::string* variants[2] = {&text, &onceWritten};
-    for (int variant = 0; variant < 2; ++variant) {
-        const std::size_t size = std::min(variants[variant]->size(), sizeof cleanup.notes[next][0]);
-        variants[variant]->copy(cleanup.notes[next][variant], size);
-        cleanup.noteSizes[next][variant] =
-            static_cast<std::remove_reference_t<decltype(cleanup.noteSizes[0][0])>>(size);
-    }
-    cleanup.note.store(next * 2);
+    Cleanup().note.Set(text, onceWritten);
 }
 
 void DiscardFile(PendingFile& file) {

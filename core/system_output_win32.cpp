@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <string_view>
-#include <type_traits>
 
+#include "stop_note.h"
 #include "system_output.h"
 
 namespace digit::sys {
@@ -47,12 +47,7 @@ struct ConsoleCleanup {
     wchar_t path[MAX_PATH * 4] = {};
     HANDLE handle = INVALID_HANDLE_VALUE;
     std::atomic<bool> armed{false};
-    // Two notes, each as it is before and once the file has its name.
-    char notes[2][2][512] = {};
-    DWORD noteSizes[2][2] = {};
-    // -1 for none, else the note's buffer times 2, plus 1 once the file being
-    // written has its name: one atomic, so that the handler reads both at once.
-    std::atomic<int> note{-1};
+    StopNote note;
 };
 
 ConsoleCleanup& Cleanup() {
@@ -68,10 +63,12 @@ BOOL WINAPI RemoveTemporary(DWORD /*event*/) {
         CloseHandle(cleanup.handle);
         DeleteFileW(cleanup.path);
     }
-    if (const int note = cleanup.note.exchange(-1); note >= 0) {
+    const char* note = nullptr;
+    std::size_t noteSize = 0;
+    if (cleanup.note.Take(false, note, noteSize)) {
         DWORD written = 0;
-        WriteFile(GetStdHandle(STD_ERROR_HANDLE), cleanup.notes[note / 2][note % 2],
-                  cleanup.noteSizes[note / 2][note % 2], &written, nullptr);
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), note, static_cast<DWORD>(noteSize), &written,
+                  nullptr);
     }
     return FALSE;  // the program ends as it would have
 }
@@ -99,9 +96,7 @@ bool Disarm() {
 
 // The file being written has its name: a signal says so from now on.
 void NoteFileRenamed() {
-    int note = Cleanup().note.load();
-    while (note >= 0 && note % 2 == 0 && !Cleanup().note.compare_exchange_weak(note, note + 1)) {
-    }
+    Cleanup().note.MarkRenamed();
 }
 
 std::string ThisHostTag() {
@@ -289,21 +284,7 @@ void RemoveAbandonedTemporaries(const std::string& folder) {
 
 void SetStopNote(const std::string& text, const std::string& onceWritten) {
     InstallCleanup();
-    ConsoleCleanup& cleanup = Cleanup();
-    if (text.empty()) {
-        cleanup.note.store(-1);
-        return;
-    }
-    const int current = cleanup.note.load();
-    const int next = current >= 0 && current / 2 == 0 ? 1 : 0;
-    const std::string* variants[2] = {&text, &onceWritten};
-    for (int variant = 0; variant < 2; ++variant) {
-        const std::size_t size = std::min(variants[variant]->size(), sizeof cleanup.notes[next][0]);
-        variants[variant]->copy(cleanup.notes[next][variant], size);
-        cleanup.noteSizes[next][variant] =
-            static_cast<std::remove_reference_t<decltype(cleanup.noteSizes[0][0])>>(size);
-    }
-    cleanup.note.store(next * 2);
+    Cleanup().note.Set(text, onceWritten);
 }
 
 void DiscardFile(PendingFile& file) {
