@@ -12,7 +12,7 @@ SOURCES = git ls-files '*.cpp' '*.h'
 # windows preset's build instead.
 TIDY_SOURCES = git ls-files '*.cpp' ':!:core/system_io_win32.cpp' ':!:core/system_output_win32.cpp' \
 	':!:core/system_desktop_win32.cpp' ':!:core/system_folders_win32.cpp' \
-	':!:core/console_text_win32.cpp' ':!:core/tests/console_text_win32_test.cpp' \
+	':!:core/console_text_win32.cpp' ':!:core/utf16_win32.cpp' ':!:core/tests/console_text_win32_test.cpp' \
 	':(exclude,glob)window/win32/**' ':!:console/tests/hold_open.cpp' \
 	':!:tests/wine/driver_main.cpp' ':!:tests/wine/expected_board.cpp' ':!:tests/wine/remote_window.cpp'
 

@@ -8,18 +8,11 @@
 #include <cwctype>
 
 #include "system_desktop.h"
+#include "utf16_win32.h"
 
 namespace digit::sys {
 
 namespace {
-
-std::wstring Wide(const std::string& text) {
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-    return wide;
-}
 
 bool SameName(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) {
@@ -36,7 +29,7 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
 }  // namespace
 
 bool ReadSystemFont(const std::string& family, bool bold, std::string& bytes, std::string& why) {
-    const std::wstring name = Wide(family);
+    const std::wstring name = Utf16(family);
     why = "the font " + family + (bold ? " Bold" : "") + " is not installed";
     if (name.empty() || name.size() >= LF_FACESIZE) {
         return false;
@@ -73,7 +66,7 @@ bool ReadSystemFont(const std::string& family, bool bold, std::string& bytes, st
 }
 
 bool OpenInViewer(const std::string& path, std::string& why) {
-    const std::wstring file = Wide(path);
+    const std::wstring file = Utf16(path);
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     if (result <= 32) {

@@ -13,6 +13,7 @@
 #include "console_text_win32.h"
 #include "system_errors_win32.h"
 #include "system_io.h"
+#include "utf16_win32.h"
 
 namespace digit::sys {
 
@@ -52,18 +53,6 @@ bool ToWide(const std::string& text, std::wstring& wide) {
     wide.resize(static_cast<std::size_t>(length));
     return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(),
                                length) != 0;
-}
-
-// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
-std::string ToUtf8(const wchar_t* wide) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) {
-        return {};
-    }
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), length, nullptr, nullptr);
-    text.pop_back();  // the terminating zero
-    return text;
 }
 
 bool StartsWith(const std::wstring& text, const wchar_t* start) {
@@ -232,7 +221,7 @@ std::vector<std::string> CommandLineArguments(int argc, const char* const* argv)
     }
     std::vector<std::string> arguments;
     for (int i = 1; i < count; ++i) {
-        arguments.push_back(ToUtf8(wide[i]));
+        arguments.push_back(Utf8(wide[i]));
     }
     LocalFree(static_cast<HLOCAL>(wide));
     return arguments;

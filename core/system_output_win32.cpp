@@ -10,18 +10,11 @@
 
 #include "stop_note.h"
 #include "system_output.h"
+#include "utf16_win32.h"
 
 namespace digit::sys {
 
 namespace {
-
-std::wstring Wide(const std::string& text) {
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-    return wide;
-}
 
 std::string Reason(DWORD error) {
     char* text = nullptr;
@@ -128,7 +121,7 @@ bool SameFile(HANDLE first, HANDLE second) {
 // reads, or neither.
 PathKind KindOfFile(const std::string& path) {
     const HANDLE file =
-        CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        CreateFileW(Utf16(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return PathKind::RegularFile;
@@ -147,7 +140,7 @@ PathKind KindOfFile(const std::string& path) {
 }  // namespace
 
 bool ExaminePath(const std::string& path, PathKind& kind, std::string& why) {
-    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    const DWORD attributes = GetFileAttributesW(Utf16(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND) {
@@ -176,7 +169,7 @@ bool BeginFile(const std::string& finalPath, Replacing replacing, PendingFile& f
     const std::string hostTag = ThisHostTag();
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = TemporaryName(finalPath, hostTag, attempt);
-        const std::wstring wide = Wide(temporary);
+        const std::wstring wide = Utf16(temporary);
         const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -230,7 +223,7 @@ bool FinishFile(PendingFile& file, Replacing replacing, std::string& why) {
         }
         file.brokeLink = kind == PathKind::LinkedFile;
         const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
-        if (!MoveFileExW(Wide(file.temporaryPath).c_str(), Wide(file.finalPath).c_str(), flags)) {
+        if (!MoveFileExW(Utf16(file.temporaryPath).c_str(), Utf16(file.finalPath).c_str(), flags)) {
             error = GetLastError();
         }
     }
@@ -249,7 +242,7 @@ void RemoveAbandonedTemporaries(const std::string& folder) {
         folder.empty() || folder.ends_with('/') || folder.ends_with('\\') ? folder : folder + "/";
     const std::string hostTag = ThisHostTag();
     WIN32_FIND_DATAW found = {};
-    const HANDLE search = FindFirstFileW(Wide(prefix + ".digit-*.tmp").c_str(), &found);
+    const HANDLE search = FindFirstFileW(Utf16(prefix + ".digit-*.tmp").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return;
     }
@@ -276,7 +269,7 @@ void RemoveAbandonedTemporaries(const std::string& folder) {
             CloseHandle(running);
         }
         if (gone) {
-            DeleteFileW(Wide(prefix + name).c_str());
+            DeleteFileW(Utf16(prefix + name).c_str());
         }
     } while (FindNextFileW(search, &found));
     FindClose(search);
@@ -296,7 +289,7 @@ void DiscardFile(PendingFile& file) {
         file.handle = -1;
     }
     if (!file.temporaryPath.empty()) {
-        DeleteFileW(Wide(file.temporaryPath).c_str());
+        DeleteFileW(Utf16(file.temporaryPath).c_str());
         file.temporaryPath.clear();
     }
 }
