@@ -1,8 +1,8 @@
 /* SPDX-License-Identifier: MIT */
 /* What the console example game's system calls alone cost: the same calls
-   that digitcon makes for it (the load's ten, the standard streams' two,
-   two writes and a read), and nothing else (bench/run-benchmarks.sh). Keep
-   it in step with digitcon's strace. */
+   that digitcon makes for it (the load's ten, the closed-pipe guard, two
+   writes and a read), and nothing else (bench/run-benchmarks.sh). Keep it
+   in step with digitcon's strace. */
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <signal.h>
@@ -13,7 +13,6 @@ static char file_buffer[128 * 1024], input_buffer[128 * 1024];
 int main(int argc, char** argv) {
     struct stat info;
     signal(SIGPIPE, SIG_IGN);
-    fstat(1, &info);
     stat(argv[argc - 1], &info);
     int file = open(argv[argc - 1], O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     flock(file, LOCK_SH | LOCK_NB);

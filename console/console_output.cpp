@@ -8,29 +8,20 @@ namespace digit {
 
 namespace {
 
-// Hands the buffer's bytes to the sink, as one piece.
-void WriteOut(ConsoleOutput& out) {
-    if (out.length > 0) {
-        out.sink.write(out.sink.context, out.buffer.data(), out.length);
-        out.length = 0;
-    }
-}
-
 void Append(ConsoleOutput& out, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t room = out.buffer.size() - out.length;
-        const std::size_t count = std::min(room, bytes.size());
-        std::copy_n(bytes.data(), count, out.buffer.data() + out.length);
-        out.length += count;
-        bytes.remove_prefix(count);
-        if (out.length == out.buffer.size()) {
-            WriteOut(out);
+    if (bytes.size() > out.buffer.size() - out.length) {
+        Flush(out);
+        if (bytes.size() > out.buffer.size()) {
+            out.sink.write(out.sink.context, bytes.data(), bytes.size());
+            return;
         }
     }
+    std::copy_n(bytes.data(), bytes.size(), out.buffer.data() + out.length);
+    out.length += bytes.size();
 }
 
 void AppendBlanks(ConsoleOutput& out, std::size_t count) {
-    constexpr std::string_view Blanks = "                ";
+    constexpr std::string_view Blanks = "                                ";
     while (count > 0) {
         const std::size_t piece = std::min(count, Blanks.size());
         Append(out, Blanks.substr(0, piece));
@@ -39,22 +30,39 @@ void AppendBlanks(ConsoleOutput& out, std::size_t count) {
 }
 
 void AppendRightAligned(ConsoleOutput& out, std::string_view text, int width) {
-    if (width > 0 && static_cast<std::size_t>(width) > text.size()) {
-        AppendBlanks(out, static_cast<std::size_t>(width) - text.size());
+    const std::size_t blanks = width > 0 && static_cast<std::size_t>(width) > text.size()
+                                   ? static_cast<std::size_t>(width) - text.size()
+                                   : 0;
+    if (blanks + text.size() > out.buffer.size()) {
+        AppendBlanks(out, blanks);  // a field wider than the buffer: never one of the game's
+        Append(out, text);
+        return;
     }
-    Append(out, text);
+    char* field = Room(out, blanks + text.size());
+    std::fill_n(field, blanks, ' ');
+    std::copy_n(text.data(), text.size(), field + blanks);
+    Keep(out, blanks + text.size());
+}
+
+std::ptrdiff_t ReadAfterFlushing(void* context, char* buffer, std::size_t size, int& failure) {
+    const auto& tie = *static_cast<TiedInput*>(context);
+    Flush(tie.output);
+    return tie.source.read(tie.source.context, buffer, size, failure);
 }
 
 }  // namespace
 
-void Flush(ConsoleOutput& out) {
-    WriteOut(out);
-    Settle(out);
+char* Room(ConsoleOutput& out, std::size_t size) {
+    if (size > out.buffer.size() - out.length) {
+        Flush(out);
+    }
+    return out.buffer.data() + out.length;
 }
 
-void Settle(ConsoleOutput& out) {
-    if (out.sink.settle != nullptr) {
-        out.sink.settle(out.sink.context);
+void Flush(ConsoleOutput& out) {
+    if (out.length > 0) {
+        out.sink.write(out.sink.context, out.buffer.data(), out.length);
+        out.length = 0;
     }
 }
 
@@ -77,21 +85,25 @@ void PutCharField(ConsoleOutput& out, char character, int width) {
     AppendRightAligned(out, {&character, 1}, width);
 }
 
-void WriteText(ConsoleOutput& out, std::string_view text) {
-    PutText(out, text);
-    WriteOut(out);
-}
-
 void WriteLineEnd(ConsoleOutput& out) {
     Append(out, "\r\n");
-    if (out.flushAtLineEnd) {
-        WriteOut(out);
-    }
 }
 
 void WriteLine(ConsoleOutput& out, std::string_view text) {
-    PutText(out, text);
-    WriteLineEnd(out);
+    if (text.size() + 2 > out.buffer.size()) {
+        Append(out, text);
+        WriteLineEnd(out);
+        return;
+    }
+    char* line = Room(out, text.size() + 2);
+    std::copy_n(text.data(), text.size(), line);
+    line[text.size()] = '\r';
+    line[text.size() + 1] = '\n';
+    Keep(out, text.size() + 2);
+}
+
+ByteSource FlushingBeforeEachRead(TiedInput& tie) {
+    return {ReadAfterFlushing, &tie};
 }
 
 }  // namespace digit

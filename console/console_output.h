@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Console output: text, numbers and characters in right-aligned fields,
-// CR LF line ends, through a buffer of 128 characters.
+// CR LF line ends, gathered in one buffer.
 //
-// A write is one statement of output, made of parts: the Put functions add a
-// part, the Write functions add a last part and end the write. The buffer is
-// written out after every write that does not end a line and whenever it is
-// full; after a line end only when the output is a console. So a prompt is
-// always written out before the program waits for an answer, also through a
-// pipe, while a board sent to a file or a pipe goes out in a few pieces.
+// What the program writes goes out, as one write, at the points where it
+// must have arrived: before each read of the program's input, where it may
+// wait (TiedInput below), and at Flush (the wait for Enter, the end). A part
+// that does not fit in the buffer any more sends what the buffer holds
+// first, so that no part (a board line, a prompt, a message) goes out in two
+// pieces; a part larger than the whole buffer goes out by itself. What has
+// arrived each time the program waits is then all it has written so far, on
+// a console and through a pipe alike, in one write a wait.
 #pragma once
 
 #include <array>
@@ -15,33 +17,30 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text_input.h"
+
 namespace digit {
 
 // Where written-out bytes go: standard output, or memory in tests.
 struct OutputSink {
     using WriteFunction = void (*)(void* context, const char* bytes, std::size_t size);
-    using SettleFunction = void (*)(void* context);
     WriteFunction write = nullptr;
     void* context = nullptr;
-    // Called where everything written out so far must have reached its
-    // destination: at Flush, and where the program waits for its input
-    // (Settle). A sink that gathers the pieces sends them on here; nullptr
-    // for one that sends each at once.
-    SettleFunction settle = nullptr;
 };
 
-inline constexpr std::size_t ConsoleBufferSize = 128;
+// More than a screen: the first one, the board, a hint board and the three
+// prompts, is 2,109 bytes.
+inline constexpr std::size_t ConsoleBufferSize = 4096;
 
 struct ConsoleOutput {
-    ConsoleOutput(OutputSink to, bool isConsole) : sink(to), flushAtLineEnd(isConsole) {}
+    explicit ConsoleOutput(OutputSink to) : sink(to) {}
 
     OutputSink sink;
-    bool flushAtLineEnd;
     std::size_t length = 0;
-    std::array<char, ConsoleBufferSize> buffer{};
+    std::array<char, ConsoleBufferSize> buffer;  // left uninitialised: only read once written
 };
 
-// ---- Parts of a write ----
+// ---- Parts ----
 // The text unchanged.
 void PutText(ConsoleOutput& out, std::string_view text);
 // The text right-aligned in a field of width: blanks in front when it is shorter.
@@ -50,20 +49,32 @@ void PutTextField(ConsoleOutput& out, std::string_view text, int width);
 void PutNumber(ConsoleOutput& out, std::int64_t number, int width);
 // width - 1 blanks, then the character.
 void PutCharField(ConsoleOutput& out, char character, int width);
-
-// ---- Whole writes, or the last part of one ----
-// The text, ending the write; the buffer is written out.
-void WriteText(ConsoleOutput& out, std::string_view text);
-// CR LF, ending the write.
+// CR LF.
 void WriteLineEnd(ConsoleOutput& out);
-// The text, then a line end, ending the write.
+// The text, then a line end.
 void WriteLine(ConsoleOutput& out, std::string_view text);
 
-// Writes out whatever the buffer holds, and settles.
+// Room for a part of size bytes (at most ConsoleBufferSize), to be made in
+// place and then kept with Keep: what the buffer holds goes out first when
+// the part would not fit.
+char* Room(ConsoleOutput& out, std::size_t size);
+// Keeps the size bytes just made at Room.
+inline void Keep(ConsoleOutput& out, std::size_t size) {
+    out.length += size;
+}
+
+// Writes out whatever the buffer holds. The program calls it before it
+// waits for Enter and at its end.
 void Flush(ConsoleOutput& out);
 
-// Makes what has been written out so far reach its destination, leaving the
-// buffer as it is; the program calls it before it waits for input.
-void Settle(ConsoleOutput& out);
+// The program's input, tied to its output: each read of source writes out
+// what the output holds first, since a read is where the program may wait.
+struct TiedInput {
+    ConsoleOutput& output;
+    ByteSource source;
+};
+
+// A source that reads through tie; tie must outlive it.
+ByteSource FlushingBeforeEachRead(TiedInput& tie);
 
 }  // namespace digit

@@ -42,7 +42,7 @@ std::string RepeatedGivenText(const RepeatedGiven& repeated) {
 }
 
 void WaitForEnter(Console& console) {
-    Settle(console.output);
+    Flush(console.output);
     SkipLine(console.input);
 }
 
@@ -99,7 +99,7 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
         PlayGuarded(console, game, gameActive, lastMove);
     }
 
-    WriteText(out, "\r\nPress ENTER...");
+    PutText(out, "\r\nPress ENTER...");
     WaitForEnter(console);
     Flush(out);
     return 0;

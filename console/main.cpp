@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "console_output.h"
 #include "console_program.h"
-#include "screen_buffer.h"
 #include "system_byte_source.h"
 #include "system_io.h"
 
@@ -27,11 +27,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments = digit::sys::CommandLineArguments(argc, argv);
 
     const digit::sys::FileHandle standardInput = digit::sys::StandardInput();
-    static digit::ScreenBuffer screen({WriteToStandardOutput, nullptr});
-    static digit::TiedInput tie{screen, digit::SystemByteSource(standardInput)};
-    static digit::TextInput input(digit::SendingBeforeEachRead(tie));
-    digit::ConsoleOutput output(digit::GatheringSink(screen),
-                                digit::sys::StandardOutputIsConsole());
+    digit::ConsoleOutput output({WriteToStandardOutput, nullptr});
+    digit::TiedInput tie{output, digit::SystemByteSource(standardInput)};
+    static digit::TextInput input(digit::FlushingBeforeEachRead(tie));
     digit::Console console{input, output};
     return digit::RunConsoleProgram(arguments, console);
 }

@@ -40,11 +40,11 @@ void PrintHints(ConsoleOutput& out, const GameState& game, std::uint8_t& gameAct
 std::int8_t AskMove(Console& console, GameState& game) {
     for (;;) {
         WriteLine(console.output, "Your choice?");
-        WriteText(console.output, "row i=(1..9)?");
+        PutText(console.output, "row i=(1..9)?");
         const std::int32_t row = ReadAnswer(console.input);
-        WriteText(console.output, "col j=(1..9)?");
+        PutText(console.output, "col j=(1..9)?");
         const std::int32_t column = ReadAnswer(console.input);
-        WriteText(console.output, "value=(-1 to exit, 1..9)?");
+        PutText(console.output, "value=(-1 to exit, 1..9)?");
         const std::int32_t value = ReadAnswer(console.input);
         // The whole answer counts: 257 is out of range, not a 1 in disguise.
         if (value < 1 || value > 9) {
@@ -69,7 +69,7 @@ void RunRounds(Console& console, GameState& game, std::uint8_t& gameActive, std:
             WriteLine(console.output, "You are at a deadlock (see <  > )");
         }
     } while (game.emptyCount > 0 && gameActive == 1 && lastMove != -1);
-    WriteText(console.output, "The end... ");
+    PutText(console.output, "The end... ");
     WriteLine(console.output, game.emptyCount == 0 ? "You win! :)" : "You lose! :(");
 }
 

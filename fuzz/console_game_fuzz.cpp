@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     auto input = std::make_unique<TextInput>(ByteSource{Memory::Read, &standardInput});
     std::string written;
-    ConsoleOutput output({Collect, &written}, false);
+    ConsoleOutput output({Collect, &written});
     Console console{*input, output, files};
     const std::string arguments[] = {"puzzle.txt"};
     fuzz::Require(RunConsoleProgram(arguments, console) == 0 && input->pendingFailure == 0 &&

@@ -64,7 +64,7 @@ TEST_P(ConsoleLoad, FailureLinesThenPrompt) {
     testing::MemorySource answers("\n");
     auto input = std::make_unique<TextInput>(answers.Source());
     std::string written;
-    ConsoleOutput output({Collect, &written}, false);
+    ConsoleOutput output({Collect, &written});
     Console console{*input, output, file.Access()};
     const std::string arguments[] = {"puzzle.txt"};
     EXPECT_EQ(RunConsoleProgram(arguments, console), 0);

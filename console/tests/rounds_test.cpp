@@ -30,7 +30,7 @@ struct ScriptedConsole {
     explicit ScriptedConsole(std::string script, std::size_t piece = 1 << 20)
         : memory(std::move(script), piece),
           input(std::make_unique<TextInput>(memory.Source())),
-          output({Collect, &written}, false) {}
+          output({Collect, &written}) {}
 
     Console Get() { return {*input, output}; }
     std::string Written() {
@@ -122,7 +122,8 @@ TEST_F(ConsoleRounds, AskMoveAsksAgainAfterARefusal) {
     }
 }
 
-// A source that notes what the program had written out when it asked for input.
+// A source that notes what the program had written out when it asked for
+// input; read through the output's tie, as the program reads its input.
 struct PromptWatcher {
     static std::ptrdiff_t Read(void* context, char* buffer, std::size_t size, int& failure) {
         auto& self = *static_cast<PromptWatcher*>(context);
@@ -138,7 +139,8 @@ TEST_F(ConsoleRounds, PromptGoesOutBeforeTheAnswer) {
     GameState game = ExampleGame();
     ScriptedConsole console("");
     PromptWatcher watcher{&console};
-    console.input = std::make_unique<TextInput>(ByteSource{PromptWatcher::Read, &watcher});
+    TiedInput tie{console.output, {PromptWatcher::Read, &watcher}};
+    console.input = std::make_unique<TextInput>(FlushingBeforeEachRead(tie));
     Console io = console.Get();
     ASSERT_EQ(AskMove(io, game), 2);
     ASSERT_EQ(watcher.writtenAtRead.size(), 3U);
