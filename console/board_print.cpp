@@ -2,11 +2,18 @@
 #include "board_print.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <string_view>
 
 namespace digit {
+
+namespace {
+
+constexpr std::string_view BlankRowLine =
+    "0||       |       |       ||       |       |       ||       |       |       ||\r\n";
+static_assert(BlankRowLine.size() == RowLineLength + 2);
+static_assert(FieldStart(9) + CellFieldWidth + 2 == RowLineLength);
+
+}  // namespace
 
 void WriteSeparatorLine(ConsoleOutput& out) {
     WriteLine(
@@ -15,33 +22,20 @@ void WriteSeparatorLine(ConsoleOutput& out) {
 }
 
 void WriteBoardHeading(ConsoleOutput& out) {
-    WriteLine(out, "Game:");
-    for (int column = 1; column <= 9; ++column) {
-        PutNumber(out, column, 8);
-    }
-    WriteLineEnd(out);
+    // "Game:", then the numbers 1 to 9, each in a field of width 8.
+    PutText(out,
+            "Game:\r\n"
+            "       1       2       3       4       5       6       7       8       9\r\n");
     WriteSeparatorLine(out);
 }
 
-void FillDigitField(CellField field, Cell digit) {
-    std::array<char, 4> number{};
-    const auto result = std::to_chars(number.data(), number.data() + number.size(), int{digit});
-    const auto length = static_cast<std::size_t>(result.ptr - number.data());
-    std::fill(field.begin(), field.end(), ' ');
-    // Right-aligned in the first five characters; a longer number (never a
-    // digit) takes the whole field, as the field of width 5 would widen.
-    const std::size_t start = length < 5 ? 5 - length : 0;
-    std::copy_n(number.data(), std::min(length, field.size() - start),
-                field.begin() + static_cast<std::ptrdiff_t>(start));
-}
-
-void FillBlankField(CellField field) {
-    std::fill(field.begin(), field.end(), ' ');
+void StartRowLine(char* line, int row) {
+    std::copy(BlankRowLine.begin(), BlankRowLine.end(), line);
+    line[0] = static_cast<char>('0' + row);  // the row in a field of width 0
 }
 
 void PrintBoard(ConsoleOutput& out, const Board& board) {
-    PrintBoardFrame(out, board,
-                    [](int /*row*/, int /*column*/, CellField field) { FillBlankField(field); });
+    PrintBoardFrame(out, board, [](int /*row*/, int /*column*/, CellField /*field*/) {});
 }
 
 }  // namespace digit

@@ -12,7 +12,6 @@
 // frame and differ only in the fields of empty cells.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <span>
 
@@ -30,38 +29,40 @@ using CellField = std::span<char, CellFieldWidth>;
 // "Game:", the column line and the first separator line.
 void WriteBoardHeading(ConsoleOutput& out);
 void WriteSeparatorLine(ConsoleOutput& out);
-// The field of a cell that holds a digit: the number in a field of width 5,
-// then a blank in a field of width 2 (four blanks, the digit, two blanks).
-void FillDigitField(CellField field, Cell digit);
-// Seven blanks.
-void FillBlankField(CellField field);
 
-// The whole frame. Each row line is made in full and written as one write;
-// emptyField(row, column, field) fills the field of each empty cell.
+// The row line of row with every cell field blank, and its line end, made
+// at line (RowLineLength + 2 characters).
+void StartRowLine(char* line, int row);
+// Where the field of the cell in column starts in a row line.
+constexpr std::size_t FieldStart(int column) {
+    const auto before = static_cast<std::size_t>(column - 1);
+    return 3 + before * (CellFieldWidth + 1) + before / 3;
+}
+// The field of a cell that holds a digit, made from seven blanks: the digit
+// in a field of width 5, then a blank in a field of width 2.
+inline void FillDigitField(CellField field, Cell digit) {
+    field[4] = static_cast<char>('0' + digit);
+}
+
+// The whole frame. Each row line is made in place in the output's buffer;
+// emptyField(row, column, field) writes what each empty cell shows over the
+// seven blanks of its field.
 template <typename EmptyFieldWriter>
 void PrintBoardFrame(ConsoleOutput& out, const Board& board, EmptyFieldWriter&& emptyField) {
     WriteBoardHeading(out);
     for (int row = 1; row <= 9; ++row) {
-        std::array<char, RowLineLength> line{};
-        std::size_t at = 0;
-        line[at++] = static_cast<char>('0' + row);  // the row in a field of width 0
-        line[at++] = '|';
-        line[at++] = '|';
+        char* line = Room(out, RowLineLength + 2);
+        StartRowLine(line, row);
         for (int column = 1; column <= 9; ++column) {
             const Cell cell = board[CellIndex(row, column)];
-            const CellField field(line.data() + at, CellFieldWidth);
+            const CellField field(line + FieldStart(column), CellFieldWidth);
             if (IsEmpty(cell)) {
                 emptyField(row, column, field);
             } else {
                 FillDigitField(field, cell);
             }
-            at += CellFieldWidth;
-            line[at++] = '|';
-            if (column % 3 == 0) {
-                line[at++] = '|';
-            }
         }
-        WriteLine(out, {line.data(), at});
+        Keep(out, RowLineLength + 2);
         if (row == 3 || row == 6) {
             WriteSeparatorLine(out);
         }

@@ -23,13 +23,11 @@ void PrintHints(ConsoleOutput& out, const GameState& game, std::uint8_t& gameAct
     PrintBoardFrame(out, game.board, [&hints](int row, int column, CellField field) {
         const CellHint& hint = hints[CellIndex(row, column)];
         if (hint.hintClass == HintClass::NoHint) {
-            FillBlankField(field);
-            return;
+            return;  // seven blanks
         }
         // " <", the candidates right-aligned in a field of width 3, "> ".
         // A hint shows one or two candidates, or none; never more than three.
         const std::string_view candidates = hint.candidates.View().substr(0, 3);
-        std::fill(field.begin(), field.end(), ' ');
         field[1] = '<';
         std::copy(candidates.begin(), candidates.end(),
                   field.begin() + 5 - static_cast<std::ptrdiff_t>(candidates.size()));
