@@ -19,22 +19,21 @@ namespace digitwin {
 
 namespace {
 
-// The four separators as the filled rectangles of 3 px pens centred on
-// x = 260 and 455 (from y = 25 to 250) and on y = 100 and 175 (from
-// x = 65 to 650), in drawing order.
-constexpr int PenWidth = 3;
-constexpr int TableEnd = 10;
-
+// The four separators as the filled rectangles of their pens, centred on
+// the grid lines, in drawing order (see window_layout.h).
 std::array<QRect, 4> SeparatorRects() {
-    const int top = BoardGrid::RowPitch;
-    const int bottom = BoardGrid::RowPitch * TableEnd;
-    const int left = BoardGrid::ColumnPitch;
-    const int right = BoardGrid::ColumnPitch * TableEnd;
-    const int half = PenWidth / 2;
+    const layout::Separators& lines = layout::BoxSeparators;
+    const int top = BoardGrid::RowPitch * lines.from;
+    const int bottom = BoardGrid::RowPitch * lines.to;
+    const int left = BoardGrid::ColumnPitch * lines.from;
+    const int right = BoardGrid::ColumnPitch * lines.to;
+    const int half = lines.penWidth / 2;
     auto vertical = [&](int x) { return QRect(QPoint(x - half, top), QPoint(x + half, bottom)); };
     auto horizontal = [&](int y) { return QRect(QPoint(left, y - half), QPoint(right, y + half)); };
-    return {vertical(BoardGrid::ColumnPitch * 4), vertical(BoardGrid::ColumnPitch * 7),
-            horizontal(BoardGrid::RowPitch * 4), horizontal(BoardGrid::RowPitch * 7)};
+    return {vertical(BoardGrid::ColumnPitch * lines.boxLines[0]),
+            vertical(BoardGrid::ColumnPitch * lines.boxLines[1]),
+            horizontal(BoardGrid::RowPitch * lines.boxLines[0]),
+            horizontal(BoardGrid::RowPitch * lines.boxLines[1])};
 }
 
 }  // namespace

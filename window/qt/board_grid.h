@@ -16,6 +16,8 @@
 #include <QString>
 #include <QTableWidget>
 
+#include "window_layout.h"
+
 class QKeyEvent;
 class QPainter;
 class QRegion;
@@ -26,9 +28,9 @@ class BoardGrid : public QTableWidget {
     Q_OBJECT
 
   public:
-    static constexpr int CellCount = 10;
-    static constexpr int ColumnPitch = 65;  // 64 px cell + 1 px line
-    static constexpr int RowPitch = 25;     // 24 px cell + 1 px line
+    static constexpr int CellCount = layout::Grid.cellCount;
+    static constexpr int ColumnPitch = layout::Grid.columnPitch;  // 64 px cell + 1 px line
+    static constexpr int RowPitch = layout::Grid.rowPitch;        // 24 px cell + 1 px line
 
     explicit BoardGrid(QWidget* parent = nullptr);
 

@@ -18,6 +18,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "announcer.h"
 #include "app_fonts.h"
@@ -29,74 +33,98 @@
 #include "puzzle_folder.h"
 #include "up_down.h"
 #include "window_icon.h"
+#include "window_layout.h"
 
 namespace digitwin {
 
 namespace {
 
-constexpr int ClientWidth = 687;
-constexpr int ClientHeight = 399;
-constexpr int TimerInterval = 800;  // ms
-constexpr int UpDownMin = 1;
-constexpr int UpDownMax = 9;
-constexpr int UpDownStart = 5;
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect Geometry(const layout::Place& place) {
+    return {place.left, place.top, place.width, place.height};
+}
+
+QIcon PictureOf(layout::ButtonPicture picture) {
+    switch (picture) {
+        case layout::ButtonPicture::CheckMark:
+            return OkIcon();
+        case layout::ButtonPicture::Cross:
+            return AbortIcon();
+        case layout::ButtonPicture::LightBulb:
+            return TwoImageIcon(LightBulbPicture());
+        case layout::ButtonPicture::Computer:
+            return TwoImageIcon(ComputerPicture());
+        case layout::ButtonPicture::None:
+            break;
+    }
+    return {};
+}
 
 // A label at its place, at least as wide as its text needs, so that no text
 // is cut off when the font differs from the one the layout was made for.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+QLabel* MakeLabel(QWidget* parent, const layout::ControlRow& row) {
+    auto* label = new QLabel(Text(row.text), parent);
+    QRect geometry = Geometry(row.place);
     geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
     label->setGeometry(geometry);
     return label;
 }
 
-QLineEdit* MakeReadOnlyEdit(QWidget* parent, const char* name, QRect geometry) {
+QLineEdit* MakeReadOnlyEdit(QWidget* parent, const layout::ControlRow& row) {
     auto* edit = new UpDownEdit(parent);
-    edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(true);
-    edit->setGeometry(geometry);
+    edit->setGeometry(Geometry(row.place));
     return edit;
 }
 
-QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& text,
-                             const QIcon& icon, QRect geometry) {
+QToolButton* MakeSpeedButton(QWidget* parent, const layout::ControlRow& row) {
     auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setIcon(icon);
+    button->setText(Text(row.text));
+    button->setIcon(PictureOf(row.picture));
     button->setIconSize(QSize(16, 16));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setEnabled(false);
-    button->setGeometry(geometry);
+    button->setGeometry(Geometry(row.place));
+    // A key presses it from the keyboard.
+    GiveButtonKey(*button, QKeySequence(Text(row.key)));
     return button;
 }
 
-QPushButton* MakeBitButton(QWidget* parent, const char* name, const QString& text,
-                           const QIcon& icon, QRect geometry) {
-    auto* button = new QPushButton(icon, text, parent);
-    button->setObjectName(QLatin1String(name));
+QPushButton* MakeBitButton(QWidget* parent, const layout::ControlRow& row) {
+    auto* button = new QPushButton(PictureOf(row.picture), Text(row.text), parent);
     button->setEnabled(false);
-    button->setGeometry(geometry);
+    button->setGeometry(Geometry(row.place));
     return button;
 }
 
-UpDown* MakeUpDown(QWidget* parent, const char* name, QLineEdit* edit, QRect geometry) {
-    auto* upDown = new UpDown(UpDownMin, UpDownMax, UpDownStart, parent);
-    upDown->setObjectName(QLatin1String(name));
-    upDown->setGeometry(geometry);
+UpDown* MakeUpDown(QWidget* parent, const layout::ControlRow& row, QLineEdit* edit) {
+    const layout::UpDownRange& range = layout::UpDownValues;
+    auto* upDown = new UpDown(range.minimum, range.maximum, range.start, parent);
+    upDown->setGeometry(Geometry(row.place));
     upDown->Associate(edit);
     return upDown;
 }
 
-// A screen reader announces the edit and its up-down by the label's text,
-// and finds the label as the edit's label.
-void NameByLabel(QLabel* label, QLineEdit* edit, UpDown* upDown) {
-    label->setBuddy(edit);
-    edit->setAccessibleName(label->text());
-    upDown->SetAccessibleNames(label->text());
+// The handler of a menu item of the form.
+using FormHandler = void (TfrmMain::*)();
+FormHandler MenuHandler(std::string_view name) {
+    constexpr std::pair<std::string_view, FormHandler> Handlers[] = {
+        {"N2", &TfrmMain::N2Click},
+        {"N4", &TfrmMain::N4Click},
+        {"N6", &TfrmMain::N6Click},
+        {"N7", &TfrmMain::N7Click},
+    };
+    for (const auto& [item, handler] : Handlers) {
+        if (item == name) {
+            return handler;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -118,46 +146,71 @@ MainWindow::MainWindow(QWidget* parent)
     form_.FormCreate();
 }
 
+QWidget* MainWindow::MakeControl(QWidget* client, const layout::ControlRow& row,
+                                 std::span<QWidget* const> made) {
+    switch (row.kind) {
+        case layout::ControlKind::Label:
+            return MakeLabel(client, row);
+        case layout::ControlKind::Grid:
+            grid_ = new BoardGrid(client);
+            grid_->setFont(GridFont());
+            grid_->setGeometry(Geometry(row.place));
+            return grid_;
+        case layout::ControlKind::ValueEdit:
+            return MakeReadOnlyEdit(client, row);
+        case layout::ControlKind::UpDown:
+            return MakeUpDown(client, row,
+                              qobject_cast<QLineEdit*>(made[layout::IndexOf(row.partner)]));
+        case layout::ControlKind::Button:
+            return MakeBitButton(client, row);
+        case layout::ControlKind::SpeedButton:
+            return MakeSpeedButton(client, row);
+    }
+    return nullptr;
+}
+
 void MainWindow::CreateControls() {
     auto* client = new QWidget(this);
-    client->setFixedSize(ClientWidth, ClientHeight);
+    client->setFixedSize(layout::ClientSize.width, layout::ClientSize.height);
     setCentralWidget(client);
 
-    QLabel* gridLabel =
-        MakeLabel(client, "Label5", QStringLiteral("Матрица игры:"), {8, 8, 88, 16});
+    // Each control from its row, in the rows' order; a label names the
+    // control after it, so the names are given once all are made.
+    std::array<QWidget*, layout::ControlCount> made{};
+    for (std::size_t i = 0; i < layout::ControlCount; ++i) {
+        const layout::ControlRow& row = layout::Controls[i];
+        made[i] = MakeControl(client, row, made);
+        made[i]->setObjectName(Text(row.name));
+    }
+    for (std::size_t i = 0; i < layout::ControlCount; ++i) {
+        const layout::ControlRow& row = layout::Controls[i];
+        // A screen reader announces a control by its label's text, and
+        // finds the label as the control's label; a colon would be read
+        // as a word.
+        if (auto* label = qobject_cast<QLabel*>(made[i]);
+            label != nullptr && !row.partner.empty()) {
+            label->setBuddy(made[layout::IndexOf(row.partner)]);
+        }
+        if (auto* upDown = qobject_cast<UpDown*>(made[i])) {
+            upDown->SetAccessibleNames(Text(row.spokenName));
+        } else if (!row.spokenName.empty()) {
+            made[i]->setAccessibleName(Text(row.spokenName));
+        }
+    }
+    const auto control = [&made](std::string_view name) { return made[layout::IndexOf(name)]; };
 
-    grid_ = new BoardGrid(client);
-    grid_->setObjectName(QStringLiteral("StGr1"));
-    grid_->setFont(GridFont());
-    grid_->setGeometry(8, 30, 665, 265);
-    grid_->setAccessibleName(QStringLiteral("Матрица игры"));
-    gridLabel->setBuddy(grid_);
-    // Read without the colon, which a screen reader would say as a word.
-    gridLabel->setAccessibleName(QStringLiteral("Матрица игры"));
     connect(grid_, &BoardGrid::CharacterTyped, this, [this](int row, int column, QChar typed) {
         const char16_t key = typed.unicode();
         form_.StGr1KeyPress(row, column, key < 0x80 ? static_cast<char>(key) : '\0');
     });
+    rowEdit_ = qobject_cast<QLineEdit*>(control("edtI"));
+    rowUpDown_ = qobject_cast<UpDown*>(control("udI"));
+    columnEdit_ = qobject_cast<QLineEdit*>(control("edtJ"));
+    columnUpDown_ = qobject_cast<UpDown*>(control("udJ"));
+    valueEdit_ = qobject_cast<QLineEdit*>(control("edtK"));
+    valueUpDown_ = qobject_cast<UpDown*>(control("udK"));
 
-    MakeLabel(client, "Label1", QStringLiteral("Ваш ход:"), {8, 312, 53, 16})
-        ->setAccessibleName(QStringLiteral("Ваш ход"));
-    rowEdit_ = MakeReadOnlyEdit(client, "edtI", {144, 309, 81, 24});
-    rowUpDown_ = MakeUpDown(client, "udI", rowEdit_, {225, 309, 16, 24});
-    NameByLabel(MakeLabel(client, "Label2", QStringLiteral("Строка"), {82, 312, 41, 16}), rowEdit_,
-                rowUpDown_);
-
-    columnEdit_ = MakeReadOnlyEdit(client, "edtJ", {144, 339, 81, 24});
-    columnUpDown_ = MakeUpDown(client, "udJ", columnEdit_, {225, 339, 16, 24});
-    NameByLabel(MakeLabel(client, "Label3", QStringLiteral("Столбец"), {82, 342, 49, 16}),
-                columnEdit_, columnUpDown_);
-
-    valueEdit_ = MakeReadOnlyEdit(client, "edtK", {144, 369, 81, 24});
-    valueUpDown_ = MakeUpDown(client, "udK", valueEdit_, {225, 369, 16, 24});
-    NameByLabel(MakeLabel(client, "Label4", QStringLiteral("Значение"), {82, 372, 56, 16}),
-                valueEdit_, valueUpDown_);
-
-    moveButton_ = MakeBitButton(client, "bbMakeChoice", QStringLiteral("Сделать ход"), OkIcon(),
-                                {256, 310, 145, 81});
+    moveButton_ = qobject_cast<QPushButton*>(control("bbMakeChoice"));
     // Only drawn as the default button: a QMainWindow has no default button of
     // its own, so keyPressEvent presses it on Enter. The button's own Enter
     // handling is taken over by the same rule (see eventFilter).
@@ -165,50 +218,50 @@ void MainWindow::CreateControls() {
     moveButton_->installEventFilter(this);
     connect(moveButton_, &QPushButton::clicked, this, [this] { form_.bbMakeChoiceClick(); });
 
-    // Taking back a move is not offered: the button stays disabled for the whole run.
-    QPushButton* cancelButton = MakeBitButton(client, "bbCancel", QStringLiteral("Отменить ход"),
-                                              AbortIcon(), {407, 310, 145, 81});
-
-    hintButton_ = MakeSpeedButton(client, "sbHelp", QStringLiteral("Подсказка"),
-                                  TwoImageIcon(LightBulbPicture()), {558, 310, 115, 41});
+    hintButton_ = qobject_cast<QToolButton*>(control("sbHelp"));
     connect(hintButton_, &QToolButton::clicked, this, [this] { form_.sbHelpClick(); });
-    autoMoveButton_ = MakeSpeedButton(client, "sbAuto", QStringLiteral("Автоход"),
-                                      TwoImageIcon(ComputerPicture()), {558, 350, 115, 41});
+    autoMoveButton_ = qobject_cast<QToolButton*>(control("sbAuto"));
     connect(autoMoveButton_, &QToolButton::clicked, this, [this] { form_.sbAutoClick(); });
-    // The two take no focus; a key each presses them from the keyboard.
-    GiveButtonKey(*hintButton_, QKeySequence(Qt::Key_F2));
-    GiveButtonKey(*autoMoveButton_, QKeySequence(Qt::Key_F3));
     // The last announcement again, with every cell it named only a few of.
     auto* repeat = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(repeat, &QShortcut::activated, this, [this] { form_.RepeatAnnouncement(); });
     announcer_ = new Announcer(client);
 
     // One stop a value: the edit, whose Up and Down keys step its up-down.
-    QWidget* const tabOrder[] = {grid_,      rowEdit_,    columnEdit_,
-                                 valueEdit_, moveButton_, cancelButton};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    std::vector<std::pair<int, QWidget*>> tabStops;
+    for (std::size_t i = 0; i < layout::ControlCount; ++i) {
+        if (layout::Controls[i].tabStop != 0) {
+            tabStops.emplace_back(layout::Controls[i].tabStop, made[i]);
+        }
+    }
+    std::sort(tabStops.begin(), tabStops.end());
+    for (std::size_t i = 1; i < tabStops.size(); ++i) {
+        setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     }
     grid_->setFocus();
 }
 
 void MainWindow::CreateMenu() {
     QMenuBar* mainMenu = menuBar();
-    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* fileMenu = mainMenu->addMenu(QStringLiteral("&Файл"));
-    fileMenu->setObjectName(QStringLiteral("N1"));
-    fileMenu->addAction(QStringLiteral("&Загрузить из файла..."), this, [this] { form_.N2Click(); })
-        ->setObjectName(QStringLiteral("N2"));
-    fileMenu->addSeparator()->setObjectName(QStringLiteral("N3"));
-    fileMenu->addAction(QStringLiteral("&Выход"), this, [this] { form_.N4Click(); })
-        ->setObjectName(QStringLiteral("N4"));
-    QMenu* helpMenu = mainMenu->addMenu(QStringLiteral("&Помощь"));
-    helpMenu->setObjectName(QStringLiteral("N5"));
-    helpMenu->addAction(QStringLiteral("&Разделители"), this, [this] { form_.N7Click(); })
-        ->setObjectName(QStringLiteral("N7"));
-    helpMenu->addSeparator()->setObjectName(QStringLiteral("N8"));
-    helpMenu->addAction(QStringLiteral("&О программе..."), this, [this] { form_.N6Click(); })
-        ->setObjectName(QStringLiteral("N6"));
+    mainMenu->setObjectName(Text(layout::MenuBarName));
+    QMenu* menu = nullptr;
+    for (const layout::MenuRow& row : layout::Menu) {
+        switch (row.kind) {
+            case layout::MenuKind::Menu:
+                menu = mainMenu->addMenu(Text(row.text));
+                menu->setObjectName(Text(row.name));
+                break;
+            case layout::MenuKind::Item: {
+                const FormHandler handler = MenuHandler(row.name);
+                menu->addAction(Text(row.text), this, [this, handler] { (form_.*handler)(); })
+                    ->setObjectName(Text(row.name));
+                break;
+            }
+            case layout::MenuKind::Separator:
+                menu->addSeparator()->setObjectName(Text(row.name));
+                break;
+        }
+    }
 }
 
 QFileDialog* MainWindow::OpenDialog1(const QString& proposedName) {
@@ -217,16 +270,18 @@ QFileDialog* MainWindow::OpenDialog1(const QString& proposedName) {
     if (openDialog_ != nullptr) {
         return openDialog_;
     }
-    openDialog_ = new QFileDialog(this, QStringLiteral("Открыть файл с матрицей игры"));
-    openDialog_->setObjectName(QStringLiteral("OpenDialog1"));
+    const layout::FileDialog& described = layout::OpenDialog;
+    openDialog_ = new QFileDialog(this, Text(described.title));
+    openDialog_->setObjectName(Text(described.name));
     // Qt's own dialog, since a platform dialog may not honour these settings.
     openDialog_->setOption(QFileDialog::DontUseNativeDialog);
     openDialog_->setOption(QFileDialog::HideNameFilterDetails);
     openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
     // Accepts the name of a file that does not exist; the load reports it.
     openDialog_->setFileMode(QFileDialog::AnyFile);
-    openDialog_->setNameFilter(QStringLiteral("Текстовые (*.txt)"));
-    openDialog_->setDefaultSuffix(QStringLiteral("txt"));
+    openDialog_->setNameFilter(
+        QStringLiteral("%1 (%2)").arg(Text(described.filterName), Text(described.filterPattern)));
+    openDialog_->setDefaultSuffix(Text(described.defaultSuffix));
     openDialog_->setSizeGripEnabled(true);
     // The first proposal in a folder where it exists; from then on the dialog
     // stays where the user last was.
@@ -237,8 +292,8 @@ QFileDialog* MainWindow::OpenDialog1(const QString& proposedName) {
 
 void MainWindow::CreateComponents() {
     separatorTimer_ = new QTimer(this);
-    separatorTimer_->setObjectName(QStringLiteral("Timer1"));
-    separatorTimer_->setInterval(TimerInterval);
+    separatorTimer_->setObjectName(Text(layout::TimerName));
+    separatorTimer_->setInterval(layout::TimerIntervalMs);
     connect(separatorTimer_, &QTimer::timeout, this, [this] { form_.Timer1Timer(); });
     separatorTimer_->start();
 }

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <span>
 
 #include "frm_main.h"
 #include "frm_view.h"
+#include "window_layout.h"
 
 class QCloseEvent;
 class QEventLoop;
@@ -66,6 +68,10 @@ class MainWindow : public QMainWindow, public FrmView {
 
   private:
     void CreateControls();
+    // The control of row, made in the client area; made holds those of the
+    // rows before it.
+    QWidget* MakeControl(QWidget* client, const layout::ControlRow& row,
+                         std::span<QWidget* const> made);
     void CreateMenu();
     void CreateComponents();
 
