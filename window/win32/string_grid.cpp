@@ -15,7 +15,6 @@ namespace digitwin::win32 {
 namespace {
 
 constexpr int TextOffset = 2;
-constexpr int SeparatorWidth = 3;
 constexpr int FirstBoardCell = 1;
 constexpr int LastBoardCell = 9;
 
@@ -33,21 +32,22 @@ const std::wstring& NoText() {
     return empty;
 }
 
-// The four separators as the filled rectangles of 3 px pens centred on
-// x = 260 and 455 (from y = 25 to 250) and on y = 100 and 175 (from x = 65
-// to 650), in drawing order, scaled.
+// The four separators as the filled rectangles of their pens centred on
+// the grid lines, in drawing order (see window_layout.h), scaled.
 std::array<RECT, 4> SeparatorRects(DpiScale scale) {
-    const int top = scale(StringGrid::RowPitch);
-    const int bottom = scale(StringGrid::RowPitch * StringGrid::CellCount);
-    const int left = scale(StringGrid::ColumnPitch);
-    const int right = scale(StringGrid::ColumnPitch * StringGrid::CellCount);
-    const int width = scale.Line(SeparatorWidth);
+    const layout::Separators& lines = layout::BoxSeparators;
+    const int top = scale(StringGrid::RowPitch * lines.from);
+    const int bottom = scale(StringGrid::RowPitch * lines.to);
+    const int left = scale(StringGrid::ColumnPitch * lines.from);
+    const int right = scale(StringGrid::ColumnPitch * lines.to);
+    const int width = scale.Line(lines.penWidth);
     const int before = width / 2;
     auto vertical = [&](int x) { return RECT{x - before, top, x - before + width, bottom + 1}; };
     auto horizontal = [&](int y) { return RECT{left, y - before, right + 1, y - before + width}; };
-    return {
-        vertical(scale(StringGrid::ColumnPitch * 4)), vertical(scale(StringGrid::ColumnPitch * 7)),
-        horizontal(scale(StringGrid::RowPitch * 4)), horizontal(scale(StringGrid::RowPitch * 7))};
+    return {vertical(scale(StringGrid::ColumnPitch * lines.boxLines[0])),
+            vertical(scale(StringGrid::ColumnPitch * lines.boxLines[1])),
+            horizontal(scale(StringGrid::RowPitch * lines.boxLines[0])),
+            horizontal(scale(StringGrid::RowPitch * lines.boxLines[1]))};
 }
 
 }  // namespace

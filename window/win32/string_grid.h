@@ -23,6 +23,7 @@
 #include <string>
 
 #include "dpi_scale.h"
+#include "window_layout.h"
 
 namespace digitwin::win32 {
 
@@ -30,9 +31,9 @@ class GridAccessible;
 
 class StringGrid {
   public:
-    static constexpr int CellCount = 10;
-    static constexpr int ColumnPitch = 65;  // 64 px cell + 1 px line
-    static constexpr int RowPitch = 25;     // 24 px cell + 1 px line
+    static constexpr int CellCount = layout::Grid.cellCount;
+    static constexpr int ColumnPitch = layout::Grid.columnPitch;  // 64 px cell + 1 px line
+    static constexpr int RowPitch = layout::Grid.rowPitch;        // 24 px cell + 1 px line
 
     // Registers the window class once per process.
     static void Register(HINSTANCE instance);

@@ -18,7 +18,6 @@ namespace digitwin::win32 {
 
 namespace {
 
-constexpr wchar_t MessageTitle[] = L"Судоку";
 constexpr UINT WakeMessage = WM_APP + 10;
 // Room for any path the dialog can give, long paths included.
 constexpr DWORD PathRoom = 32768;
@@ -108,7 +107,7 @@ void Win32View::SetPlayButtonEnabled(PlayButton which, bool enabled) {
 }
 
 void Win32View::ShowMessage(std::string_view text) {
-    MessageBoxW(window_, Widen(text).c_str(), MessageTitle, MB_OK);
+    MessageBoxW(window_, Widen(text).c_str(), Widen(layout::Caption).c_str(), MB_OK);
 }
 
 std::optional<std::string> Win32View::RunOpenDialog(std::string_view proposedName) {
@@ -122,20 +121,28 @@ std::optional<std::string> Win32View::RunOpenDialog(std::string_view proposedNam
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = window_;
-    dialog.lpstrFilter = L"Текстовые\0*.txt\0";
+    // The filter's name and pattern, each ended by a zero, and a zero after.
+    const layout::FileDialog& described = layout::OpenDialog;
+    std::wstring filter = Widen(described.filterName);
+    filter += L'\0';
+    filter += Widen(described.filterPattern);
+    filter += L'\0';
+    const std::wstring title = Widen(described.title);
+    const std::wstring defaultSuffix = Widen(described.defaultSuffix);
+    dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = PathRoom;
     dialog.lpstrInitialDir = bare && !firstFolder.empty() ? firstFolder.c_str() : nullptr;
-    dialog.lpstrTitle = L"Открыть файл с матрицей игры";
-    dialog.lpstrDefExt = L"txt";
+    dialog.lpstrTitle = title.c_str();
+    dialog.lpstrDefExt = defaultSuffix.c_str();
     // A name that does not exist is accepted: the load reports it. The
     // current folder stays where the program was started.
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
     const FileDialogFunctions* const late = FileDialogLibrary();
     if (late == nullptr) {
-        MessageBoxW(window_, L"Не удалось открыть окно выбора файла.", MessageTitle,
-                    MB_OK | MB_ICONERROR);
+        MessageBoxW(window_, L"Не удалось открыть окно выбора файла.",
+                    Widen(layout::Caption).c_str(), MB_OK | MB_ICONERROR);
         return std::nullopt;
     }
     if (late->getOpenFileName(&dialog) == FALSE) {

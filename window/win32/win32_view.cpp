@@ -13,91 +13,83 @@
 #include "fonts.h"
 #include "pictures.h"
 #include "string_grid.h"
+#include "wide_text.h"
+#include "window_layout.h"
 
 namespace digitwin::win32 {
 
 namespace {
 
-constexpr SIZE ClientSize{687, 399};
+constexpr SIZE ClientSize{layout::ClientSize.width, layout::ClientSize.height};
 constexpr DWORD WindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD WindowExStyle = WS_EX_APPWINDOW;
 constexpr UINT_PTR SeparatorTimer = 1;
-constexpr UINT SeparatorInterval = 800;
-constexpr int UpDownMinimum = 1;
-constexpr int UpDownMaximum = 9;
-constexpr int UpDownStart = 5;
+constexpr UINT SeparatorInterval = layout::TimerIntervalMs;
 constexpr int ButtonPictureMargin = 4;
 // The icon in every program's resources (cmake/program_resources.rc.in).
 constexpr WORD ProgramIconId = 1;
 
-// Every control's place at 96 dpi, relative to the client area.
-struct Place {
-    int id;
-    int left, top, width, height;
-};
-constexpr Place Layout[] = {
-    {IdLabel5, 8, 8, 88, 16},
-    {IdStGr1, 8, 30, 665, 265},
-    {IdLabel1, 8, 312, 53, 16},
-    {IdLabel2, 82, 312, 41, 16},
-    {IdEdtI, 144, 309, 81, 24},
-    {IdUdI, 225, 309, 16, 24},
-    {IdLabel3, 82, 342, 49, 16},
-    {IdEdtJ, 144, 339, 81, 24},
-    {IdUdJ, 225, 339, 16, 24},
-    {IdLabel4, 82, 372, 56, 16},
-    {IdEdtK, 144, 369, 81, 24},
-    {IdUdK, 225, 369, 16, 24},
-    {IdBbMakeChoice, 256, 310, 145, 81},
-    {IdBbCancel, 407, 310, 145, 81},
-    {IdSbHelp, 558, 310, 115, 41},
-    {IdSbAuto, 558, 350, 115, 41},
-};
+// Each control's ID: the first control's, then one more a row, in the
+// order of the form's rows.
+constexpr int IdOfRow(std::size_t row) {
+    return IdLabel5 + static_cast<int>(row);
+}
+constexpr int IdOf(std::string_view name) {
+    return IdOfRow(layout::IndexOf(name));
+}
+static_assert(IdOf("Label5") == IdLabel5 && IdOf("StGr1") == IdStGr1 &&
+              IdOf("Label1") == IdLabel1 && IdOf("Label2") == IdLabel2 && IdOf("edtI") == IdEdtI &&
+              IdOf("udI") == IdUdI && IdOf("Label3") == IdLabel3 && IdOf("edtJ") == IdEdtJ &&
+              IdOf("udJ") == IdUdJ && IdOf("Label4") == IdLabel4 && IdOf("edtK") == IdEdtK &&
+              IdOf("udK") == IdUdK && IdOf("bbMakeChoice") == IdBbMakeChoice &&
+              IdOf("bbCancel") == IdBbCancel && IdOf("sbHelp") == IdSbHelp &&
+              IdOf("sbAuto") == IdSbAuto && IdOfRow(layout::ControlCount) == IdAnnouncement);
 
-// The flat buttons' captions and keys, which their tooltips and their
-// accessible texts both tell.
-struct FlatButtonTexts {
-    const wchar_t* caption;
-    const wchar_t* key;
-};
-constexpr FlatButtonTexts HelpButton{L"Подсказка", L"F2"};
-constexpr FlatButtonTexts AutoButton{L"Автоход", L"F3"};
-
-const Place& PlaceOf(int id) {
-    for (const Place& place : Layout) {
-        if (place.id == id) {
-            return place;
+// The command of each menu item.
+constexpr std::pair<std::string_view, int> MenuCommands[] = {
+    {"N2", IdN2}, {"N4", IdN4}, {"N6", IdN6}, {"N7", IdN7}};
+constexpr int MenuCommandOf(std::string_view name) {
+    for (const auto& [item, id] : MenuCommands) {
+        if (item == name) {
+            return id;
         }
     }
-    return Layout[0];  // every control has its place
+    return 0;
 }
 
 // The labels' texts, which must fit their boxes at every density.
-struct Label {
-    int id;
-    const wchar_t* text;
-};
-constexpr Label Labels[] = {
-    {IdLabel5, L"Матрица игры:"}, {IdLabel1, L"Ваш ход:"}, {IdLabel2, L"Строка"},
-    {IdLabel3, L"Столбец"},       {IdLabel4, L"Значение"},
-};
-
-const wchar_t* LabelText(int id) {
-    for (const Label& label : Labels) {
-        if (label.id == id) {
-            return label.text;
-        }
-    }
-    return L"";
-}
-
 std::vector<BoxedText> LabelBoxes() {
     std::vector<BoxedText> boxes;
-    for (const Label& label : Labels) {
-        boxes.push_back(BoxedText{label.text, PlaceOf(label.id).width});
+    for (const layout::ControlRow& row : layout::Controls) {
+        if (row.kind == layout::ControlKind::Label) {
+            boxes.push_back(BoxedText{Widen(row.text), row.place.width});
+        }
     }
     return boxes;
+}
+
+Picture PictureOf(layout::ButtonPicture picture) {
+    switch (picture) {
+        case layout::ButtonPicture::Cross:
+            return Picture::Cross;
+        case layout::ButtonPicture::LightBulb:
+            return Picture::LightBulb;
+        case layout::ButtonPicture::Computer:
+            return Picture::Computer;
+        case layout::ButtonPicture::CheckMark:
+        case layout::ButtonPicture::None:
+            break;
+    }
+    return Picture::CheckMark;
+}
+
+// The flat button's tooltip and the description a screen reader gives.
+std::wstring TipOf(const layout::ControlRow& row) {
+    return Widen(row.text) + L" (" + Widen(row.key) + L")";
+}
+std::wstring KeyDescriptionOf(const layout::ControlRow& row) {
+    return L"клавиша " + Widen(row.key);
 }
 
 RECT WorkArea(HMONITOR monitor) {
@@ -112,19 +104,35 @@ POINT CentredIn(const RECT& area, SIZE size) {
                  area.top + (area.bottom - area.top - size.cy) / 2};
 }
 
-// The menu bar with its two menus.
+// The menu bar with its menus.
 HMENU CreateMenuBar() {
-    const HMENU file = CreatePopupMenu();
-    AppendMenuW(file, MF_STRING, IdN2, L"&Загрузить из файла...");
-    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(file, MF_STRING, IdN4, L"&Выход");
-    const HMENU help = CreatePopupMenu();
-    AppendMenuW(help, MF_STRING, IdN7, L"&Разделители");
-    AppendMenuW(help, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(help, MF_STRING, IdN6, L"&О программе...");
     const HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&Файл");
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Помощь");
+    HMENU menu = nullptr;
+    const auto attach = [&](const layout::MenuRow& row) {
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), Widen(row.text).c_str());
+    };
+    const layout::MenuRow* menuRow = nullptr;
+    for (const layout::MenuRow& row : layout::Menu) {
+        switch (row.kind) {
+            case layout::MenuKind::Menu:
+                if (menuRow != nullptr) {
+                    attach(*menuRow);
+                }
+                menu = CreatePopupMenu();
+                menuRow = &row;
+                break;
+            case layout::MenuKind::Item:
+                AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(MenuCommandOf(row.name)),
+                            Widen(row.text).c_str());
+                break;
+            case layout::MenuKind::Separator:
+                AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+                break;
+        }
+    }
+    if (menuRow != nullptr) {
+        attach(*menuRow);
+    }
     return bar;
 }
 
@@ -216,8 +224,9 @@ bool Win32View::Create(ViewEvents& events) {
     const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
     const POINT at =
         CentredIn(WorkArea(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY)), size);
-    const HWND made = CreateWindowExW(WindowExStyle, MainWindowClass, L"Судоку", WindowStyle, at.x,
-                                      at.y, size.cx, size.cy, nullptr, menu, instance_, this);
+    const HWND made =
+        CreateWindowExW(WindowExStyle, MainWindowClass, Widen(layout::Caption).c_str(), WindowStyle,
+                        at.x, at.y, size.cx, size.cy, nullptr, menu, instance_, this);
     if (made == nullptr) {
         DestroyMenu(menu);
         return false;
@@ -282,71 +291,81 @@ void Win32View::CreateFonts() {
 }
 
 void Win32View::CreateControls() {
-    // In the order of the IDs, which is the tab order and puts each label
-    // just before the control it names, as screen readers look for it. Each
-    // is made in its place at the window's DPI, with its font, while the
-    // window is hidden: nothing is laid out or drawn twice.
-    const auto make = [&](DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style,
-                          int id) {
-        const Place& place = PlaceOf(id);
+    // In the order of the form's rows, which is the order of the IDs and the
+    // tab order, and puts each label just before the control it names, as
+    // screen readers look for it. Each is made in its place at the window's
+    // DPI, with its font, while the window is hidden: nothing is laid out or
+    // drawn twice.
+    for (std::size_t i = 0; i < layout::ControlCount; ++i) {
+        CreateControl(layout::Controls[i], IdOfRow(i));
+    }
+}
+
+HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
+    const layout::Place& place = row.place;
+    const DWORD tabStop = row.tabStop != 0 ? WS_TABSTOP : 0;
+    const std::wstring text = Widen(row.text);
+    const auto make = [&](DWORD exStyle, const wchar_t* className, DWORD style) {
         const HWND control =
-            CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style,
+            CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style,
                             scale_(place.left), scale_(place.top), scale_(place.width),
                             scale_(place.height), window_, MenuId(id), instance_, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
         return control;
     };
-    const auto label = [&](int id) {
-        make(0, L"STATIC", LabelText(id), SS_LEFTNOWORDWRAP | SS_NOPREFIX, id);
-    };
-    const auto upDownPair = [&](int editId, int upDownId) {
-        const int labelId = editId - 1;
-        label(labelId);
-        const HWND edit = make(WS_EX_CLIENTEDGE, WC_EDITW, L"5",
-                               WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, editId);
-        // Not aligned to the edit, which would shrink it: placed beside it.
-        const HWND upDown = make(0, UPDOWN_CLASSW, L"",
-                                 UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, upDownId);
-        // Wine's keeps its default width whatever it is made with.
-        const Place& place = PlaceOf(upDownId);
-        RECT made{};
-        GetWindowRect(upDown, &made);
-        if (made.right - made.left != scale_(place.width) ||
-            made.bottom - made.top != scale_(place.height)) {
-            SetWindowPos(upDown, nullptr, 0, 0, scale_(place.width), scale_(place.height),
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    switch (row.kind) {
+        case layout::ControlKind::Label:
+            return make(0, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX);
+        case layout::ControlKind::Grid: {
+            const HWND grid = make(0, StringGridClass, tabStop | WS_BORDER);
+            grid_ = StringGrid::Of(grid);
+            return grid;
         }
-        SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
-        SendMessageW(upDown, UDM_SETRANGE32, UpDownMinimum, UpDownMaximum);
-        SendMessageW(upDown, UDM_SETPOS32, 0, UpDownStart);
-        // Both are named by their label, the up-down too, which the label
-        // is not just before.
-        SetAccessibleTexts(edit, {LabelText(labelId), {}, {}});
-        SetAccessibleTexts(upDown, {LabelText(labelId), {}, {}});
-    };
-
-    label(IdLabel5);
-    grid_ = StringGrid::Of(make(0, StringGridClass, L"", WS_TABSTOP | WS_BORDER, IdStGr1));
-    label(IdLabel1);
-    upDownPair(IdEdtI, IdUdI);
-    upDownPair(IdEdtJ, IdUdJ);
-    upDownPair(IdEdtK, IdUdK);
-    make(0, WC_BUTTONW, L"Сделать ход", WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON,
-         IdBbMakeChoice);
-    make(0, WC_BUTTONW, L"Отменить ход", WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, IdBbCancel);
-    const auto speedButton = [&](SpeedButton& button, int id, const FlatButtonTexts& texts,
-                                 Picture picture) {
-        const Place& place = PlaceOf(id);
-        button.Create(window_, id, texts.caption, picture,
-                      RECT{scale_(place.left), scale_(place.top), scale_(place.left + place.width),
-                           scale_(place.top + place.height)},
-                      scale_);
-        SendMessageW(button.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
-        // Its key, for a screen reader (and in its tooltip, see CreateTips).
-        SetAccessibleTexts(button.Handle(), {{}, texts.key, std::wstring(L"клавиша ") + texts.key});
-    };
-    speedButton(sbHelp_, IdSbHelp, HelpButton, Picture::LightBulb);
-    speedButton(sbAuto_, IdSbAuto, AutoButton, Picture::Computer);
+        case layout::ControlKind::ValueEdit: {
+            const HWND edit =
+                make(WS_EX_CLIENTEDGE, WC_EDITW, tabStop | ES_READONLY | ES_AUTOHSCROLL);
+            // Named by its label.
+            SetAccessibleTexts(edit, {Widen(layout::SpokenNameOf(row)), {}, {}});
+            return edit;
+        }
+        case layout::ControlKind::UpDown: {
+            // Not aligned to the edit, which would shrink it: placed beside it.
+            const HWND upDown =
+                make(0, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS);
+            // Wine's keeps its default width whatever it is made with.
+            RECT made{};
+            GetWindowRect(upDown, &made);
+            if (made.right - made.left != scale_(place.width) ||
+                made.bottom - made.top != scale_(place.height)) {
+                SetWindowPos(upDown, nullptr, 0, 0, scale_(place.width), scale_(place.height),
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(IdOf(row.partner))),
+                         0);
+            const layout::UpDownRange& range = layout::UpDownValues;
+            SendMessageW(upDown, UDM_SETRANGE32, range.minimum, range.maximum);
+            SendMessageW(upDown, UDM_SETPOS32, 0, range.start);
+            // Named by its edit's label too, which it is not just after.
+            SetAccessibleTexts(upDown, {Widen(layout::SpokenNameOf(row)), {}, {}});
+            return upDown;
+        }
+        case layout::ControlKind::Button:
+            return make(
+                0, WC_BUTTONW,
+                tabStop | WS_DISABLED | (row.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
+        case layout::ControlKind::SpeedButton: {
+            SpeedButton& button = id == IdSbHelp ? sbHelp_ : sbAuto_;
+            button.Create(window_, id, text.c_str(), PictureOf(row.picture),
+                          RECT{scale_(place.left), scale_(place.top),
+                               scale_(place.left + place.width), scale_(place.top + place.height)},
+                          scale_);
+            SendMessageW(button.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
+            // Its key, for a screen reader (and in its tooltip, see CreateTips).
+            SetAccessibleTexts(button.Handle(), {{}, Widen(row.key), KeyDescriptionOf(row)});
+            return button.Handle();
+        }
+    }
+    return nullptr;
 }
 
 void Win32View::CreateTips() {
@@ -354,8 +373,8 @@ void Win32View::CreateTips() {
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, window_, nullptr,
                             instance_, nullptr);
-    const auto keyOf = [&](const SpeedButton& button, const FlatButtonTexts& texts) {
-        std::wstring tip = std::wstring(texts.caption) + L" (" + texts.key + L")";
+    const auto keyOf = [&](const SpeedButton& button, const layout::ControlRow& row) {
+        std::wstring tip = TipOf(row);
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -365,8 +384,8 @@ void Win32View::CreateTips() {
         tool.lpszText = tip.data();
         SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     };
-    keyOf(sbHelp_, HelpButton);
-    keyOf(sbAuto_, AutoButton);
+    keyOf(sbHelp_, layout::RowOf("sbHelp"));
+    keyOf(sbAuto_, layout::RowOf("sbAuto"));
 }
 
 void Win32View::SetButtonPictures() {
@@ -411,9 +430,11 @@ void Win32View::ApplyScale(DpiScale scale) {
     scale_ = scale;
     const HFONT oldFonts[] = {controlFont_, gridFont_};
     CreateFonts();
-    for (const Place& place : Layout) {
-        const HWND control = Control(place.id);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(place.id)), TRUE);
+    for (std::size_t i = 0; i < layout::ControlCount; ++i) {
+        const int id = IdOfRow(i);
+        const layout::Place& place = layout::Controls[i].place;
+        const HWND control = Control(id);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), TRUE);
         MoveWindow(control, scale(place.left), scale(place.top), scale(place.width),
                    scale(place.height), TRUE);
     }

@@ -29,6 +29,7 @@
 #include "frm_view.h"
 #include "speed_button.h"
 #include "view_events.h"
+#include "window_layout.h"
 
 namespace digitwin::win32 {
 
@@ -80,6 +81,8 @@ class Win32View final : public FrmView {
     void CreateFonts();
     // The controls in their places at scale_, with their fonts.
     void CreateControls();
+    // The control of row with its ID, in its place at scale_.
+    HWND CreateControl(const layout::ControlRow& row, int id);
     // The flat buttons' tooltips, made when the mouse first comes.
     void CreateTips();
     void SetButtonPictures();
