@@ -27,6 +27,7 @@
 
 #include "expected_board.h"
 #include "remote_window.h"
+#include "window_layout.h"
 
 namespace digitwin_driver {
 namespace {
@@ -36,20 +37,30 @@ constexpr DWORD ChangeLimitMs = 10000;
 // How long nothing may appear after a command that shows no box.
 constexpr DWORD QuietMs = 500;
 
-constexpr std::wstring_view Caption = L"Судоку";
-constexpr std::wstring_view DialogTitle = L"Открыть файл с матрицей игры";
+namespace layout = digitwin::layout;
 
+// A UTF-8 text of the window's description as the Win32 API has it.
+std::wstring Wide(std::string_view text) {
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
+        L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+const std::wstring Caption = Wide(layout::Caption);
+const std::wstring DialogTitle = Wide(layout::OpenDialog.title);
+
+// The controls' IDs run from Label5's in the order of the description's
+// rows (see window/win32/control_ids.h); the menu's commands are their own.
 enum Id : int {
     Label5 = 1001,
     StGr1 = 1002,
-    Label1 = 1003,
-    Label2 = 1004,
     EdtI = 1005,
     UdI = 1006,
-    Label3 = 1007,
     EdtJ = 1008,
     UdJ = 1009,
-    Label4 = 1010,
     EdtK = 1011,
     UdK = 1012,
     BbMakeChoice = 1013,
@@ -60,33 +71,36 @@ enum Id : int {
     N4 = 2004,
     N6 = 2006,
 };
+constexpr int IdOfRow(std::size_t row) {
+    return Label5 + static_cast<int>(row);
+}
+static_assert(IdOfRow(layout::IndexOf("StGr1")) == StGr1 &&
+              IdOfRow(layout::IndexOf("edtI")) == EdtI &&
+              IdOfRow(layout::IndexOf("edtJ")) == EdtJ &&
+              IdOfRow(layout::IndexOf("edtK")) == EdtK && IdOfRow(layout::IndexOf("udI")) == UdI &&
+              IdOfRow(layout::IndexOf("udJ")) == UdJ && IdOfRow(layout::IndexOf("udK")) == UdK &&
+              IdOfRow(layout::IndexOf("bbMakeChoice")) == BbMakeChoice &&
+              IdOfRow(layout::IndexOf("bbCancel")) == BbCancel &&
+              IdOfRow(layout::IndexOf("sbHelp")) == SbHelp &&
+              IdOfRow(layout::IndexOf("sbAuto")) == SbAuto);
 
-// The controls at 96 dpi, in the main window's client coordinates.
-struct Placed {
-    Id id;
-    const char* name;
-    const wchar_t* windowClass;
-    int left, top, width, height;
-    const wchar_t* text;  // nullptr: not checked
-};
-constexpr Placed Layout[] = {
-    {Label5, "Label5", L"Static", 8, 8, 88, 16, L"Матрица игры:"},
-    {StGr1, "StGr1", L"TStringGrid", 8, 30, 665, 265, nullptr},
-    {Label1, "Label1", L"Static", 8, 312, 53, 16, L"Ваш ход:"},
-    {Label2, "Label2", L"Static", 82, 312, 41, 16, L"Строка"},
-    {EdtI, "edtI", L"Edit", 144, 309, 81, 24, L"5"},
-    {UdI, "udI", UPDOWN_CLASSW, 225, 309, 16, 24, nullptr},
-    {Label3, "Label3", L"Static", 82, 342, 49, 16, L"Столбец"},
-    {EdtJ, "edtJ", L"Edit", 144, 339, 81, 24, L"5"},
-    {UdJ, "udJ", UPDOWN_CLASSW, 225, 339, 16, 24, nullptr},
-    {Label4, "Label4", L"Static", 82, 372, 56, 16, L"Значение"},
-    {EdtK, "edtK", L"Edit", 144, 369, 81, 24, L"5"},
-    {UdK, "udK", UPDOWN_CLASSW, 225, 369, 16, 24, nullptr},
-    {BbMakeChoice, "bbMakeChoice", L"Button", 256, 310, 145, 81, L"Сделать ход"},
-    {BbCancel, "bbCancel", L"Button", 407, 310, 145, 81, L"Отменить ход"},
-    {SbHelp, "sbHelp", L"Button", 558, 310, 115, 41, L"Подсказка"},
-    {SbAuto, "sbAuto", L"Button", 558, 350, 115, 41, L"Автоход"},
-};
+// The window class of a control of kind.
+const wchar_t* ClassOfKind(layout::ControlKind kind) {
+    switch (kind) {
+        case layout::ControlKind::Label:
+            return L"Static";
+        case layout::ControlKind::Grid:
+            return L"TStringGrid";
+        case layout::ControlKind::ValueEdit:
+            return L"Edit";
+        case layout::ControlKind::UpDown:
+            return UPDOWN_CLASSW;
+        case layout::ControlKind::Button:
+        case layout::ControlKind::SpeedButton:
+            break;
+    }
+    return L"Button";
+}
 
 constexpr std::wstring_view Refused = L"It's impossible! Try again...";
 constexpr std::wstring_view Won = L"Вы выиграли!";
@@ -134,9 +148,11 @@ class Driver {
         CheckText(TextOf(main_), Caption, "the caption");
         RECT client{};
         GetClientRect(main_, &client);
-        Check(client.right == Scaled(687) && client.bottom == Scaled(399),
+        const layout::Size size = layout::ClientSize;
+        Check(client.right == Scaled(size.width) && client.bottom == Scaled(size.height),
               "client area " + std::to_string(client.right) + " x " +
-                  std::to_string(client.bottom) + " (687 x 399 at 96 dpi)");
+                  std::to_string(client.bottom) + " (" + std::to_string(size.width) + " x " +
+                  std::to_string(size.height) + " at 96 dpi)");
         const LONG_PTR style = GetWindowLongPtrW(main_, GWL_STYLE);
         Check((style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU) &&
                   (style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
@@ -145,11 +161,14 @@ class Driver {
     }
 
     void CheckLayout() {
-        for (const Placed& placed : Layout) {
-            const std::string name = placed.name;
-            HWND control = Control(placed.id);
+        for (std::size_t i = 0; i < layout::ControlCount; ++i) {
+            const layout::ControlRow& row = layout::Controls[i];
+            const layout::Place& placed = row.place;
+            const std::string name(row.name);
+            const int id = IdOfRow(i);
+            HWND control = GetDlgItem(main_, id);
             if (control == nullptr) {
-                Check(false, name + ": no child with ID " + std::to_string(placed.id));
+                Check(false, name + ": no child with ID " + std::to_string(id));
                 continue;
             }
             const RECT rect = RectInClient(main_, control);
@@ -162,11 +181,12 @@ class Driver {
                       std::to_string(rect.bottom - rect.top) + " (" + std::to_string(placed.left) +
                       ", " + std::to_string(placed.top) + ", " + std::to_string(placed.width) +
                       " x " + std::to_string(placed.height) + " at 96 dpi)");
-            Check(CompareStringOrdinal(ClassOf(control).c_str(), -1, placed.windowClass, -1,
+            Check(CompareStringOrdinal(ClassOf(control).c_str(), -1, ClassOfKind(row.kind), -1,
                                        TRUE) == CSTR_EQUAL,
                   name + " of class " + Printable(ClassOf(control)));
-            if (placed.text != nullptr) {
-                CheckText(TextOf(control), placed.text, name + " text");
+            // The grid's and the up-downs' window texts are no texts shown.
+            if (row.kind != layout::ControlKind::Grid && row.kind != layout::ControlKind::UpDown) {
+                CheckText(TextOf(control), Wide(row.text), name + " text");
             }
         }
         for (Id edit : {EdtI, EdtJ, EdtK}) {

@@ -24,9 +24,19 @@
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 #include "up_down.h"
+#include "window_layout.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
+namespace layout = digitwin::layout;
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
 
 class WindowStartTest : public QObject {
     Q_OBJECT
@@ -54,30 +64,19 @@ class WindowStartTest : public QObject {
         }
         QCOMPARE(form.windowTitle(), QStringLiteral("Судоку"));
         QVERIFY(Controls(form).Timer1->isActive());
-        QCOMPARE(Controls(form).Timer1->interval(), 800);
+        QCOMPARE(Controls(form).Timer1->interval(), layout::TimerIntervalMs);
     }
 
     void layout_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label5") << "Label5" << QRect(8, 8, 88, 16) << "Матрица игры:";
-        QTest::newRow("StGr1") << "StGr1" << QRect(8, 30, 665, 265) << "";
-        QTest::newRow("Label1") << "Label1" << QRect(8, 312, 53, 16) << "Ваш ход:";
-        QTest::newRow("Label2") << "Label2" << QRect(82, 312, 41, 16) << "Строка";
-        QTest::newRow("edtI") << "edtI" << QRect(144, 309, 81, 24) << "5";
-        QTest::newRow("udI") << "udI" << QRect(225, 309, 16, 24) << "";
-        QTest::newRow("Label3") << "Label3" << QRect(82, 342, 49, 16) << "Столбец";
-        QTest::newRow("edtJ") << "edtJ" << QRect(144, 339, 81, 24) << "5";
-        QTest::newRow("udJ") << "udJ" << QRect(225, 339, 16, 24) << "";
-        QTest::newRow("Label4") << "Label4" << QRect(82, 372, 56, 16) << "Значение";
-        QTest::newRow("edtK") << "edtK" << QRect(144, 369, 81, 24) << "5";
-        QTest::newRow("udK") << "udK" << QRect(225, 369, 16, 24) << "";
-        QTest::newRow("bbMakeChoice")
-            << "bbMakeChoice" << QRect(256, 310, 145, 81) << "Сделать ход";
-        QTest::newRow("bbCancel") << "bbCancel" << QRect(407, 310, 145, 81) << "Отменить ход";
-        QTest::newRow("sbHelp") << "sbHelp" << QRect(558, 310, 115, 41) << "Подсказка";
-        QTest::newRow("sbAuto") << "sbAuto" << QRect(558, 350, 115, 41) << "Автоход";
+        for (const layout::ControlRow& row : layout::Controls) {
+            const layout::Place& place = row.place;
+            QTest::newRow(std::string(row.name).c_str())
+                << Text(row.name) << QRect(place.left, place.top, place.width, place.height)
+                << Text(row.text);
+        }
     }
 
     void layout() {
@@ -85,23 +84,8 @@ class WindowStartTest : public QObject {
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         MainWindow form;
-        const std::map<QString, QWidget*> controls = {{"Label5", Controls(form).Label5},
-                                                      {"StGr1", Controls(form).StGr1},
-                                                      {"Label1", Controls(form).Label1},
-                                                      {"Label2", Controls(form).Label2},
-                                                      {"edtI", Controls(form).edtI},
-                                                      {"udI", Controls(form).udI},
-                                                      {"Label3", Controls(form).Label3},
-                                                      {"edtJ", Controls(form).edtJ},
-                                                      {"udJ", Controls(form).udJ},
-                                                      {"Label4", Controls(form).Label4},
-                                                      {"edtK", Controls(form).edtK},
-                                                      {"udK", Controls(form).udK},
-                                                      {"bbMakeChoice", Controls(form).bbMakeChoice},
-                                                      {"bbCancel", Controls(form).bbCancel},
-                                                      {"sbHelp", Controls(form).sbHelp},
-                                                      {"sbAuto", Controls(form).sbAuto}};
-        QWidget* widget = controls.at(control);
+        auto* widget = form.findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
         QCOMPARE(widget->parentWidget(), form.centralWidget());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             // A label keeps its place and grows to its text, never cutting it.
@@ -126,7 +110,8 @@ class WindowStartTest : public QObject {
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.centralWidget()->size(), QSize(687, 399));
+        QCOMPARE(form.centralWidget()->size(),
+                 QSize(layout::ClientSize.width, layout::ClientSize.height));
         QCOMPARE(form.centralWidget()->y(), form.menuBar()->height());
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -299,26 +284,34 @@ class WindowStartTest : public QObject {
 
     void menu() {
         MainWindow form;
-        QCOMPARE(
-            Controls(form).MainMenu1->actions(),
-            QList<QAction*>({Controls(form).N1->menuAction(), Controls(form).N5->menuAction()}));
-        QCOMPARE(Controls(form).N1->title(), QStringLiteral("&Файл"));
-        QCOMPARE(Controls(form).N5->title(), QStringLiteral("&Помощь"));
-        QCOMPARE(Controls(form).N1->actions(),
-                 QList<QAction*>({Controls(form).N2, Controls(form).N3, Controls(form).N4}));
-        QCOMPARE(Controls(form).N5->actions(),
-                 QList<QAction*>({Controls(form).N7, Controls(form).N8, Controls(form).N6}));
-        QCOMPARE(Controls(form).N2->text(), QStringLiteral("&Загрузить из файла..."));
-        QCOMPARE(Controls(form).N4->text(), QStringLiteral("&Выход"));
-        QCOMPARE(Controls(form).N7->text(), QStringLiteral("&Разделители"));
-        QCOMPARE(Controls(form).N6->text(), QStringLiteral("&О программе..."));
-        QVERIFY(Controls(form).N3->isSeparator());
-        QVERIFY(Controls(form).N8->isSeparator());
-        for (const QAction* action :
-             {Controls(form).N2, Controls(form).N4, Controls(form).N7, Controls(form).N6}) {
-            QVERIFY(action->isEnabled());
-            QVERIFY(action->shortcut().isEmpty());
+        // The menu bar's menus and each menu's items, in the rows' order.
+        QList<QAction*> menus;
+        QList<QAction*> items;
+        QMenu* menu = nullptr;
+        for (const layout::MenuRow& row : layout::Menu) {
+            if (row.kind == layout::MenuKind::Menu) {
+                if (menu != nullptr) {
+                    QCOMPARE(menu->actions(), items);
+                }
+                menu = form.findChild<QMenu*>(Text(row.name));
+                QVERIFY(menu != nullptr);
+                QCOMPARE(menu->title(), Text(row.text));
+                menus.append(menu->menuAction());
+                items.clear();
+                continue;
+            }
+            auto* action = form.findChild<QAction*>(Text(row.name));
+            QVERIFY(action != nullptr);
+            items.append(action);
+            QCOMPARE(action->isSeparator(), row.kind == layout::MenuKind::Separator);
+            if (!action->isSeparator()) {
+                QCOMPARE(action->text(), Text(row.text));
+                QVERIFY(action->isEnabled());
+                QVERIFY(action->shortcut().isEmpty());
+            }
         }
+        QCOMPARE(menu->actions(), items);
+        QCOMPARE(Controls(form).MainMenu1->actions(), menus);
     }
 
     void dialogSettings() {
@@ -329,11 +322,14 @@ class WindowStartTest : public QObject {
             const auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(open != nullptr);
             const QFileDialog& dialog = *open;
-            QCOMPARE(dialog.objectName(), QStringLiteral("OpenDialog1"));
-            QCOMPARE(dialog.windowTitle(), QStringLiteral("Открыть файл с матрицей игры"));
-            QCOMPARE(dialog.nameFilters(), QStringList({QStringLiteral("Текстовые (*.txt)")}));
+            const layout::FileDialog& described = layout::OpenDialog;
+            QCOMPARE(dialog.objectName(), Text(described.name));
+            QCOMPARE(dialog.windowTitle(), Text(described.title));
+            QCOMPARE(dialog.nameFilters(),
+                     QStringList({Text(described.filterName) + QStringLiteral(" (") +
+                                  Text(described.filterPattern) + QStringLiteral(")")}));
             QVERIFY(dialog.testOption(QFileDialog::HideNameFilterDetails));
-            QCOMPARE(dialog.defaultSuffix(), QStringLiteral("txt"));
+            QCOMPARE(dialog.defaultSuffix(), Text(described.defaultSuffix));
             QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
             QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
             QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));

@@ -19,7 +19,9 @@
 #include "control_ids.h"
 #include "dpi_scale.h"
 #include "spoken.h"
+#include "wide_text.h"
 #include "win32_view.h"
+#include "window_layout.h"
 
 namespace digitwin::win32 {
 namespace {
@@ -100,57 +102,52 @@ class Win32ViewTest : public testing::Test {
     Win32View view_{GetModuleHandleW(nullptr)};
 };
 
-struct Expected {
-    int id;
-    const wchar_t* className;
-    const wchar_t* text;
-    int left, top, width, height;  // in the client area at 96 dpi
-};
+// The window class of a control of kind.
+const wchar_t* ClassOf(layout::ControlKind kind) {
+    switch (kind) {
+        case layout::ControlKind::Label:
+            return L"Static";
+        case layout::ControlKind::Grid:
+            return StringGridClass;
+        case layout::ControlKind::ValueEdit:
+            return L"Edit";
+        case layout::ControlKind::UpDown:
+            return UPDOWN_CLASSW;
+        case layout::ControlKind::Button:
+        case layout::ControlKind::SpeedButton:
+            break;
+    }
+    return L"Button";
+}
 
 TEST_F(Win32ViewTest, ControlsSitWhereTheLayoutPutsThem) {
-    const Expected controls[] = {
-        {IdLabel5, L"Static", L"Матрица игры:", 8, 8, 88, 16},
-        {IdStGr1, StringGridClass, L"", 8, 30, 665, 265},
-        {IdLabel1, L"Static", L"Ваш ход:", 8, 312, 53, 16},
-        {IdLabel2, L"Static", L"Строка", 82, 312, 41, 16},
-        {IdEdtI, L"Edit", L"5", 144, 309, 81, 24},
-        {IdUdI, UPDOWN_CLASSW, L"", 225, 309, 16, 24},
-        {IdLabel3, L"Static", L"Столбец", 82, 342, 49, 16},
-        {IdEdtJ, L"Edit", L"5", 144, 339, 81, 24},
-        {IdUdJ, UPDOWN_CLASSW, L"", 225, 339, 16, 24},
-        {IdLabel4, L"Static", L"Значение", 82, 372, 56, 16},
-        {IdEdtK, L"Edit", L"5", 144, 369, 81, 24},
-        {IdUdK, UPDOWN_CLASSW, L"", 225, 369, 16, 24},
-        {IdBbMakeChoice, L"Button", L"Сделать ход", 256, 310, 145, 81},
-        {IdBbCancel, L"Button", L"Отменить ход", 407, 310, 145, 81},
-        {IdSbHelp, L"Button", L"Подсказка", 558, 310, 115, 41},
-        {IdSbAuto, L"Button", L"Автоход", 558, 350, 115, 41},
-    };
     const HWND window = view_.Handle();
     // At another density than 96 dpi every place is scaled with it.
     const DpiScale scale = ScaleOfWindow(window);
     RECT client{};
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, scale(687));
-    EXPECT_EQ(client.bottom, scale(399));
-    for (const Expected& expected : controls) {
-        SCOPED_TRACE(expected.id);
-        const HWND control = Control(expected.id);
+    EXPECT_EQ(client.right, scale(layout::ClientSize.width));
+    EXPECT_EQ(client.bottom, scale(layout::ClientSize.height));
+    // The controls' IDs run from the first one's in the order of the rows.
+    for (std::size_t i = 0; i < layout::ControlCount; ++i) {
+        const layout::ControlRow& expected = layout::Controls[i];
+        SCOPED_TRACE(expected.name);
+        const HWND control = Control(IdLabel5 + static_cast<int>(i));
         ASSERT_NE(control, nullptr);
         wchar_t className[64] = {};
         GetClassNameW(control, className, 64);
-        EXPECT_EQ(CompareStringOrdinal(className, -1, expected.className, -1, TRUE), CSTR_EQUAL)
+        EXPECT_EQ(CompareStringOrdinal(className, -1, ClassOf(expected.kind), -1, TRUE), CSTR_EQUAL)
             << std::wstring(className).size();
         wchar_t text[64] = {};
         GetWindowTextW(control, text, 64);
-        EXPECT_EQ(std::wstring(text), expected.text);
+        EXPECT_EQ(std::wstring(text), Widen(expected.text));
         RECT place{};
         GetWindowRect(control, &place);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-        EXPECT_EQ(place.left, scale(expected.left));
-        EXPECT_EQ(place.top, scale(expected.top));
-        EXPECT_EQ(place.right - place.left, scale(expected.width));
-        EXPECT_EQ(place.bottom - place.top, scale(expected.height));
+        EXPECT_EQ(place.left, scale(expected.place.left));
+        EXPECT_EQ(place.top, scale(expected.place.top));
+        EXPECT_EQ(place.right - place.left, scale(expected.place.width));
+        EXPECT_EQ(place.bottom - place.top, scale(expected.place.height));
     }
 }
 
@@ -158,7 +155,7 @@ TEST_F(Win32ViewTest, MainWindowHasAFixedFrameWithoutMaximize) {
     const HWND window = view_.Handle();
     wchar_t caption[16] = {};
     GetWindowTextW(window, caption, 16);
-    EXPECT_EQ(std::wstring(caption), L"Судоку");
+    EXPECT_EQ(std::wstring(caption), Widen(layout::Caption));
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
               WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
@@ -556,24 +553,6 @@ TEST_F(Win32ViewTest, AScreenReaderHearsNamesFocusAndAnnouncements) {
 }
 
 TEST_F(Win32ViewTest, ControlsCarryTheNamesOfTheirLabelsAndTheFlatButtonsTheirKeys) {
-    struct Told {
-        int id;
-        const wchar_t* name;
-        const wchar_t* shortcut;  // nullptr: not asked
-        const wchar_t* description;
-    };
-    const Told controls[] = {
-        {IdEdtI, L"Строка", nullptr, nullptr},
-        {IdUdI, L"Строка", nullptr, nullptr},
-        {IdEdtJ, L"Столбец", nullptr, nullptr},
-        {IdUdJ, L"Столбец", nullptr, nullptr},
-        {IdEdtK, L"Значение", nullptr, nullptr},
-        {IdUdK, L"Значение", nullptr, nullptr},
-        {IdBbMakeChoice, L"Сделать ход", nullptr, nullptr},
-        {IdBbCancel, L"Отменить ход", nullptr, nullptr},
-        {IdSbHelp, L"Подсказка", L"F2", L"клавиша F2"},
-        {IdSbAuto, L"Автоход", L"F3", L"клавиша F3"},
-    };
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
@@ -586,16 +565,25 @@ TEST_F(Win32ViewTest, ControlsCarryTheNamesOfTheirLabelsAndTheFlatButtonsTheirKe
         SysFreeString(value);
         return text;
     };
-    for (const Told& expected : controls) {
-        SCOPED_TRACE(expected.id);
+    // The edits and up-downs by their labels, the buttons by their
+    // captions, and the flat buttons' keys.
+    for (std::size_t i = 0; i < layout::ControlCount; ++i) {
+        const layout::ControlRow& expected = layout::Controls[i];
+        if (expected.kind == layout::ControlKind::Label ||
+            expected.kind == layout::ControlKind::Grid) {
+            continue;
+        }
+        SCOPED_TRACE(expected.name);
         IAccessible* control = nullptr;
-        ASSERT_EQ(AccessibleObjectFromWindow(Control(expected.id), static_cast<DWORD>(OBJID_CLIENT),
-                                             IID_IAccessible, reinterpret_cast<void**>(&control)),
+        ASSERT_EQ(AccessibleObjectFromWindow(Control(IdLabel5 + static_cast<int>(i)),
+                                             static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                             reinterpret_cast<void**>(&control)),
                   S_OK);
-        EXPECT_EQ(told(control, &IAccessible::get_accName), expected.name);
-        if (expected.shortcut != nullptr) {
-            EXPECT_EQ(told(control, &IAccessible::get_accKeyboardShortcut), expected.shortcut);
-            EXPECT_EQ(told(control, &IAccessible::get_accDescription), expected.description);
+        EXPECT_EQ(told(control, &IAccessible::get_accName), Widen(layout::SpokenNameOf(expected)));
+        if (!expected.key.empty()) {
+            EXPECT_EQ(told(control, &IAccessible::get_accKeyboardShortcut), Widen(expected.key));
+            EXPECT_EQ(told(control, &IAccessible::get_accDescription),
+                      L"клавиша " + Widen(expected.key));
         }
         control->Release();
     }
