@@ -10,20 +10,19 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <algorithm>
-#include <array>
-#include <utility>
+#include <cstddef>
+
+#include "key_rules.h"
 
 namespace digitwin {
 
 namespace {
 
-// The Alt letter of a menu text ("&Файл" gives Ф), or null.
-QChar MnemonicOf(const QString& text) {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(text);
-    if (mnemonic.isEmpty()) {
-        return {};
-    }
-    return QChar(static_cast<char16_t>(mnemonic[0].key())).toUpper();
+// The Cyrillic letter on the key of a Latin one (the form's rule), or null.
+QChar CyrillicOnSameKey(int key) {
+    const char32_t cyrillic =
+        key < 0x80 ? digitwin::CyrillicOnSameKey(static_cast<char32_t>(key)) : 0;
+    return cyrillic == 0 ? QChar() : QChar(static_cast<char16_t>(cyrillic));
 }
 
 // Opens the menu of item in the menu bar with its first item selected, as a
@@ -66,25 +65,29 @@ class MenuKeys : public QObject {
         }
         // The Alt letter of a menu bar's item, typed in either layout: taken
         // before the menu bar's own shortcut, which would open the menu with
-        // no item selected.
-        QChar letter = CyrillicOnSameKey(key.key());
-        if (letter.isNull() && !key.text().isEmpty()) {
-            letter = key.text().front().toUpper();
+        // no item selected. The form finds the menu; a key that is no
+        // character's gives its text instead.
+        Key typed;
+        typed.code = KeyCode::Character;
+        typed.alt = true;
+        typed.character = key.key() < Qt::Key_Escape ? static_cast<char32_t>(key.key()) : 0;
+        if (typed.character == 0 && !key.text().isEmpty()) {
+            typed.character = key.text().front().unicode();
         }
-        if (letter.isNull()) {
+        const KeyDecision decision = DecideKey(typed, FocusAt::Elsewhere);
+        const QList<QAction*> items = window_.menuBar()->actions();
+        if (decision.command != KeyCommand::OpenMenu ||
+            decision.menu >= static_cast<std::size_t>(items.size())) {
             return false;
         }
-        const QList<QAction*> items = window_.menuBar()->actions();
-        const auto item = std::find_if(items.begin(), items.end(), [letter](const QAction* a) {
-            return a->isVisible() && a->isEnabled() && MnemonicOf(a->text()) == letter;
-        });
-        if (item == items.end()) {
+        QAction* const item = items.at(static_cast<qsizetype>(decision.menu));
+        if (!item->isVisible() || !item->isEnabled()) {
             return false;
         }
         if (shortcut) {
             event->accept();  // no shortcut: the key press comes here instead
         } else {
-            OpenWithFirstItem(*window_.menuBar(), *item);
+            OpenWithFirstItem(*window_.menuBar(), item);
         }
         return true;
     }
@@ -109,28 +112,6 @@ class MenuKeys : public QObject {
 
 }  // namespace
 
-QChar CyrillicOnSameKey(int key) {
-    static constexpr std::array<std::pair<int, char16_t>, 33> Keys{{
-        {Qt::Key_Q, u'Й'},         {Qt::Key_W, u'Ц'},           {Qt::Key_E, u'У'},
-        {Qt::Key_R, u'К'},         {Qt::Key_T, u'Е'},           {Qt::Key_Y, u'Н'},
-        {Qt::Key_U, u'Г'},         {Qt::Key_I, u'Ш'},           {Qt::Key_O, u'Щ'},
-        {Qt::Key_P, u'З'},         {Qt::Key_BracketLeft, u'Х'}, {Qt::Key_BracketRight, u'Ъ'},
-        {Qt::Key_A, u'Ф'},         {Qt::Key_S, u'Ы'},           {Qt::Key_D, u'В'},
-        {Qt::Key_F, u'А'},         {Qt::Key_G, u'П'},           {Qt::Key_H, u'Р'},
-        {Qt::Key_J, u'О'},         {Qt::Key_K, u'Л'},           {Qt::Key_L, u'Д'},
-        {Qt::Key_Semicolon, u'Ж'}, {Qt::Key_Apostrophe, u'Э'},  {Qt::Key_Z, u'Я'},
-        {Qt::Key_X, u'Ч'},         {Qt::Key_C, u'С'},           {Qt::Key_V, u'М'},
-        {Qt::Key_B, u'И'},         {Qt::Key_N, u'Т'},           {Qt::Key_M, u'Ь'},
-        {Qt::Key_Comma, u'Б'},     {Qt::Key_Period, u'Ю'},      {Qt::Key_QuoteLeft, u'Ё'},
-    }};
-    for (const auto& [latin, cyrillic] : Keys) {
-        if (latin == key) {
-            return QChar(cyrillic);
-        }
-    }
-    return {};
-}
-
 void GiveButtonKey(QAbstractButton& button, const QKeySequence& key) {
     button.setShortcut(key);
     const QString keyName = key.toString(QKeySequence::NativeText);
@@ -142,9 +123,13 @@ void InstallMenuKeys(QMainWindow& window) {
     QMenuBar* menuBar = window.menuBar();
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     QObject::connect(openMenu, &QShortcut::activated, menuBar, [menuBar] {
+        Key key;
+        key.code = KeyCode::F10;
+        const KeyDecision decision = DecideKey(key, FocusAt::Elsewhere);
         const QList<QAction*> items = menuBar->actions();
-        if (!items.isEmpty()) {
-            OpenWithFirstItem(*menuBar, items.first());
+        if (decision.command == KeyCommand::OpenMenu &&
+            decision.menu < static_cast<std::size_t>(items.size())) {
+            OpenWithFirstItem(*menuBar, items.at(static_cast<qsizetype>(decision.menu)));
         }
     });
     auto* keys = new MenuKeys(window);

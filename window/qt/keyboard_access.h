@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QKeySequence>
-#include <QString>
 
 class QAbstractButton;
 class QMainWindow;
@@ -23,9 +22,5 @@ void GiveButtonKey(QAbstractButton& button, const QKeySequence& key);
 // letter on the same key of a Russian keyboard (QWERTY over ЙЦУКЕН) stands
 // for it, in the menu bar and in an open menu.
 void InstallMenuKeys(QMainWindow& window);
-
-// The Cyrillic letter (upper case) on the key that carries Latin key in the
-// QWERTY layout, for the letter keys and those with Х Ъ Ж Э Б Ю; else null.
-QChar CyrillicOnSameKey(int key);
 
 }  // namespace digitwin

@@ -28,6 +28,7 @@
 #include "board_grid.h"
 #include "button_pictures.h"
 #include "completion_closer.h"
+#include "key_rules.h"
 #include "keyboard_access.h"
 #include "message_box.h"
 #include "puzzle_folder.h"
@@ -200,8 +201,13 @@ void MainWindow::CreateControls() {
     const auto control = [&made](std::string_view name) { return made[layout::IndexOf(name)]; };
 
     connect(grid_, &BoardGrid::CharacterTyped, this, [this](int row, int column, QChar typed) {
-        const char16_t key = typed.unicode();
-        form_.StGr1KeyPress(row, column, key < 0x80 ? static_cast<char>(key) : '\0');
+        Key key;
+        key.code = KeyCode::Character;
+        key.character = typed.unicode();
+        const KeyDecision decision = DecideKey(key, FocusAt::Grid);
+        if (decision.command == KeyCommand::TypeOnGrid) {
+            form_.StGr1KeyPress(row, column, decision.typed);
+        }
     });
     rowEdit_ = qobject_cast<QLineEdit*>(control("edtI"));
     rowUpDown_ = qobject_cast<UpDown*>(control("udI"));
@@ -223,8 +229,16 @@ void MainWindow::CreateControls() {
     autoMoveButton_ = qobject_cast<QToolButton*>(control("sbAuto"));
     connect(autoMoveButton_, &QToolButton::clicked, this, [this] { form_.sbAutoClick(); });
     // The last announcement again, with every cell it named only a few of.
+    // A held key does it once (the form's rule, see key_rules.h).
     auto* repeat = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(repeat, &QShortcut::activated, this, [this] { form_.RepeatAnnouncement(); });
+    repeat->setAutoRepeat(false);
+    connect(repeat, &QShortcut::activated, this, [this] {
+        Key key;
+        key.code = KeyCode::F5;
+        if (DecideKey(key, FocusAt::Elsewhere).command == KeyCommand::RepeatAnnouncement) {
+            form_.RepeatAnnouncement();
+        }
+    });
     announcer_ = new Announcer(client);
 
     // One stop a value: the edit, whose Up and Down keys step its up-down.
@@ -299,20 +313,37 @@ void MainWindow::CreateComponents() {
 }
 
 bool MainWindow::PressDefaultButton(const QKeyEvent& event) {
-    // bbMakeChoice is the window's default button: Enter without Shift, Ctrl
-    // or Alt presses it while it is enabled and no other button has the focus.
-    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    if (!enter) {
+    // bbMakeChoice is the window's default button: the form decides what
+    // an Enter does where the focus is.
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) {
         return false;
     }
-    const bool plain =
-        (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-    const auto* focusedButton = qobject_cast<const QAbstractButton*>(focusWidget());
-    if (plain && moveButton_->isEnabled() &&
-        (focusedButton == nullptr || focusedButton == moveButton_)) {
-        moveButton_->click();
+    Key key;
+    key.code = KeyCode::Enter;
+    key.shift = event.modifiers().testFlag(Qt::ShiftModifier);
+    key.control = event.modifiers().testFlag(Qt::ControlModifier);
+    key.alt = event.modifiers().testFlag(Qt::AltModifier);
+    key.repeated = event.isAutoRepeat();
+    const QWidget* focus = focusWidget();
+    FocusAt focusAt = FocusAt::Elsewhere;
+    if (focus == moveButton_) {
+        focusAt = FocusAt::DefaultButton;
+    } else if (qobject_cast<const QAbstractButton*>(focus) != nullptr) {
+        focusAt = FocusAt::OtherButton;
+    } else if (focus == grid_) {
+        focusAt = FocusAt::Grid;
     }
-    return true;
+    switch (DecideKey(key, focusAt).command) {
+        case KeyCommand::PressDefaultButton:
+            if (moveButton_->isEnabled()) {
+                moveButton_->click();
+            }
+            return true;
+        case KeyCommand::None:
+            return false;
+        default:
+            return true;
+    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
