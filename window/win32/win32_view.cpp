@@ -3,7 +3,6 @@
 // answers to the form's calls are in view_calls.cpp.
 #include "win32_view.h"
 
-#include <cwctype>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "control_accessible.h"
 #include "control_ids.h"
 #include "fonts.h"
+#include "key_rules.h"
 #include "pictures.h"
 #include "string_grid.h"
 #include "wide_text.h"
@@ -138,21 +138,6 @@ HMENU CreateMenuBar() {
 
 HMENU MenuId(int id) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
-}
-
-// The letter of the Russian layout on the key that gives latin in the US
-// layout, so that the menu's letters open it whichever layout is active.
-wchar_t RussianLetterOnKey(wchar_t latin) {
-    constexpr std::wstring_view Latin = L"qwertyuiop[]asdfghjkl;'zxcvbnm,.`";
-    constexpr std::wstring_view Russian = L"йцукенгшщзхъфывапролджэячсмитьбюё";
-    const std::size_t at = Latin.find(static_cast<wchar_t>(std::towlower(latin)));
-    return at == std::wstring_view::npos ? latin : Russian[at];
-}
-
-// The capital of a letter of any script (the C library's knows only ASCII).
-wchar_t Capital(wchar_t letter) {
-    return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
-        CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(letter)))));
 }
 
 bool IsButton(HWND window) {
@@ -488,20 +473,51 @@ void Win32View::Command(int id, int notification) {
     }
 }
 
-bool Win32View::PressDefaultButton(const MSG& message) {
-    const bool modified =
-        GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+std::optional<Key> Win32View::KeyOf(const MSG& message) const {
+    Key key;
+    key.shift = GetKeyState(VK_SHIFT) < 0;
+    key.control = GetKeyState(VK_CONTROL) < 0;
+    key.alt = GetKeyState(VK_MENU) < 0;
+    key.repeated = (message.lParam & (1L << 30)) != 0;
+    switch (message.message) {
+        case WM_KEYDOWN:
+            switch (message.wParam) {
+                case VK_RETURN:
+                    key.code = KeyCode::Enter;
+                    return key;
+                case VK_F2:
+                    key.code = KeyCode::F2;
+                    return key;
+                case VK_F3:
+                    key.code = KeyCode::F3;
+                    return key;
+                case VK_F5:
+                    key.code = KeyCode::F5;
+                    return key;
+                default:
+                    return std::nullopt;
+            }
+        case WM_CHAR:
+        case WM_SYSCHAR:
+            key.code = KeyCode::Character;
+            key.character = static_cast<char32_t>(message.wParam);
+            // The Alt of a system character is in its context bit.
+            key.alt = message.message == WM_SYSCHAR && (message.lParam & (1L << 29)) != 0;
+            return key;
+        default:
+            return std::nullopt;
+    }
+}
+
+FocusAt Win32View::FocusNow() const {
     const HWND focus = GetFocus();
-    const HWND button = Control(IdBbMakeChoice);
-    if (modified || (focus != button && IsButton(focus))) {
-        return false;
+    if (grid_ != nullptr && focus == grid_->Handle()) {
+        return FocusAt::Grid;
     }
-    // One move a press: the key's repeats while it is held do nothing.
-    const bool repeated = (message.lParam & (1L << 30)) != 0;
-    if (!repeated && IsWindowEnabled(button) != FALSE) {
-        Command(IdBbMakeChoice, BN_CLICKED);
+    if (focus == Control(IdBbMakeChoice)) {
+        return FocusAt::DefaultButton;
     }
-    return true;
+    return IsButton(focus) ? FocusAt::OtherButton : FocusAt::Elsewhere;
 }
 
 bool Win32View::TranslateKey(const MSG& message) {
@@ -509,44 +525,43 @@ bool Win32View::TranslateKey(const MSG& message) {
         (message.hwnd != window_ && IsChild(window_, message.hwnd) == FALSE)) {
         return false;
     }
-    const bool repeated = (message.lParam & (1L << 30)) != 0;
-    if (message.message == WM_KEYDOWN) {
-        switch (message.wParam) {
-            case VK_TAB: {
-                if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
-                    return false;
-                }
-                const HWND next = GetNextDlgTabItem(window_, GetFocus(),
-                                                    GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
-                if (next != nullptr) {
-                    SetFocus(next);
-                }
-                return true;
-            }
-            case VK_RETURN:
-                return PressDefaultButton(message);
-            case VK_F2:
-                if (!repeated)
-                    SendMessageW(sbHelp_.Handle(), BM_CLICK, 0, 0);
-                return true;
-            case VK_F3:
-                if (!repeated)
-                    SendMessageW(sbAuto_.Handle(), BM_CLICK, 0, 0);
-                return true;
-            case VK_F5:
-                if (!repeated)
-                    events_->RepeatAnnouncement();
-                return true;
-            default:
-                return false;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
+            return false;
         }
-    }
-    // A character typed on the grid: the form makes a digit a move there.
-    if (message.message == WM_CHAR && grid_ != nullptr && GetFocus() == grid_->Handle() &&
-        message.wParam > L' ' && message.wParam < 0x7F) {
-        events_->StGr1KeyPress(grid_->SelectedRow(), grid_->SelectedColumn(),
-                               static_cast<char>(message.wParam));
+        const HWND next =
+            GetNextDlgTabItem(window_, GetFocus(), GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
+        if (next != nullptr) {
+            SetFocus(next);
+        }
         return true;
+    }
+    if (const std::optional<Key> key = KeyOf(message)) {
+        const KeyDecision decision = DecideKey(*key, FocusNow());
+        switch (decision.command) {
+            case KeyCommand::None:
+                break;
+            case KeyCommand::Ignore:
+                return true;
+            case KeyCommand::PressDefaultButton:
+                if (IsWindowEnabled(Control(IdBbMakeChoice)) != FALSE) {
+                    Command(IdBbMakeChoice, BN_CLICKED);
+                }
+                return true;
+            case KeyCommand::PressButton:
+                SendMessageW(Control(IdOf(decision.control)), BM_CLICK, 0, 0);
+                return true;
+            case KeyCommand::RepeatAnnouncement:
+                events_->RepeatAnnouncement();
+                return true;
+            case KeyCommand::OpenMenu:
+                OpenMenu(decision.menu);
+                return true;
+            case KeyCommand::TypeOnGrid:
+                events_->StGr1KeyPress(grid_->SelectedRow(), grid_->SelectedColumn(),
+                                       decision.typed);
+                return true;
+        }
     }
     // The characters of the keys handled above would only make an edit beep.
     if (message.message == WM_CHAR && (message.wParam == L'\r' || message.wParam == L'\t')) {
@@ -555,20 +570,34 @@ bool Win32View::TranslateKey(const MSG& message) {
     return false;
 }
 
-LRESULT Win32View::MenuCharacter(wchar_t character, HMENU menu) const {
-    const wchar_t wanted = Capital(RussianLetterOnKey(character));
-    const int count = GetMenuItemCount(menu);
-    for (int index = 0; index < count; ++index) {
-        wchar_t text[64] = {};
-        GetMenuStringW(menu, static_cast<UINT>(index), text, 64, MF_BYPOSITION);
-        const std::wstring_view caption(text);
-        const std::size_t amp = caption.find(L'&');
-        if (amp != std::wstring_view::npos && amp + 1 < caption.size() &&
-            Capital(caption[amp + 1]) == wanted) {
-            return MAKELRESULT(index, MNC_EXECUTE);
+void Win32View::OpenMenu(std::size_t menu) const {
+    // As the menu's Alt letter opens it: shown, with its first item
+    // selected, where F10 alone would only select the menu bar.
+    std::size_t place = 0;
+    for (const layout::MenuRow& row : layout::Menu) {
+        if (row.kind != layout::MenuKind::Menu) {
+            continue;
+        }
+        if (place++ == menu) {
+            const std::wstring letter = Widen(row.letter);
+            PostMessageW(window_, WM_SYSCOMMAND, SC_KEYMENU, letter.front());
+            return;
         }
     }
-    return MAKELRESULT(0, MNC_IGNORE);
+}
+
+LRESULT Win32View::MenuCharacter(wchar_t character, HMENU menu) const {
+    // The menu's place on the menu bar, or the menu bar itself.
+    const HMENU bar = GetMenu(window_);
+    std::size_t place = NoMenu;
+    for (int index = 0; index < GetMenuItemCount(bar) && menu != bar; ++index) {
+        if (GetSubMenu(bar, index) == menu) {
+            place = static_cast<std::size_t>(index);
+        }
+    }
+    const std::size_t entry = MenuEntryOfLetter(place, character);
+    return entry == NoEntry ? MAKELRESULT(0, MNC_IGNORE)
+                            : MAKELRESULT(static_cast<WORD>(entry), MNC_EXECUTE);
 }
 
 LRESULT CALLBACK Win32View::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -27,6 +27,7 @@
 #include "announcer.h"
 #include "dpi_scale.h"
 #include "frm_view.h"
+#include "key_rules.h"
 #include "speed_button.h"
 #include "view_events.h"
 #include "window_layout.h"
@@ -91,7 +92,13 @@ class Win32View final : public FrmView {
     // Lays everything out again for a new DPI.
     void ApplyScale(DpiScale scale);
     void Command(int id, int notification);
-    bool PressDefaultButton(const MSG& message);
+    // A key of the form's rules (key_rules.h) that message brings, if any.
+    std::optional<Key> KeyOf(const MSG& message) const;
+    FocusAt FocusNow() const;
+    // Opens the menu bar's menu at place menu with its first item selected.
+    void OpenMenu(std::size_t menu) const;
+    // The answer to WM_MENUCHAR: the entry of menu whose Alt letter
+    // character is, in either keyboard layout.
     LRESULT MenuCharacter(wchar_t character, HMENU menu) const;
     HWND Control(int id) const { return GetDlgItem(window_, id); }
     // A message that the busy wait holds back until the load has ended.
