@@ -497,6 +497,13 @@ std::optional<Key> Win32View::KeyOf(const MSG& message) const {
                 default:
                     return std::nullopt;
             }
+        case WM_SYSKEYDOWN:
+            // F10 comes as a system key, the key of the menu bar.
+            if (message.wParam != VK_F10) {
+                return std::nullopt;
+            }
+            key.code = KeyCode::F10;
+            return key;
         case WM_CHAR:
         case WM_SYSCHAR:
             key.code = KeyCode::Character;

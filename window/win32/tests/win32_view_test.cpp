@@ -402,6 +402,72 @@ TEST_F(Win32ViewTest, MenuLettersWorkInTheLatinLayoutToo) {
     }
 }
 
+// What a menu showed while it was open, seen from a timer that runs in the
+// menu's own loop and then closes it.
+struct OpenMenuSeen {
+    HMENU bar = nullptr;
+    int menu = 0;
+    int ticks = 0;
+    bool done = false;
+    bool menuOpen = false;
+    bool firstItemSelected = false;
+};
+
+void CALLBACK LookAtTheOpenMenu(HWND probe, UINT /*message*/, UINT_PTR timer, DWORD /*time*/) {
+    auto* const seen = reinterpret_cast<OpenMenuSeen*>(GetWindowLongPtrW(probe, GWLP_USERDATA));
+    // A few ticks, so that the menu has settled.
+    if (++seen->ticks < 4) {
+        return;
+    }
+    KillTimer(probe, timer);
+    const HMENU popup = GetSubMenu(seen->bar, seen->menu);
+    seen->menuOpen =
+        (GetMenuState(seen->bar, static_cast<UINT>(seen->menu), MF_BYPOSITION) & MF_HILITE) != 0;
+    seen->firstItemSelected = (GetMenuState(popup, 0, MF_BYPOSITION) & MF_HILITE) != 0;
+    seen->done = true;
+    EndMenu();
+}
+
+TEST_F(Win32ViewTest, F10AndAltLettersOpenAMenuWithItsFirstItemSelected) {
+    const struct {
+        const char* what;
+        UINT message;
+        WPARAM key;
+        int menu;
+    } keys[] = {
+        {"F10", WM_SYSKEYDOWN, VK_F10, 0},
+        {"Alt+Ф", WM_SYSCHAR, L'ф', 0},
+        {"Alt+П", WM_SYSCHAR, L'П', 1},
+        {"Alt+G in the Latin layout", WM_SYSCHAR, L'g', 1},
+    };
+    const HWND probe = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(probe, nullptr);
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.what);
+        OpenMenuSeen seen;
+        seen.bar = GetMenu(view_.Handle());
+        seen.menu = key.menu;
+        SetWindowLongPtrW(probe, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&seen));
+        SetTimer(probe, 1, 50, LookAtTheOpenMenu);
+        // The Alt of a system character is in its context bit.
+        const LPARAM state = 1 | (key.message == WM_SYSCHAR ? (1L << 29) : 0);
+        PostMessageW(GetFocus(), key.message, key.key, state);
+        const ULONGLONG limit = GetTickCount64() + 5000;
+        while (!seen.done && GetTickCount64() < limit) {
+            Pump();
+            Sleep(10);
+        }
+        KillTimer(probe, 1);
+        EXPECT_TRUE(seen.done);
+        EXPECT_TRUE(seen.menuOpen);
+        EXPECT_TRUE(seen.firstItemSelected);
+        Pump();
+    }
+    DestroyWindow(probe);
+    EXPECT_EQ(events_.calls, Calls{});
+}
+
 TEST_F(Win32ViewTest, AltF4ClosesTheWindowDuringTheBusyWait) {
     BusySignal late;  // ends the wait only if the key did not
     constexpr LPARAM AltHeld = 1 | (1L << 29);
