@@ -21,6 +21,7 @@
 #include "play_helpers.h"
 #include "puzzle_files.h"
 #include "up_down.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -47,9 +48,7 @@ class WindowAccessibilityTest : public QObject {
 
   private slots:
     void initTestCase() {
-        SetUpApplication();
-        QVERIFY(dir_.isValid());
-        example_ = WritePuzzle(dir_, "example.txt", Example40);
+        QVERIFY(fixture_.SetUp());
         // Events are sent only while the bridge to a screen reader's bus is
         // on, which it turns once the bus has answered.
         bridged_ = QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
@@ -65,7 +64,7 @@ class WindowAccessibilityTest : public QObject {
     void boardIsEightyOneNamedCells() {
         MainWindow form;
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         Controls(form).sbHelp->click();
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Controls(form).StGr1);
         QVERIFY(grid->tableInterface() == nullptr);
@@ -112,7 +111,7 @@ class WindowAccessibilityTest : public QObject {
             return said == QStringList{text};
         };
 
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         QVERIFY(saidOnce(QStringLiteral("загружено example.txt, пустых клеток 40")));
         ChooseMove(form, 1, 1, 2);
         controls.bbMakeChoice->click();
@@ -123,7 +122,7 @@ class WindowAccessibilityTest : public QObject {
         QCOMPARE(answerer.boxes.size(), 1);
 
         LoadThroughMenu(form, answerer,
-                        WritePuzzle(dir_, "two.txt", SolvedWithout({{1, 1}, {9, 9}})));
+                        WritePuzzle(fixture_.Folder(), "two.txt", SolvedWithout({{1, 1}, {9, 9}})));
         log.records.clear();
         controls.sbHelp->click();
         QVERIFY(saidOnce(QStringLiteral("клеток с двумя вариантами 0, с одним 2")));
@@ -175,9 +174,9 @@ class WindowAccessibilityTest : public QObject {
         ShowActive(form);
         const FormControls controls = Controls(form);
         ModalAnswerer answerer;
-        LoadThroughMenu(
-            form, answerer,
-            WritePuzzle(dir_, "five.txt", SolvedWithout({{1, 1}, {2, 5}, {3, 9}, {5, 5}, {9, 9}})));
+        LoadThroughMenu(form, answerer,
+                        WritePuzzle(fixture_.Folder(), "five.txt",
+                                    SolvedWithout({{1, 1}, {2, 5}, {3, 9}, {5, 5}, {9, 9}})));
         AccessibilityLog log;
         controls.sbAuto->click();
         QStringList renamed;
@@ -260,7 +259,7 @@ class WindowAccessibilityTest : public QObject {
         QCOMPARE(clicks.size(), 0);  // disabled before a load
 
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         ShowActive(form);
         Controls(form).edtK->setFocus();
         QTest::keyClick(Controls(form).edtK, Qt::Key(key));
@@ -299,7 +298,7 @@ class WindowAccessibilityTest : public QObject {
                             Qt::AltModifier);
         QTRY_VERIFY(controls.N1->isVisible());
         QCOMPARE(controls.N1->activeAction(), controls.N2);
-        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(fixture_.Example());
         QTest::keyClick(controls.N1, Qt::Key_P);  // З: "&Загрузить из файла..."
         QTRY_COMPARE(form.Form().Game().emptyCount, 40);
     }
@@ -313,8 +312,7 @@ class WindowAccessibilityTest : public QObject {
         return !bridged_;
     }
 
-    QTemporaryDir dir_;
-    QString example_;
+    WindowFixture fixture_;
     bool bridged_ = false;
 };
 

@@ -20,6 +20,7 @@
 #include "play_helpers.h"
 #include "puzzle_files.h"
 #include "up_down.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -28,11 +29,7 @@ class WindowControlsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        SetUpApplication();
-        QVERIFY(dir_.isValid());
-        puzzle_ = WritePuzzle(dir_, "p.txt", Example40);
-    }
+    void initTestCase() { QVERIFY(fixture_.SetUp()); }
 
     void upDownStepsWithinItsRangeWithoutWrapping() {
         MainWindow form;
@@ -99,7 +96,7 @@ class WindowControlsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
         if (loaded) {
-            LoadThroughMenu(form, answerer, puzzle_);
+            LoadThroughMenu(form, answerer, fixture_.Example());
             ChooseMove(form, 1, 2, 2);
         }
         const FormControls controls = Controls(form);
@@ -140,7 +137,7 @@ class WindowControlsTest : public QObject {
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, puzzle_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         QApplication::setActiveWindow(&form);
         Controls(form).Timer1->stop();
         auto* target = form.findChild<QWidget*>(control);
@@ -169,7 +166,7 @@ class WindowControlsTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(puzzle_);
+        answerer.QueueDialogAnswer(fixture_.Example());
         Controls(form).N2->trigger();
         QVERIFY(PlayButtonsEnabled(form));
         QVERIFY(!Controls(form).bbCancel->isEnabled());
@@ -251,8 +248,7 @@ class WindowControlsTest : public QObject {
     }
 
   private:
-    QTemporaryDir dir_;
-    QString puzzle_;
+    WindowFixture fixture_;
 };
 
 QTEST_MAIN(WindowControlsTest)

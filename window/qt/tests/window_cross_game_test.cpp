@@ -12,6 +12,7 @@
 #include "modal_answerer.h"
 #include "play_helpers.h"
 #include "puzzle_files.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -71,7 +72,7 @@ class WindowCrossGameTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { SetUpApplication(); }
+    void initTestCase() { QVERIFY(fixture_.SetUp()); }
 
     void exampleGameEndsInTheConsolesDeadEnd() {
         QTemporaryDir dir;
@@ -105,6 +106,9 @@ class WindowCrossGameTest : public QObject {
         QCOMPARE(form.Form().GameActive(), 0);
         QVERIFY(PlayButtonsDisabled(form));
     }
+
+  private:
+    WindowFixture fixture_;
 };
 
 QTEST_MAIN(WindowCrossGameTest)

@@ -23,6 +23,7 @@
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 #include "up_down.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -79,11 +80,9 @@ class WindowFirstUseTest : public QObject {
 
   private slots:
     void initTestCase() {
-        SetUpApplication();
-        QVERIFY(dir_.isValid());
+        QVERIFY(fixture_.SetUp());
         QVERIFY(elsewhere_.isValid());
-        WritePuzzle(dir_, "cydokyp1.txt", Example40);
-        WritePuzzle(dir_, "example.txt", Example40);
+        WritePuzzle(fixture_.Folder(), "cydokyp1.txt", Example40);
     }
 
     // Started from a folder without puzzles, the proposal is the bundled
@@ -96,7 +95,8 @@ class WindowFirstUseTest : public QObject {
 
     void firstDialogOpensWhereTheProposedFileIs() {
         QFETCH(bool, fromPuzzleFolder);
-        const CurrentFolder current(fromPuzzleFolder ? dir_.path() : elsewhere_.path());
+        const CurrentFolder current(fromPuzzleFolder ? fixture_.Folder().path()
+                                                     : elsewhere_.path());
         MainWindow form;
         ModalAnswerer answerer;
         answerer.QueueDialogAnswer(QStringLiteral("cydokyp1.txt"));  // the proposal, confirmed
@@ -108,7 +108,7 @@ class WindowFirstUseTest : public QObject {
         const QDir folder(answerer.dialogDirectories.first());
         QVERIFY(folder.exists(QStringLiteral("cydokyp1.txt")));
         if (fromPuzzleFolder) {
-            QCOMPARE(folder.canonicalPath(), QDir(dir_.path()).canonicalPath());
+            QCOMPARE(folder.canonicalPath(), QDir(fixture_.Folder().path()).canonicalPath());
         } else {
             QVERIFY(folder.exists(QStringLiteral("easy-01.txt")));  // the bundled set
         }
@@ -140,7 +140,7 @@ class WindowFirstUseTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(dir_.filePath("example.txt"));
+        answerer.QueueDialogAnswer(fixture_.Folder().filePath("example.txt"));
         Controls(form).N2->trigger();
         digitwin::BoardGrid& grid = *Controls(form).StGr1;
         grid.setFocus();
@@ -165,7 +165,7 @@ class WindowFirstUseTest : public QObject {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             popup = nameEdit->completer()->popup();
-            dialog->setDirectory(dir_.path());
+            dialog->setDirectory(fixture_.Folder().path());
             nameEdit->setFocus();
             nameEdit->clear();
             QTest::keyClicks(nameEdit, QStringLiteral("exa"));
@@ -236,7 +236,7 @@ class WindowFirstUseTest : public QObject {
     void gridCellsHaveAccessibleNames() {
         MainWindow form;
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(dir_.filePath("example.txt"));
+        answerer.QueueDialogAnswer(fixture_.Folder().filePath("example.txt"));
         Controls(form).N2->trigger();
         Controls(form).sbHelp->click();  // row 1, column 2 shows " <2> "
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Controls(form).StGr1);
@@ -249,7 +249,7 @@ class WindowFirstUseTest : public QObject {
     }
 
   private:
-    QTemporaryDir dir_;
+    WindowFixture fixture_;
     QTemporaryDir elsewhere_;
 };
 

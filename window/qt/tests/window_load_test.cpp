@@ -18,6 +18,7 @@
 #include "separator_counter.h"
 #include "start_file.h"
 #include "up_down.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -39,15 +40,13 @@ class WindowLoadTest : public QObject {
 
   private slots:
     void initTestCase() {
-        SetUpApplication();
-        QVERIFY(dir_.isValid());
-        example_ = WritePuzzle(dir_, "example.txt", Example40);
-        oneEmpty_ = WritePuzzle(dir_, "one-empty.txt", SolvedWithout({{4, 7}}));
-        full_ = WritePuzzle(dir_, "full.txt", SolvedWithout({}));
-        badFormat_ = WriteFile(dir_, "bad.txt", "1 2 3 4 x 6 7 8 9\n");
-        repeatedGiven_ =
-            WritePuzzle(dir_, "repeated-given.txt", digit::testing::RepeatedGivenBoard());
-        missing_ = dir_.filePath("missing.txt");
+        QVERIFY(fixture_.SetUp());
+        oneEmpty_ = WritePuzzle(fixture_.Folder(), "one-empty.txt", SolvedWithout({{4, 7}}));
+        full_ = WritePuzzle(fixture_.Folder(), "full.txt", SolvedWithout({}));
+        badFormat_ = WriteFile(fixture_.Folder(), "bad.txt", "1 2 3 4 x 6 7 8 9\n");
+        repeatedGiven_ = WritePuzzle(fixture_.Folder(), "repeated-given.txt",
+                                     digit::testing::RepeatedGivenBoard());
+        missing_ = fixture_.Folder().filePath("missing.txt");
     }
 
     void successfulLoadStartsAGame() {
@@ -57,7 +56,7 @@ class WindowLoadTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const SeparatorCounter separators(form);
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(fixture_.Example());
         Controls(form).N2->trigger();
         QCOMPARE(answerer.dialogTitles, QStringList({"Открыть файл с матрицей игры"}));
         QCOMPARE(answerer.boxes.size(), 0);
@@ -74,7 +73,7 @@ class WindowLoadTest : public QObject {
     void typedNameTakesTheDefaultExtension() {
         MainWindow form;
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(dir_.filePath("example"));
+        answerer.QueueDialogAnswer(fixture_.Folder().filePath("example"));
         Controls(form).N2->trigger();
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(form.Form().Game().emptyCount, 40);
@@ -83,7 +82,7 @@ class WindowLoadTest : public QObject {
     void dialogProposesTheLastConfirmedPath() {
         MainWindow form;
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(fixture_.Example());
         answerer.QueueDialogAnswer(std::nullopt);
         answerer.QueueDialogAnswer(missing_);
         answerer.QueueDialogAnswer(std::nullopt);
@@ -94,7 +93,7 @@ class WindowLoadTest : public QObject {
         // whose file does not exist.
         QCOMPARE(answerer.dialogProposals,
                  QStringList({"cydokyp1.txt", "example.txt", "example.txt", "missing.txt"}));
-        const QString folder = QDir(dir_.path()).absolutePath();
+        const QString folder = QDir(fixture_.Folder().path()).absolutePath();
         QCOMPARE(answerer.dialogDirectories.mid(1), QStringList({folder, folder, folder}));
     }
 
@@ -103,7 +102,7 @@ class WindowLoadTest : public QObject {
     void startFileLoadsAsIfChosen_data() {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("absolute path") << example_ << QStringList();
+        QTest::newRow("absolute path") << fixture_.Example() << QStringList();
         QTest::newRow("relative path") << QStringLiteral("example.txt") << QStringList();
         QTest::newRow("missing file") << missing_ << QStringList({OpenErrorNotFound});
         QTest::newRow("format error") << badFormat_ << QStringList({FormatErrorInvalid});
@@ -113,7 +112,7 @@ class WindowLoadTest : public QObject {
         QFETCH(QString, argument);
         QFETCH(QStringList, boxes);
         const QString previous = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
+        QDir::setCurrent(fixture_.Folder().path());
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -163,7 +162,7 @@ class WindowLoadTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(fixture_.Example());
         Controls(form).N2->trigger();
         const SeparatorCounter separators(form);
 
@@ -191,7 +190,7 @@ class WindowLoadTest : public QObject {
     void fullBoardStartsNoGame() {
         MainWindow form;
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(fixture_.Example());
         answerer.QueueDialogAnswer(full_);
         Controls(form).N2->trigger();
         Controls(form).N2->trigger();
@@ -218,7 +217,7 @@ class WindowLoadTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(fixture_.Example());
         answerer.QueueDialogAnswer(std::nullopt);
         Controls(form).N2->trigger();
         Controls(form).sbHelp->click();
@@ -239,7 +238,7 @@ class WindowLoadTest : public QObject {
     void secondLoadReplacesTheGame() {
         MainWindow form;
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(fixture_.Example());
         answerer.QueueDialogAnswer(oneEmpty_);
         Controls(form).N2->trigger();
         Controls(form).sbHelp->click();  // hint texts on the grid
@@ -257,8 +256,7 @@ class WindowLoadTest : public QObject {
     }
 
   private:
-    QTemporaryDir dir_;
-    QString example_;
+    WindowFixture fixture_;
     QString oneEmpty_;
     QString full_;
     QString badFormat_;

@@ -14,6 +14,7 @@
 #include "puzzle_files.h"
 #include "separator_counter.h"
 #include "up_down.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -44,11 +45,7 @@ class WindowPlayTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        SetUpApplication();
-        QVERIFY(dir_.isValid());
-        example_ = WritePuzzle(dir_, "example.txt", Example40);
-    }
+    void initTestCase() { QVERIFY(fixture_.SetUp()); }
 
     void refusedMoveChangesNothingAndClearsHints_data() {
         QTest::addColumn<int>("row");
@@ -67,7 +64,7 @@ class WindowPlayTest : public QObject {
         QFETCH(int, value);
         MainWindow form;
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         Controls(form).sbHelp->click();
         const QStringList hints = BoardTexts(form);
         QVERIFY(hints != ShownBoard(Example40));
@@ -94,7 +91,7 @@ class WindowPlayTest : public QObject {
     void placedCellRefusesAnotherMove() {
         MainWindow form;
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         ChooseMove(form, 1, 2, 2);
         Controls(form).bbMakeChoice->click();
         QCOMPARE(answerer.boxes.size(), 0);
@@ -106,7 +103,7 @@ class WindowPlayTest : public QObject {
     void allowedMoveReplacesHintsByTheBoard() {
         MainWindow form;
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         Controls(form).sbHelp->click();
         ChooseMove(form, 1, 2, 2);
         Controls(form).Timer1->stop();
@@ -133,7 +130,7 @@ class WindowPlayTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         ChooseMove(form, 1, 2, 2);
         Controls(form).StGr1->setFocus();
         QTest::keyClick(Controls(form).StGr1, Qt::Key_Return);
@@ -148,7 +145,7 @@ class WindowPlayTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         digitwin::BoardGrid& grid = *Controls(form).StGr1;
         grid.setFocus();
         grid.setCurrentCell(1, 2);  // board row 1, column 2: takes 2 or 8
@@ -192,7 +189,8 @@ class WindowPlayTest : public QObject {
     void winningMove() {
         MainWindow form;
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, WritePuzzle(dir_, "last.txt", SolvedWithout({{5, 6}})));
+        LoadThroughMenu(form, answerer,
+                        WritePuzzle(fixture_.Folder(), "last.txt", SolvedWithout({{5, 6}})));
         ChooseMove(form, 5, 6, SolvedDigit(5, 6));
         Controls(form).Timer1->stop();
         form.show();
@@ -237,7 +235,7 @@ class WindowPlayTest : public QObject {
     void autoMoveThatFillsNothing() {
         MainWindow form;
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         Controls(form).sbAuto->click();  // fills every single; none is left
         const QStringList board = BoardTexts(form);
         Controls(form).sbHelp->click();
@@ -253,7 +251,7 @@ class WindowPlayTest : public QObject {
         MainWindow form;
         ModalAnswerer answerer;
         const std::string puzzle = SolvedWithout({{1, 1}, {2, 3}, {5, 5}, {9, 9}, {9, 8}});
-        LoadThroughMenu(form, answerer, WritePuzzle(dir_, "singles.txt", puzzle));
+        LoadThroughMenu(form, answerer, WritePuzzle(fixture_.Folder(), "singles.txt", puzzle));
         QStringList textsWhileOpen;
         bool enabledWhileOpen = false;
         answerer.onBox = [&](const BoxRecord&) {
@@ -271,7 +269,8 @@ class WindowPlayTest : public QObject {
     void deadEndLeftByAutoMoveIsReportedByTheNextHint() {
         MainWindow form;
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, WritePuzzle(dir_, "same.txt", SameSingleTwice));
+        LoadThroughMenu(form, answerer,
+                        WritePuzzle(fixture_.Folder(), "same.txt", SameSingleTwice));
         Controls(form).sbAuto->click();
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(Controls(form).StGr1->CellText(1, 1), QStringLiteral("1"));
@@ -304,7 +303,7 @@ class WindowPlayTest : public QObject {
         QFETCH(QString, text);
         MainWindow form;
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         Controls(form).sbHelp->click();
         QCOMPARE(Controls(form).StGr1->CellText(column, row), text);
         QCOMPARE(answerer.boxes.size(), 0);
@@ -315,7 +314,8 @@ class WindowPlayTest : public QObject {
     void twoDeadEndsGiveOneBox() {
         MainWindow form;
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, WritePuzzle(dir_, "two.txt", digit::testing::TwoDeadEnds));
+        LoadThroughMenu(form, answerer,
+                        WritePuzzle(fixture_.Folder(), "two.txt", digit::testing::TwoDeadEnds));
         // Marks that only a scan writing all 81 cells replaces.
         Controls(form).StGr1->SetCellText(5, 5, QStringLiteral("x"));
         Controls(form).StGr1->SetCellText(9, 9, QStringLiteral("x"));
@@ -330,8 +330,7 @@ class WindowPlayTest : public QObject {
     }
 
   private:
-    QTemporaryDir dir_;
-    QString example_;
+    WindowFixture fixture_;
 };
 
 QTEST_MAIN(WindowPlayTest)

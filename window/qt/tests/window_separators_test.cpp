@@ -12,6 +12,7 @@
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 #include "separator_counter.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -20,7 +21,7 @@ class WindowSeparatorsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { SetUpApplication(); }
+    void initTestCase() { QVERIFY(fixture_.SetUp()); }
 
     void timerDrawsThemWithin800msOfStart() {
         MainWindow form;
@@ -91,6 +92,9 @@ class WindowSeparatorsTest : public QObject {
         QCOMPARE(answerer.dialogProposals.size(), 1);
         QVERIFY(drawnWhileOpen);
     }
+
+  private:
+    WindowFixture fixture_;
 };
 
 QTEST_MAIN(WindowSeparatorsTest)

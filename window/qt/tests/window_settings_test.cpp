@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -24,12 +25,11 @@ class WindowSettingsTest : public QObject {
         QVERIFY2(!configHome_.isEmpty(), "the test needs XDG_CONFIG_HOME of its own");
         QDir(configHome_).removeRecursively();
         QVERIFY(QDir().mkpath(configHome_));
-        SetUpApplication();
-        QVERIFY(dir_.isValid());
+        QVERIFY(fixture_.SetUp());
     }
 
     void dialogsCancelledAndConfirmedWriteNothing() {
-        const QString puzzle = WritePuzzle(dir_, "example.txt", Example40);
+        const QString& puzzle = fixture_.Example();
         {
             MainWindow form;
             ModalAnswerer answerer;
@@ -46,7 +46,7 @@ class WindowSettingsTest : public QObject {
 
   private:
     QString configHome_;
-    QTemporaryDir dir_;
+    WindowFixture fixture_;
 };
 
 QTEST_MAIN(WindowSettingsTest)

@@ -18,6 +18,7 @@
 #include "named_pipe.h"
 #include "puzzle_files.h"
 #include "separator_counter.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -57,14 +58,10 @@ class WindowSlowLoadTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        SetUpApplication();
-        QVERIFY(dir_.isValid());
-        example_ = WritePuzzle(dir_, "example.txt", Example40);
-    }
+    void initTestCase() { QVERIFY(fixture_.SetUp()); }
 
     void eventLoopRunsWhileTheReadWaits() {
-        NamedPipe pipe(dir_.filePath("slow.txt"));
+        NamedPipe pipe(fixture_.Folder().filePath("slow.txt"));
         QVERIFY(pipe.IsOpen());
         MainWindow form;
         Controls(form).Timer1->stop();
@@ -100,14 +97,14 @@ class WindowSlowLoadTest : public QObject {
     // The box comes after the wait, with the usual cursor, before the
     // buttons change and before the separators are drawn.
     void failureAfterAWaitKeepsItsOrder() {
-        NamedPipe pipe(dir_.filePath("slow-bad.txt"));
+        NamedPipe pipe(fixture_.Folder().filePath("slow-bad.txt"));
         QVERIFY(pipe.IsOpen());
         MainWindow form;
         Controls(form).Timer1->stop();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ModalAnswerer answerer;
-        answerer.QueueDialogAnswer(example_);
+        answerer.QueueDialogAnswer(fixture_.Example());
         answerer.QueueDialogAnswer(pipe.Path());
         Controls(form).N2->trigger();
         const SeparatorCounter separators(form);
@@ -137,7 +134,7 @@ class WindowSlowLoadTest : public QObject {
     // Closing abandons the load: nothing of it reaches the window, even when
     // the pipe sends the puzzle afterwards.
     void closingEndsTheWait() {
-        NamedPipe pipe(dir_.filePath("never.txt"));
+        NamedPipe pipe(fixture_.Folder().filePath("never.txt"));
         QVERIFY(pipe.IsOpen());
         MainWindow form;
         form.show();
@@ -159,7 +156,7 @@ class WindowSlowLoadTest : public QObject {
 
     // The program ends while its read still waits on the pipe.
     void closeEndsTheProgram() {
-        NamedPipe pipe(dir_.filePath("child.txt"));
+        NamedPipe pipe(fixture_.Folder().filePath("child.txt"));
         QVERIFY(pipe.IsOpen());
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -171,8 +168,7 @@ class WindowSlowLoadTest : public QObject {
     }
 
   private:
-    QTemporaryDir dir_;
-    QString example_;
+    WindowFixture fixture_;
 };
 
 int main(int argc, char* argv[]) {

@@ -24,6 +24,7 @@
 #include "modal_answerer.h"
 #include "puzzle_files.h"
 #include "up_down.h"
+#include "window_fixture.h"
 #include "window_layout.h"
 
 using digitwin::MainWindow;
@@ -42,7 +43,7 @@ class WindowStartTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { SetUpApplication(); }
+    void initTestCase() { QVERIFY(fixture_.SetUp()); }
 
     void startState() {
         MainWindow form;
@@ -366,6 +367,9 @@ class WindowStartTest : public QObject {
         Controls(form).N4->trigger();
         QVERIFY(!form.isVisible());
     }
+
+  private:
+    WindowFixture fixture_;
 };
 
 QTEST_MAIN(WindowStartTest)

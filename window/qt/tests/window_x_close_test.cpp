@@ -23,6 +23,7 @@
 #include "named_pipe.h"
 #include "play_helpers.h"
 #include "puzzle_files.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -83,19 +84,17 @@ class WindowXCloseTest : public QObject {
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
             }
         }
-        QVERIFY(dir_.isValid());
-        SetUpApplication();
+        QVERIFY(fixture_.SetUp());
         // A window manager of this display's own; another one may run there
         // already, and then this one ends at once.
         // openbox runs its start-up command once it manages windows.
-        const QString ready = dir_.filePath(QStringLiteral("manager-ready"));
+        const QString ready = fixture_.Folder().filePath(QStringLiteral("manager-ready"));
         manager_.start(QStringLiteral("openbox"),
                        {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
                         QStringLiteral("touch ") + ready});
         if (!WaitFor([&] { return QFile::exists(ready); })) {
             QSKIP("no window manager could be started on this display");
         }
-        example_ = WritePuzzle(dir_, "example.txt", Example40);
     }
 
     void cleanupTestCase() {
@@ -106,7 +105,7 @@ class WindowXCloseTest : public QObject {
     // The close request during a load that waits for a writer: the window
     // goes, and the load is abandoned.
     void closeRequestDuringALoad() {
-        NamedPipe pipe(dir_.filePath("never.txt"));
+        NamedPipe pipe(fixture_.Folder().filePath("never.txt"));
         QVERIFY(pipe.IsOpen());
         MainWindow form;
         QVERIFY(ShowManaged(form));
@@ -137,12 +136,12 @@ class WindowXCloseTest : public QObject {
     // During the load a click on an enabled button and the key that opens
     // the menu do nothing, and the menu bar shows that it cannot be used.
     void inputDuringALoadIsHeldBack() {
-        NamedPipe pipe(dir_.filePath("slow-bad.txt"));
+        NamedPipe pipe(fixture_.Folder().filePath("slow-bad.txt"));
         QVERIFY(pipe.IsOpen());
         MainWindow form;
         QVERIFY(ShowManaged(form));
         ModalAnswerer answerer;
-        LoadThroughMenu(form, answerer, example_);
+        LoadThroughMenu(form, answerer, fixture_.Example());
         ChooseMove(form, 1, 1, 2);  // allowed
         const FormControls controls = Controls(form);
         const QPoint button =
@@ -183,8 +182,7 @@ class WindowXCloseTest : public QObject {
                QTest::qWaitForWindowActive(&form);
     }
 
-    QTemporaryDir dir_;
-    QString example_;
+    WindowFixture fixture_;
     QProcess manager_;
 };
 

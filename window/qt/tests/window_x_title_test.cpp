@@ -15,6 +15,7 @@
 #include "main_window.h"
 #include "modal_answerer.h"
 #include "puzzle_files.h"
+#include "window_fixture.h"
 
 using digitwin::MainWindow;
 using namespace digitwin::test;
@@ -61,7 +62,7 @@ class WindowXTitleTest : public QObject {
         if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
             QSKIP("xprop is not installed (x11-utils)");
         }
-        SetUpApplication();
+        QVERIFY(fixture_.SetUp());
     }
 
     void titlesAsTheWindowSystemShowsThem() {
@@ -94,6 +95,9 @@ class WindowXTitleTest : public QObject {
         Controls(form).N6->trigger();
         QCOMPARE(boxTitle, QStringLiteral("Судоку"));
     }
+
+  private:
+    WindowFixture fixture_;
 };
 
 QTEST_MAIN(WindowXTitleTest)
