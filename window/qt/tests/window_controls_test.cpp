@@ -4,6 +4,7 @@
 // pressed.
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -114,6 +115,35 @@ class WindowControlsTest : public QObject {
             (loaded ? 40 - form.Form().Game().emptyCount : 0) + int(answerer.boxes.size());
         QCOMPARE(made, moves);
         QCOMPARE(clicks.size(), moves);
+    }
+
+    // A held Enter makes one move: its auto-repeats do nothing, whether the
+    // window or the focused button would take them.
+    void heldEnterMakesOneMove_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("grid") << "StGr1";
+        QTest::newRow("button") << "bbMakeChoice";
+    }
+
+    void heldEnterMakesOneMove() {
+        QFETCH(QString, focus);
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer, fixture_.Example());
+        ChooseMove(form, 1, 2, 2);
+        auto* target = form.findChild<QWidget*>(focus);
+        target->setFocus();
+        QSignalSpy clicks(Controls(form).bbMakeChoice, &QPushButton::clicked);
+        for (const bool repeated : {false, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                            repeated);
+            QApplication::sendEvent(target, &press);
+        }
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(form.Form().Game().emptyCount, 39);
+        QVERIFY(answerer.boxes.isEmpty());
     }
 
     // Every control that takes the focus shows it: the window as painted
