@@ -229,7 +229,7 @@ cat "$work/driver.log"
 $driver_ok || fail "the driver found faults in digitwin.exe (see above)"
 $shot_ok || fail "the driver gave no place for the screenshot"
 
-c++ -std=c++20 -O2 -o "$work/layout_compare" tests/wine/layout_compare.cpp
+c++ -std=c++20 -O2 -I window/form -o "$work/layout_compare" tests/wine/layout_compare.cpp
 # shellcheck disable=SC2046 # x and y of the client area
 "$work/layout_compare" "$work/linux.xwd" 0 $((qt_height - 399)) \
     "$work/windows.xwd" $(awk '{ print $1, $2 }' "$work/shot") ||

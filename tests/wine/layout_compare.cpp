@@ -23,7 +23,10 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "window_layout.h"
 
 namespace {
 
@@ -229,24 +232,29 @@ int main(int argc, char* argv[]) {
     const Client linux{*linuxImage, std::atoi(argv[2]), std::atoi(argv[3])};
     const Client windows{*windowsImage, std::atoi(argv[5]), std::atoi(argv[6])};
 
-    // The grid StGr1 takes 8, 30, 665 x 265; its cells are 64 x 24 with
-    // 1 px lines, so board row 5 spans y 155..179 and column 5 x 335..399
-    // from the inside of its border (1 px). The runs' tolerance of 1 px
-    // leaves room for a border of 2 px in one of the toolkits, no more.
-    constexpr int GridLeft = 8;
-    constexpr int GridTop = 30;
-    constexpr int GridRight = 8 + 665;
-    constexpr int GridBottom = 30 + 265;
-    constexpr int Row5Middle = GridTop + 1 + 5 * 25 + 12;
-    constexpr int Column5Middle = GridLeft + 1 + 5 * 65 + 32;
+    // The grid StGr1 (8, 30, 665 x 265 at 96 dpi, see window_layout.h) has
+    // cells of 64 x 24 with 1 px lines, so board row 5 spans y 155..179 and
+    // column 5 x 335..399 from the inside of its border (1 px). The runs'
+    // tolerance of 1 px leaves room for a border of 2 px in one of the
+    // toolkits, no more.
+    namespace layout = digitwin::layout;
+    const layout::Place grid = layout::RowOf("StGr1").place;
+    const int GridLeft = grid.left;
+    const int GridTop = grid.top;
+    const int GridRight = grid.left + grid.width;
+    const int GridBottom = grid.top + grid.height;
+    const int CellWidth = layout::Grid.columnPitch - layout::Grid.lineWidth;
+    const int CellHeight = layout::Grid.rowPitch - layout::Grid.lineWidth;
+    const int Row5Middle = GridTop + 1 + 5 * layout::Grid.rowPitch + CellHeight / 2;
+    const int Column5Middle = GridLeft + 1 + 5 * layout::Grid.columnPitch + CellWidth / 2;
     // Column 0 and row 0 hold the header digits: the lines are taken from
     // board column 1 and board row 1 on, up to the grid's outer edge.
     CompareRuns("the vertical lines across board row 5",
-                DarkRuns(linux, true, Row5Middle, GridLeft + 1 + 64, GridRight + 2),
-                DarkRuns(windows, true, Row5Middle, GridLeft + 1 + 64, GridRight + 2));
+                DarkRuns(linux, true, Row5Middle, GridLeft + 1 + CellWidth, GridRight + 2),
+                DarkRuns(windows, true, Row5Middle, GridLeft + 1 + CellWidth, GridRight + 2));
     CompareRuns("the horizontal lines down board column 5",
-                DarkRuns(linux, false, Column5Middle, GridTop + 1 + 24, GridBottom + 2),
-                DarkRuns(windows, false, Column5Middle, GridTop + 1 + 24, GridBottom + 2));
+                DarkRuns(linux, false, Column5Middle, GridTop + 1 + CellHeight, GridBottom + 2),
+                DarkRuns(windows, false, Column5Middle, GridTop + 1 + CellHeight, GridBottom + 2));
 
     // What the labels and buttons draw. The control rectangles themselves
     // are checked exactly by the driver (GetWindowRect); here the drawing
@@ -262,24 +270,27 @@ int main(int argc, char* argv[]) {
     // Flat buttons draw no frame, only their picture and caption, which
     // each toolkit places its own way inside the button (Qt from the left
     // edge, the Win32 view centred): there the rows must agree, and both
-    // drawings must stay inside the button.
+    // drawings must stay inside the button. The labels and the framed
+    // buttons are compared whole.
     enum class Compare { Whole, RowsOnly };
     struct Named {
-        const char* name;
+        std::string_view name;
         Box area;
         Compare compare;
     };
-    const Named drawn[] = {
-        {"Label5", {8, 8, 8 + 88 - 1, 8 + 16 - 1}, Compare::Whole},
-        {"Label1", {8, 312, 8 + 53 - 1, 312 + 16 - 1}, Compare::Whole},
-        {"Label2", {82, 312, 82 + 41 - 1, 312 + 16 - 1}, Compare::Whole},
-        {"Label3", {82, 342, 82 + 49 - 1, 342 + 16 - 1}, Compare::Whole},
-        {"Label4", {82, 372, 82 + 56 - 1, 372 + 16 - 1}, Compare::Whole},
-        {"bbMakeChoice", {256, 310, 256 + 145 - 1, 310 + 81 - 1}, Compare::Whole},
-        {"bbCancel", {407, 310, 407 + 145 - 1, 310 + 81 - 1}, Compare::Whole},
-        {"sbHelp", {558, 310, 558 + 115 - 1, 310 + 41 - 1}, Compare::RowsOnly},
-        {"sbAuto", {558, 350, 558 + 115 - 1, 350 + 41 - 1}, Compare::RowsOnly},
-    };
+    std::vector<Named> drawn;
+    for (const layout::ControlRow& row : layout::Controls) {
+        const bool flat = row.kind == layout::ControlKind::SpeedButton;
+        if (row.kind != layout::ControlKind::Label && row.kind != layout::ControlKind::Button &&
+            !flat) {
+            continue;
+        }
+        const layout::Place& place = row.place;
+        drawn.push_back(
+            {row.name,
+             {place.left, place.top, place.left + place.width - 1, place.top + place.height - 1},
+             flat ? Compare::RowsOnly : Compare::Whole});
+    }
     auto near = [](int a, int b) { return std::abs(a - b) <= Tolerance; };
     for (const Named& control : drawn) {
         const std::optional<Box> a = DrawnBox(linux, control.area, linuxBackground);
