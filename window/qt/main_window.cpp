@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The window's construction: every control at its place, the menu, the
-// dialog and the timer, then the form's FormCreate; the Enter rule of the
-// default button and the first placing of the window.
+// The window's construction from the form's description: every control at
+// its place, the menu, the dialog and the timer, then the form's FormCreate;
+// Enter carried to the default button as the form decides, and the first
+// placing of the window.
 #include "main_window.h"
 
 #include <QAction>

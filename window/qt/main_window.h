@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main window frmMain on Qt 6 Widgets: the view of the form TfrmMain.
-// It builds the controls, the menu, the dialog and the timer, forwards their
-// events to the form's handlers and answers the form (see frm_view.h); the
-// rules of the window are the form's.
+// It builds the controls, the menu, the dialog and the timer from the form's
+// description (window_layout.h), forwards their events to the form's
+// handlers and answers the form (see frm_view.h); the rules of the window,
+// its keys' too (key_rules.h), are the form's.
 //
 // The controls carry their form names as object names ("StGr1",
 // "bbMakeChoice", "N2", ...), so tools and tests find them with findChild;

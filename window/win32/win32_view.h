@@ -5,13 +5,14 @@
 // forwards the user's actions to the form's handlers (view_events.h); it has
 // no rule of its own.
 //
-// The window is laid out at 96 dpi and scaled to its monitor's DPI (the
-// program is per-monitor DPI aware), also when it moves to another monitor.
-// Keys: Tab and Shift+Tab move the focus in the tab order; Enter without
-// Shift, Ctrl or Alt presses bbMakeChoice, the default button, while it is
-// enabled and no other button has the focus, once per press; F2 presses
-// sbHelp and F3 sbAuto; F10 and the Alt letters open the menu, the letters
-// also in a Latin keyboard layout.
+// The window is built from the form's description (window_layout.h) at
+// 96 dpi and scaled to its monitor's DPI (the program is per-monitor DPI
+// aware), also when it moves to another monitor. Keys: Tab and Shift+Tab
+// move the focus in the tab order; Enter, F2, F3, F5, F10 and the Alt
+// letters do what the form's key rules decide (key_rules.h): the default
+// button, the flat buttons, the last announcement again, and the menus,
+// opened with their first item selected, the letters also in a Latin
+// keyboard layout.
 #pragma once
 
 #include <windows.h>
