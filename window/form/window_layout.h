@@ -80,8 +80,8 @@ inline constexpr ControlRow Controls[] = {
 };
 inline constexpr std::size_t ControlCount = std::size(Controls);
 
-// The row of the control named name; every name used exists (checked where
-// the name is known at compile time, see RowOf).
+// The place among the rows of the control named name; ControlCount when
+// no control has that name.
 constexpr std::size_t IndexOf(std::string_view name) {
     for (std::size_t i = 0; i < ControlCount; ++i) {
         if (Controls[i].name == name) {
@@ -90,8 +90,14 @@ constexpr std::size_t IndexOf(std::string_view name) {
     }
     return ControlCount;
 }
-constexpr const ControlRow& RowOf(std::string_view name) {
-    return Controls[IndexOf(name)];
+// The row of the control named name: a name of no control does not
+// compile.
+consteval const ControlRow& RowOf(std::string_view name) {
+    const std::size_t index = IndexOf(name);
+    if (index == ControlCount) {
+        throw "no control has that name";
+    }
+    return Controls[index];
 }
 // The name a screen reader says for a control.
 constexpr std::string_view SpokenNameOf(const ControlRow& row) {

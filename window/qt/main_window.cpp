@@ -199,7 +199,7 @@ void MainWindow::CreateControls() {
             made[i]->setAccessibleName(Text(row.spokenName));
         }
     }
-    const auto control = [&made](std::string_view name) { return made[layout::IndexOf(name)]; };
+    const auto control = [&made](std::string_view name) { return made.at(layout::IndexOf(name)); };
 
     connect(grid_, &BoardGrid::CharacterTyped, this, [this](int row, int column, QChar typed) {
         Key key;
