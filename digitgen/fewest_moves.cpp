@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -61,41 +62,55 @@ std::vector<Move> HiddenSingles(const GameState& game) {
     return moves;
 }
 
-class Search {
+GameState Play(const GameState& game, const Move& move) {
+    GameState next = game;
+    digit::PlaceDigit(next, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
+    digit::FillSingles(next);
+    return next;
+}
+
+// Why the search is exact. Boards here are boards the auto-fill has run
+// on; with one solution, each is the set of its filled cells, and "holds"
+// means holds every filled cell of the other.
+//
+// (1) A board that holds another holds its hidden singles: a digit with
+//     one free cell in a unit has no more free cells on a fuller board, and
+//     its own cell keeps it free (the digit is that cell's in the
+//     solution), so the cell is a hidden single there too, or filled. The
+//     auto-fill keeps the order as well: a single candidate stays one.
+// (2) Let Rounds play every hidden single at once, with the auto-fill
+//     after, until a round finds none: call its last board the board's
+//     end. By (1), k hidden-single moves fill no more than k rounds do, and
+//     every board that hidden singles reach from a board lies within its
+//     end and has the same end.
+// (3) A board without hidden singles is its own end, so the only such
+//     board that hidden singles reach from a board is its end. The
+//     ladder's move, which comes in only on a board without hidden
+//     singles, is therefore always made on the end, and is the one move
+//     the ladder finds there.
+//
+// So every way to complete a board goes through the same boards: from the
+// board by hidden singles to its end, the ladder's one move there, from
+// the next board to its end, and so on until an end is full. The fewest
+// moves are the fewest hidden singles of each such stage, plus a move for
+// each stage but the last. Within a stage, of two boards one of which
+// holds the other, the fuller needs no more moves to reach the stage's end:
+// it can make each move of the smaller one's way (or has it filled), by
+// (1), and stays the fuller and within the end. That is why, of two moves
+// whose boards hold one another, only the fuller is tried, and why a
+// board that k rounds do not bring to the end needs more than k moves.
+class Stage {
   public:
-    // hiddenOnly: every board on the way has a hidden single until it is
-    // full, so no move of the ladder's comes in.
-    Search(const digit::Board& solution, TechniqueSet allowed, long bound, bool hiddenOnly)
-        : solution_(solution), allowed_(allowed), bound_(bound), hiddenOnly_(hiddenOnly) {}
+    // end: the board's end, by Rounds; boards visited count against bound.
+    Stage(const GameState& end, long bound, long& visited)
+        : endCount_(end.emptyCount), bound_(bound), visited_(visited) {}
 
-    // The moves open on a board the auto-fill has run on: its hidden
-    // singles, or else the next move of the ladder.
-    std::vector<Move> Moves(const GameState& game) const {
-        std::vector<Move> moves = HiddenSingles(game);
-        if (moves.empty() && (allowed_ & ~UpTo(Technique::HiddenSingle)) != 0) {
-            if (const auto move = FirstMove(game.board, allowed_, &solution_)) {
-                moves.push_back({move->cell, move->digit});
-            }
-        }
-        return moves;
-    }
-
-    static GameState Play(const GameState& game, const Move& move) {
-        GameState next = game;
-        digit::PlaceDigit(next, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
-        digit::FillSingles(next);
-        return next;
-    }
-
-    // The moves of the greedy player, who takes the move after which the
-    // auto-fill fills the most: an upper bound to start from.
-    std::vector<Move> Greedy(GameState game) const {
+    // The moves of the greedy player, who takes the hidden single after
+    // which the auto-fill fills the most: an upper bound to start from.
+    static std::vector<Move> Greedy(GameState game) {
         std::vector<Move> made;
-        while (game.emptyCount > 0) {
-            const std::vector<Move> moves = Moves(game);
-            if (moves.empty()) {
-                return {};
-            }
+        for (std::vector<Move> moves = HiddenSingles(game); !moves.empty();
+             moves = HiddenSingles(game)) {
             GameState best = Play(game, moves.front());
             Move chosen = moves.front();
             for (std::size_t k = 1; k < moves.size(); ++k) {
@@ -111,22 +126,13 @@ class Search {
         return made;
     }
 
-    // No fewer moves complete the board: every hidden single that a board
-    // reachable in one move offers is open on this board already or filled
-    // by the auto-fill, so k moves of hidden singles fill no more than k
-    // rounds of playing every hidden single at once. That holds as far as
-    // no move of the ladder's comes in: for one move always, for more where
-    // hidden singles are the only moves. Gives up to `most` + 1.
-    static int LowerBound(GameState game, int most) {
+    // The rounds that bring the board to the end, up to `most` + 1.
+    int LowerBound(GameState game, int most) const {
         for (int rounds = 0; rounds <= most; ++rounds) {
-            if (game.emptyCount == 0) {
+            if (game.emptyCount == endCount_) {
                 return rounds;
             }
-            const std::vector<Move> moves = HiddenSingles(game);
-            if (moves.empty()) {
-                return rounds + 1;
-            }
-            for (const Move& move : moves) {
+            for (const Move& move : HiddenSingles(game)) {
                 digit::PlaceDigit(game, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
             }
             digit::FillSingles(game);
@@ -134,34 +140,35 @@ class Search {
         return most + 1;
     }
 
-    // Whether the board can be completed in at most `left` moves; the moves
-    // that do it are then in path_, the first last. A board already found
-    // not to be completed in as many moves is not searched again, whatever
-    // the order of the moves that led to it.
+    // Whether the board reaches the end in at most `left` moves; the moves
+    // that do it are then in path_, the first last. Every board on the way
+    // lies within the end, so it is reached when as few cells are empty.
+    // A board already found not to reach it in as many moves is not
+    // searched again, whatever the order of the moves that led to it.
     bool Within(const GameState& game, int left) {
-        if (game.emptyCount == 0) {
+        if (game.emptyCount == endCount_) {
             return true;
         }
         if (left == 0 || ++visited_ > bound_) {
             return false;
         }
-        // Cheaper than the moves of the last levels, which are most boards.
-        if ((left == 1 || (hiddenOnly_ && left <= 3)) && LowerBound(game, left) > left) {
+        // On the last level, most boards, one round is cheaper than the
+        // moves; on the levels above, rounds cost more than they cut.
+        if (left == 1 && LowerBound(game, 1) > 1) {
             return false;
         }
         const Key key = KeyOf(game);
         if (const auto known = failed_.find(key); known != failed_.end() && known->second >= left) {
             return false;
         }
-        const std::vector<Move> moves = Moves(game);
+        const std::vector<Move> moves = HiddenSingles(game);
         std::vector<GameState> next;
         next.reserve(moves.size());
         for (const Move& move : moves) {
             next.push_back(Play(game, move));
         }
-        // A move after which the board holds all that another's holds, and
-        // more, leaves no fewer moves to make: the other is not tried. Of
-        // moves that give the same board only the first is.
+        // Of two moves whose boards hold one another only the fuller is
+        // tried (see above); of moves that give the same board, the first.
         std::vector<Key> keys;
         keys.reserve(next.size());
         for (const GameState& state : next) {
@@ -203,11 +210,9 @@ class Search {
     }
 
   private:
-    const digit::Board& solution_;
-    TechniqueSet allowed_;
+    digit::EmptyCount endCount_;
     long bound_;
-    bool hiddenOnly_;
-    long visited_ = 0;
+    long& visited_;
     std::vector<Move> path_;
 
     // The filled cells of a board: with one solution, they tell the board.
@@ -237,13 +242,16 @@ class Search {
     std::unordered_map<Key, int, KeyHash> failed_;  // the most moves a board was searched with
 };
 
-std::vector<CellDigit> AsCells(const std::vector<Move>& moves) {
-    std::vector<CellDigit> cells;
-    cells.reserve(moves.size());
-    for (const Move& move : moves) {
-        cells.push_back({move.cell, move.digit});
+// The board's end (see above): Rounds until a round finds no hidden single.
+GameState EndOf(GameState game) {
+    for (std::vector<Move> moves = HiddenSingles(game); !moves.empty();
+         moves = HiddenSingles(game)) {
+        for (const Move& move : moves) {
+            digit::PlaceDigit(game, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
+        }
+        digit::FillSingles(game);
     }
-    return cells;
+    return game;
 }
 
 }  // namespace
@@ -258,30 +266,75 @@ FewestMoves CountFewestMoves(const digit::Board& board, const digit::Board& solu
     }
     digit::BuildDigitSets(game);
     digit::FillSingles(game);
-    if (game.emptyCount == 0) {
-        return {};
-    }
-    // A board that hidden singles solve offers one on every board the moves
-    // lead to: what was open on the way of the ladder stays open.
-    Search search(solution, allowed, bound,
-                  (allowed & ~UpTo(Technique::HiddenSingle)) == 0 || SolvedBySingles(board, true));
-    const std::vector<Move> greedy = search.Greedy(game);
-    if (greedy.empty()) {
-        return {0, 0, false, {}};
-    }
-    const int most = static_cast<int>(greedy.size());
-    for (int depth = 1; depth < most; ++depth) {
-        if (enough > 0 && depth >= enough) {
-            return {most, depth, false, AsCells(greedy)};
+    // The stages the way to the full board goes through (see above), each
+    // with its greedy moves and the rounds that bound it from below.
+    struct Way {
+        GameState start;
+        GameState end;
+        std::vector<Move> moves;  // the greedy ones, until the stage is searched
+        int lowest = 0;
+        bool exact = false;
+        std::optional<Move> ladder;  // the ladder's move on the end, but on the last stage
+    };
+    std::vector<Way> stages;
+    const bool ladder = (allowed & ~UpTo(Technique::HiddenSingle)) != 0;
+    for (;;) {
+        Way stage{game, EndOf(game), Stage::Greedy(game), 0, false, std::nullopt};
+        long none = 0;
+        stage.lowest = Stage(stage.end, 0, none).LowerBound(game, 81);
+        stage.exact = stage.lowest == static_cast<int>(stage.moves.size());
+        game = stage.end;
+        if (game.emptyCount > 0) {
+            const std::optional<CellDigit> move =
+                ladder ? FirstMove(game.board, allowed, &solution) : std::nullopt;
+            if (!move) {
+                return {0, 0, false, {}};  // the techniques allowed do not complete it
+            }
+            stage.ladder = Move{move->cell, move->digit};
+            game = Play(game, *stage.ladder);
         }
-        if (search.Within(game, depth)) {
-            return {depth, depth, true, AsCells(search.TakePath())};
-        }
-        if (search.BoundHit()) {
-            return {most, depth, false, AsCells(greedy)};
+        stages.push_back(std::move(stage));
+        if (game.emptyCount == 0) {
+            break;
         }
     }
-    return {most, most, true, AsCells(greedy)};
+    const auto total = [&] {
+        FewestMoves result;
+        for (const Way& stage : stages) {
+            result.moves += static_cast<int>(stage.moves.size()) + (stage.ladder ? 1 : 0);
+            result.lowest += stage.lowest + (stage.ladder ? 1 : 0);
+            result.exact = result.exact && stage.exact;
+            for (const Move& move : stage.moves) {
+                result.path.push_back({move.cell, move.digit});
+            }
+            if (stage.ladder) {
+                result.path.push_back({stage.ladder->cell, stage.ladder->digit});
+            }
+        }
+        return result;
+    };
+    // Each stage deepens one move at a time from its lower bound until its
+    // moves reach its end; the hardest stages are seldom the first.
+    long visited = 0;
+    for (Way& stage : stages) {
+        Stage search(stage.end, bound, visited);
+        for (int depth = stage.lowest; !stage.exact; ++depth) {
+            if (enough > 0 && total().lowest >= enough) {
+                return total();
+            }
+            if (search.Within(stage.start, depth)) {
+                stage.moves = search.TakePath();
+                stage.lowest = depth;
+                stage.exact = true;
+            } else if (search.BoundHit()) {
+                break;
+            } else {
+                stage.lowest = depth + 1;
+                stage.exact = stage.lowest == static_cast<int>(stage.moves.size());
+            }
+        }
+    }
+    return total();
 }
 
 }  // namespace digitgen

@@ -6,14 +6,17 @@
 // on the board; where there is none, the next placement of the student's
 // path with the ladder (techniques.h).
 //
-// Hidden singles stay hidden singles until they are filled, and the board
-// the auto-fill leaves does not depend on the order of the moves, so only
-// the set of moves counts: the search meets each board once for each number
-// of moves left, deepening one move at a time from one. Of two moves, one
-// after which the board holds all that the other's holds, and more, leaves
-// no more work, since what is open on a board stays open on a fuller one:
-// only that one is tried. The search visits a bounded number of boards; when
-// the bound is hit it gives the fewest it has found, as "at most".
+// Hidden singles stay hidden singles until they are filled, so playing
+// every hidden single at once, round after round, leads to the one board
+// that every way by hidden singles leads to where none is left; only there
+// does the ladder's move come in, and it is always the same. The way to the
+// full board thus goes through fixed stages, and the search finds the
+// fewest hidden singles of each: it meets each board once for each number
+// of moves left, deepening one move at a time, and of two moves after one
+// of which the board holds all that the other's holds, tries the fuller
+// only (fewest_moves.cpp proves both). The search visits a bounded number
+// of boards; when the bound is hit it gives the fewest it has found, as
+// "at most".
 #pragma once
 
 #include <vector>

@@ -157,10 +157,12 @@ TEST(FewestMoves, SaysWhenItsBoundStoppedIt) {
     ASSERT_TRUE(full.exact);
     EXPECT_GE(bounded.moves, full.moves);
     EXPECT_LE(bounded.lowest, full.moves);
-    // Asked only whether fewer than 5 moves do, it stops there.
+    // Asked only whether fewer than 5 moves do, it stops once it knows that
+    // none do, with a bound that still holds.
     const FewestMoves enough =
         CountFewestMoves(puzzle, solution, Technique::HiddenSingle, DefaultMoveSearchBound, 5);
-    EXPECT_EQ(enough.lowest, 5);
+    EXPECT_GE(enough.lowest, 5);
+    EXPECT_LE(enough.lowest, full.moves);
 }
 
 }  // namespace
