@@ -2,72 +2,17 @@
 #include "fewest_moves.h"
 
 #include <algorithm>
-#include <bit>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "candidates.h"
-#include "cell_tables.h"
-#include "solver.h"
+#include "filled_cells.h"
 
 namespace digitgen {
 
 namespace {
-
-using digit::DigitSet;
-using digit::GameState;
-
-struct Move {
-    int cell = 0;
-    int digit = 0;
-};
-
-// Every hidden single of the board, one a cell, in the order of the cells.
-std::vector<Move> HiddenSingles(const GameState& game) {
-    std::array<DigitSet, 81> free{};
-    for (int cell = 0; cell < 81; ++cell) {
-        if (digit::IsEmpty(game.board[cell])) {
-            free[cell] =
-                digit::FreeDigits(digit::UsedDigits(game.rowSets, game.columnSets, game.boxSets,
-                                                    Cells.row[cell] + 1, Cells.column[cell] + 1));
-        }
-    }
-    std::array<int, 81> digitOf{};
-    for (const auto& unit : Cells.units) {
-        DigitSet once = 0;
-        DigitSet twice = 0;
-        for (const std::uint8_t cell : unit) {
-            twice |= static_cast<DigitSet>(once & free[cell]);
-            once |= free[cell];
-        }
-        for (auto single = static_cast<DigitSet>(once & ~twice); single != 0;
-             single &= static_cast<DigitSet>(single - 1)) {
-            const auto bit = static_cast<DigitSet>(single & -single);
-            for (const std::uint8_t cell : unit) {
-                if ((free[cell] & bit) != 0) {
-                    digitOf[cell] = std::countr_zero(static_cast<unsigned>(bit));
-                }
-            }
-        }
-    }
-    std::vector<Move> moves;
-    for (int cell = 0; cell < 81; ++cell) {
-        if (digitOf[cell] != 0) {
-            moves.push_back({cell, digitOf[cell]});
-        }
-    }
-    return moves;
-}
-
-GameState Play(const GameState& game, const Move& move) {
-    GameState next = game;
-    digit::PlaceDigit(next, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
-    digit::FillSingles(next);
-    return next;
-}
 
 // Why the search is exact. Boards here are boards the auto-fill has run
 // on; with one solution, each is the set of its filled cells, and "holds"
@@ -101,41 +46,46 @@ GameState Play(const GameState& game, const Move& move) {
 // board that k rounds do not bring to the end needs more than k moves.
 class Stage {
   public:
-    // end: the board's end, by Rounds; boards visited count against bound.
-    Stage(const GameState& end, long bound, long& visited)
-        : endCount_(end.emptyCount), bound_(bound), visited_(visited) {}
+    // Boards visited count against bound, for every stage together.
+    Stage(const SolutionCells& solution, const FilledCells& end, long bound, long& visited)
+        : solution_(solution), endCount_(end.emptyCount), bound_(bound), visited_(visited) {}
+
+    FilledCells After(const FilledCells& cells, int move) const {
+        FilledCells next = cells;
+        CellBits bit;
+        (move < 64 ? bit.low : bit.high) = std::uint64_t{1} << (move % 64);
+        solution_.Play(next, bit);
+        return next;
+    }
 
     // The moves of the greedy player, who takes the hidden single after
     // which the auto-fill fills the most: an upper bound to start from.
-    static std::vector<Move> Greedy(GameState game) {
-        std::vector<Move> made;
-        for (std::vector<Move> moves = HiddenSingles(game); !moves.empty();
-             moves = HiddenSingles(game)) {
-            GameState best = Play(game, moves.front());
-            Move chosen = moves.front();
-            for (std::size_t k = 1; k < moves.size(); ++k) {
-                const GameState trial = Play(game, moves[k]);
-                if (trial.emptyCount < best.emptyCount) {
+    std::vector<int> Greedy(FilledCells cells) const {
+        std::vector<int> made;
+        for (CellBits moves = solution_.HiddenSingles(cells); moves != CellBits{};
+             moves = solution_.HiddenSingles(cells)) {
+            std::optional<FilledCells> best;
+            int chosen = 0;
+            ForEachCell(moves, [&](int move) {
+                const FilledCells trial = After(cells, move);
+                if (!best || trial.emptyCount < best->emptyCount) {
                     best = trial;
-                    chosen = moves[k];
+                    chosen = move;
                 }
-            }
-            game = best;
+            });
+            cells = *best;
             made.push_back(chosen);
         }
         return made;
     }
 
     // The rounds that bring the board to the end, up to `most` + 1.
-    int LowerBound(GameState game, int most) const {
+    int LowerBound(FilledCells cells, int most) const {
         for (int rounds = 0; rounds <= most; ++rounds) {
-            if (game.emptyCount == endCount_) {
+            if (cells.emptyCount == endCount_) {
                 return rounds;
             }
-            for (const Move& move : HiddenSingles(game)) {
-                digit::PlaceDigit(game, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
-            }
-            digit::FillSingles(game);
+            solution_.Play(cells, solution_.HiddenSingles(cells));
         }
         return most + 1;
     }
@@ -145,8 +95,8 @@ class Stage {
     // lies within the end, so it is reached when as few cells are empty.
     // A board already found not to reach it in as many moves is not
     // searched again, whatever the order of the moves that led to it.
-    bool Within(const GameState& game, int left) {
-        if (game.emptyCount == endCount_) {
+    bool Within(const FilledCells& cells, int left) {
+        if (cells.emptyCount == endCount_) {
             return true;
         }
         if (left == 0 || ++visited_ > bound_) {
@@ -154,32 +104,27 @@ class Stage {
         }
         // On the last level, most boards, one round is cheaper than the
         // moves; on the levels above, rounds cost more than they cut.
-        if (left == 1 && LowerBound(game, 1) > 1) {
+        if (left == 1 && LowerBound(cells, 1) > 1) {
             return false;
         }
-        const Key key = KeyOf(game);
+        const Key key{cells.filled.low, cells.filled.high};
         if (const auto known = failed_.find(key); known != failed_.end() && known->second >= left) {
             return false;
         }
-        const std::vector<Move> moves = HiddenSingles(game);
-        std::vector<GameState> next;
-        next.reserve(moves.size());
-        for (const Move& move : moves) {
-            next.push_back(Play(game, move));
-        }
+        std::vector<int> moves;
+        std::vector<FilledCells> next;
+        ForEachCell(solution_.HiddenSingles(cells), [&](int move) {
+            moves.push_back(move);
+            next.push_back(After(cells, move));
+        });
         // Of two moves whose boards hold one another only the fuller is
         // tried (see above); of moves that give the same board, the first.
-        std::vector<Key> keys;
-        keys.reserve(next.size());
-        for (const GameState& state : next) {
-            keys.push_back(KeyOf(state));
-        }
         std::vector<std::size_t> order;
         for (std::size_t k = 0; k < next.size(); ++k) {
             bool dominated = false;
             for (std::size_t other = 0; other < next.size() && !dominated; ++other) {
-                dominated = other != k && Holds(keys[other], keys[k]) &&
-                            (keys[other] != keys[k] || other < k);
+                dominated = other != k && Holds(next[other].filled, next[k].filled) &&
+                            (next[other].filled != next[k].filled || other < k);
             }
             if (!dominated) {
                 order.push_back(k);
@@ -203,20 +148,20 @@ class Stage {
 
     bool BoundHit() const { return visited_ > bound_; }
     // The moves of the last successful Within, in the order to play them.
-    std::vector<Move> TakePath() {
-        std::vector<Move> moves(path_.rbegin(), path_.rend());
+    std::vector<int> TakePath() {
+        std::vector<int> moves(path_.rbegin(), path_.rend());
         path_.clear();
         return moves;
     }
 
   private:
-    digit::EmptyCount endCount_;
+    const SolutionCells& solution_;
+    int endCount_;
     long bound_;
     long& visited_;
-    std::vector<Move> path_;
+    std::vector<int> path_;
 
-    // The filled cells of a board: with one solution, they tell the board.
-    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    using Key = std::pair<std::uint64_t, std::uint64_t>;  // the filled cells
     struct KeyHash {
         std::size_t operator()(const Key& key) const {
             // The finalizer of SplitMix64: the cells' bits spread over the whole word.
@@ -226,111 +171,90 @@ class Stage {
             return static_cast<std::size_t>(z ^ (z >> 31));
         }
     };
-    // Whether every cell filled in smaller is filled in larger too.
-    static bool Holds(const Key& larger, const Key& smaller) {
-        return (smaller.first & ~larger.first) == 0 && (smaller.second & ~larger.second) == 0;
-    }
-    static Key KeyOf(const GameState& game) {
-        Key key{0, 0};
-        for (int cell = 0; cell < 81; ++cell) {
-            if (!digit::IsEmpty(game.board[cell])) {
-                (cell < 64 ? key.first : key.second) |= std::uint64_t{1} << (cell % 64);
-            }
-        }
-        return key;
-    }
     std::unordered_map<Key, int, KeyHash> failed_;  // the most moves a board was searched with
 };
 
-// The board's end (see above): Rounds until a round finds no hidden single.
-GameState EndOf(GameState game) {
-    for (std::vector<Move> moves = HiddenSingles(game); !moves.empty();
-         moves = HiddenSingles(game)) {
-        for (const Move& move : moves) {
-            digit::PlaceDigit(game, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
-        }
-        digit::FillSingles(game);
+// The board's end (see above): every hidden single at once, round after
+// round, until a round finds none.
+FilledCells EndOf(const SolutionCells& solution, FilledCells cells) {
+    for (CellBits moves = solution.HiddenSingles(cells); moves != CellBits{};
+         moves = solution.HiddenSingles(cells)) {
+        solution.Play(cells, moves);
     }
-    return game;
+    return cells;
 }
 
 }  // namespace
 
 FewestMoves CountFewestMoves(const digit::Board& board, const digit::Board& solution,
                              TechniqueSet allowed, long bound, int enough) {
-    GameState game;
-    game.board = board;
-    for (const digit::Cell cell : board) {
-        game.emptyCount =
-            static_cast<digit::EmptyCount>(game.emptyCount + (digit::IsEmpty(cell) ? 1 : 0));
-    }
-    digit::BuildDigitSets(game);
-    digit::FillSingles(game);
+    const SolutionCells cells(solution);
+    FilledCells game = cells.Start(board);
     // The stages the way to the full board goes through (see above), each
     // with its greedy moves and the rounds that bound it from below.
     struct Way {
-        GameState start;
-        GameState end;
-        std::vector<Move> moves;  // the greedy ones, until the stage is searched
+        FilledCells start;
+        FilledCells end;
+        std::vector<int> moves;  // the greedy ones, until the stage is searched
         int lowest = 0;
         bool exact = false;
-        std::optional<Move> ladder;  // the ladder's move on the end, but on the last stage
+        std::optional<int> ladder;  // the ladder's move on the end, but on the last stage
     };
     std::vector<Way> stages;
+    long visited = 0;
     const bool ladder = (allowed & ~UpTo(Technique::HiddenSingle)) != 0;
     for (;;) {
-        Way stage{game, EndOf(game), Stage::Greedy(game), 0, false, std::nullopt};
-        long none = 0;
-        stage.lowest = Stage(stage.end, 0, none).LowerBound(game, 81);
-        stage.exact = stage.lowest == static_cast<int>(stage.moves.size());
-        game = stage.end;
+        const FilledCells end = EndOf(cells, game);
+        const Stage stage(cells, end, bound, visited);
+        Way way{game, end, stage.Greedy(game), stage.LowerBound(game, 81), false, std::nullopt};
+        way.exact = way.lowest == static_cast<int>(way.moves.size());
+        game = end;
         if (game.emptyCount > 0) {
             const std::optional<CellDigit> move =
-                ladder ? FirstMove(game.board, allowed, &solution) : std::nullopt;
+                ladder ? FirstMove(cells.BoardOf(game), allowed, &solution) : std::nullopt;
             if (!move) {
                 return {0, 0, false, {}};  // the techniques allowed do not complete it
             }
-            stage.ladder = Move{move->cell, move->digit};
-            game = Play(game, *stage.ladder);
+            way.ladder = move->cell;
+            game = stage.After(game, move->cell);
         }
-        stages.push_back(std::move(stage));
+        stages.push_back(std::move(way));
         if (game.emptyCount == 0) {
             break;
         }
     }
     const auto total = [&] {
         FewestMoves result;
-        for (const Way& stage : stages) {
-            result.moves += static_cast<int>(stage.moves.size()) + (stage.ladder ? 1 : 0);
-            result.lowest += stage.lowest + (stage.ladder ? 1 : 0);
-            result.exact = result.exact && stage.exact;
-            for (const Move& move : stage.moves) {
-                result.path.push_back({move.cell, move.digit});
+        for (const Way& way : stages) {
+            result.moves += static_cast<int>(way.moves.size()) + (way.ladder ? 1 : 0);
+            result.lowest += way.lowest + (way.ladder ? 1 : 0);
+            result.exact = result.exact && way.exact;
+            for (const int move : way.moves) {
+                result.path.push_back({move, cells.DigitOf(move)});
             }
-            if (stage.ladder) {
-                result.path.push_back({stage.ladder->cell, stage.ladder->digit});
+            if (way.ladder) {
+                result.path.push_back({*way.ladder, cells.DigitOf(*way.ladder)});
             }
         }
         return result;
     };
     // Each stage deepens one move at a time from its lower bound until its
-    // moves reach its end; the hardest stages are seldom the first.
-    long visited = 0;
-    for (Way& stage : stages) {
-        Stage search(stage.end, bound, visited);
-        for (int depth = stage.lowest; !stage.exact; ++depth) {
+    // moves reach its end.
+    for (Way& way : stages) {
+        Stage search(cells, way.end, bound, visited);
+        for (int depth = way.lowest; !way.exact; ++depth) {
             if (enough > 0 && total().lowest >= enough) {
                 return total();
             }
-            if (search.Within(stage.start, depth)) {
-                stage.moves = search.TakePath();
-                stage.lowest = depth;
-                stage.exact = true;
+            if (search.Within(way.start, depth)) {
+                way.moves = search.TakePath();
+                way.lowest = depth;
+                way.exact = true;
             } else if (search.BoundHit()) {
                 break;
             } else {
-                stage.lowest = depth + 1;
-                stage.exact = stage.lowest == static_cast<int>(stage.moves.size());
+                way.lowest = depth + 1;
+                way.exact = way.lowest == static_cast<int>(way.moves.size());
             }
         }
     }
