@@ -2,9 +2,10 @@
 #include "fewest_moves.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,68 @@ namespace {
 // (1), and stays the fuller and within the end. That is why, of two moves
 // whose boards hold one another, only the fuller is tried, and why a
 // board that k rounds do not bring to the end needs more than k moves.
+// The most moves each board was searched with and found not enough: a
+// table of the filled cells with open addressing, which grows by doubling
+// when half full.
+class FailedBoards {
+  public:
+    // 0 for a board not yet searched.
+    int Moves(const CellBits& cells) const {
+        if (slots_.empty()) {
+            return 0;
+        }
+        for (std::size_t slot = Slot(cells);; slot = (slot + 1) & (slots_.size() - 1)) {
+            const Entry& entry = slots_[slot];
+            if (entry.moves == 0 || entry.cells == cells) {
+                return entry.moves;
+            }
+        }
+    }
+
+    void Record(const CellBits& cells, int moves) {
+        if (2 * (used_ + 1) > slots_.size()) {
+            Grow();
+        }
+        Place({cells, moves});
+    }
+
+  private:
+    struct Entry {
+        CellBits cells;
+        int moves = 0;  // 0: the slot is free
+    };
+    std::vector<Entry> slots_;
+    std::size_t used_ = 0;
+
+    std::size_t Slot(const CellBits& cells) const {
+        // The finalizer of SplitMix64: the cells' bits spread over the whole word.
+        std::uint64_t z = cells.low * 0x9E3779B97F4A7C15ULL ^ cells.high;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return static_cast<std::size_t>(z ^ (z >> 31)) & (slots_.size() - 1);
+    }
+    void Place(const Entry& entry) {
+        for (std::size_t slot = Slot(entry.cells);; slot = (slot + 1) & (slots_.size() - 1)) {
+            Entry& here = slots_[slot];
+            if (here.moves == 0 || here.cells == entry.cells) {
+                used_ += here.moves == 0 ? 1 : 0;
+                here = entry;
+                return;
+            }
+        }
+    }
+    void Grow() {
+        std::vector<Entry> old = std::move(slots_);
+        slots_.assign(old.empty() ? 1024 : 2 * old.size(), Entry{});
+        used_ = 0;
+        for (const Entry& entry : old) {
+            if (entry.moves != 0) {
+                Place(entry);
+            }
+        }
+    }
+};
+
 class Stage {
   public:
     // Boards visited count against bound, for every stage together.
@@ -107,43 +170,50 @@ class Stage {
         if (left == 1 && LowerBound(cells, 1) > 1) {
             return false;
         }
-        const Key key{cells.filled.low, cells.filled.high};
-        if (const auto known = failed_.find(key); known != failed_.end() && known->second >= left) {
+        if (failed_.Moves(cells.filled) >= left) {
             return false;
         }
-        std::vector<int> moves;
-        std::vector<FilledCells> next;
+        // The boards after each move, on a stack shared by every level.
+        const std::size_t base = next_.size();
         ForEachCell(solution_.HiddenSingles(cells), [&](int move) {
-            moves.push_back(move);
-            next.push_back(After(cells, move));
+            moves_.push_back(move);
+            next_.push_back(After(cells, move));
         });
+        const std::size_t count = next_.size() - base;
         // Of two moves whose boards hold one another only the fuller is
         // tried (see above); of moves that give the same board, the first.
-        std::vector<std::size_t> order;
-        for (std::size_t k = 0; k < next.size(); ++k) {
+        std::array<std::uint8_t, 81> order{};
+        std::size_t tried = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const CellBits& filled = next_[base + k].filled;
             bool dominated = false;
-            for (std::size_t other = 0; other < next.size() && !dominated; ++other) {
-                dominated = other != k && Holds(next[other].filled, next[k].filled) &&
-                            (next[other].filled != next[k].filled || other < k);
+            for (std::size_t other = 0; other < count && !dominated; ++other) {
+                const CellBits& fuller = next_[base + other].filled;
+                dominated = other != k && Holds(fuller, filled) && (fuller != filled || other < k);
             }
             if (!dominated) {
-                order.push_back(k);
+                order[tried++] = static_cast<std::uint8_t>(k);
             }
         }
         // The moves after which the auto-fill fills the most, first.
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return next[a].emptyCount < next[b].emptyCount;
-        });
-        for (const std::size_t k : order) {
-            if (Within(next[k], left - 1)) {
-                path_.push_back(moves[k]);
-                return true;
+        std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(tried),
+                         [&](std::size_t a, std::size_t b) {
+                             return next_[base + a].emptyCount < next_[base + b].emptyCount;
+                         });
+        bool reached = false;
+        for (std::size_t k = 0; k < tried && !reached; ++k) {
+            const FilledCells board = next_[base + order[k]];  // the stack grows below
+            if (Within(board, left - 1)) {
+                path_.push_back(moves_[base + order[k]]);
+                reached = true;
             }
         }
-        if (!BoundHit()) {
-            failed_[key] = left;
+        next_.resize(base);
+        moves_.resize(base);
+        if (!reached && !BoundHit()) {
+            failed_.Record(cells.filled, left);
         }
-        return false;
+        return reached;
     }
 
     bool BoundHit() const { return visited_ > bound_; }
@@ -161,17 +231,9 @@ class Stage {
     long& visited_;
     std::vector<int> path_;
 
-    using Key = std::pair<std::uint64_t, std::uint64_t>;  // the filled cells
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            // The finalizer of SplitMix64: the cells' bits spread over the whole word.
-            std::uint64_t z = key.first * 0x9E3779B97F4A7C15ULL ^ key.second;
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-            return static_cast<std::size_t>(z ^ (z >> 31));
-        }
-    };
-    std::unordered_map<Key, int, KeyHash> failed_;  // the most moves a board was searched with
+    std::vector<FilledCells> next_;  // the boards after the moves of each level
+    std::vector<int> moves_;         // and the moves
+    FailedBoards failed_;
 };
 
 // The board's end (see above): every hidden single at once, round after
