@@ -80,7 +80,9 @@ class FailedBoards {
 
     std::size_t Slot(const CellBits& cells) const {
         // The finalizer of SplitMix64: the cells' bits spread over the whole word.
-        std::uint64_t z = cells.low * 0x9E3779B97F4A7C15ULL ^ cells.high;
+        std::uint64_t z =
+            (std::uint64_t{cells.band[0]} << 32 | cells.band[1]) * 0x9E3779B97F4A7C15ULL ^
+            cells.band[2];
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return static_cast<std::size_t>(z ^ (z >> 31)) & (slots_.size() - 1);
@@ -115,9 +117,7 @@ class Stage {
 
     FilledCells After(const FilledCells& cells, int move) const {
         FilledCells next = cells;
-        CellBits bit;
-        (move < 64 ? bit.low : bit.high) = std::uint64_t{1} << (move % 64);
-        solution_.Play(next, bit);
+        solution_.Play(next, BitOf(move));
         return next;
     }
 

@@ -9,25 +9,42 @@ namespace digitgen {
 
 namespace {
 
-constexpr CellBits BitOf(int cell) {
-    CellBits bits;
-    (cell < 64 ? bits.low : bits.high) = std::uint64_t{1} << (cell % 64);
-    return bits;
+constexpr CellBits Union(const CellBits& a, const CellBits& b) {
+    return {{a.band[0] | b.band[0], a.band[1] | b.band[1], a.band[2] | b.band[2]}};
+}
+constexpr CellBits Common(const CellBits& a, const CellBits& b) {
+    return {{a.band[0] & b.band[0], a.band[1] & b.band[1], a.band[2] & b.band[2]}};
+}
+constexpr CellBits Less(const CellBits& a, const CellBits& b) {
+    return {{a.band[0] & ~b.band[0], a.band[1] & ~b.band[1], a.band[2] & ~b.band[2]}};
+}
+constexpr bool None(const CellBits& a) {
+    return (a.band[0] | a.band[1] | a.band[2]) == 0;
 }
 
-constexpr CellBits Union(CellBits a, CellBits b) {
-    return {a.low | b.low, a.high | b.high};
+constexpr std::uint32_t BandCells = (std::uint32_t{1} << 27) - 1;
+constexpr CellBits AllCells = {{BandCells, BandCells, BandCells}};
+constexpr std::uint32_t RowCells = 0x1FF;                    // the first row of a band
+constexpr std::uint32_t ColumnCells = 1 | 1 << 9 | 1 << 18;  // its first column
+constexpr std::uint32_t BoxCells = 7 * ColumnCells;          // its first box
+
+// The cells of a band that lie in a unit free of the set's cells: in a
+// row, a column of the whole board (columns is their nine bits) or a box.
+constexpr std::uint32_t InEmptyUnits(std::uint32_t band, std::uint32_t emptyColumns) {
+    std::uint32_t cells = emptyColumns * ColumnCells;
+    for (int row = 0; row < 3; ++row) {
+        if ((band & RowCells << (9 * row)) == 0) {
+            cells |= RowCells << (9 * row);
+        }
+    }
+    const std::uint32_t rows = (band | band >> 9 | band >> 18) & RowCells;
+    for (int box = 0; box < 3; ++box) {
+        if ((rows & 7U << (3 * box)) == 0) {
+            cells |= BoxCells << (3 * box);
+        }
+    }
+    return cells;
 }
-constexpr CellBits Common(CellBits a, CellBits b) {
-    return {a.low & b.low, a.high & b.high};
-}
-constexpr CellBits Less(CellBits a, CellBits b) {
-    return {a.low & ~b.low, a.high & ~b.high};
-}
-constexpr bool None(CellBits a) {
-    return (a.low | a.high) == 0;
-}
-constexpr CellBits AllCells = {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
 
 struct Masks {
     std::array<CellBits, UnitCount> unit{};
@@ -97,15 +114,15 @@ CellBits SolutionCells::HiddenSingles(const FilledCells& cells) const {
     for (std::size_t index = 0; index < 9; ++index) {
         const CellBits free = Free(cells, index);
         const CellBits own = Common(free, cellsOf_[index]);
+        if (None(own)) {
+            continue;
+        }
         const CellBits others = Less(free, own);
-        ForEachCell(own, [&](int cell) {
-            for (const std::uint8_t unit : Cells.unitsOf[static_cast<std::size_t>(cell)]) {
-                if (None(Common(others, CellMasks.unit[unit]))) {
-                    singles = Union(singles, BitOf(cell));
-                    break;
-                }
-            }
-        });
+        const std::uint32_t folded = others.band[0] | others.band[1] | others.band[2];
+        const std::uint32_t emptyColumns = ~(folded | folded >> 9 | folded >> 18) & RowCells;
+        for (std::size_t band = 0; band < 3; ++band) {
+            singles.band[band] |= own.band[band] & InEmptyUnits(others.band[band], emptyColumns);
+        }
     }
     return singles;
 }

@@ -7,19 +7,29 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "game_state.h"
 
 namespace digitgen {
 
-// A set of cells, one bit each: cells 0..63 in low, 64..80 in high.
+// A set of cells, one bit each, by bands of three rows: cell 27 * b + k is
+// bit k of band[b], so that a row is nine bits of a word and a box three
+// bits in each of three rows.
 struct CellBits {
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
+    std::array<std::uint32_t, 3> band{};
 
-    friend bool operator==(const CellBits&, const CellBits&) = default;
+    friend bool operator==(const CellBits& a, const CellBits& b) {
+        return ((a.band[0] ^ b.band[0]) | (a.band[1] ^ b.band[1]) | (a.band[2] ^ b.band[2])) == 0;
+    }
 };
+
+constexpr CellBits BitOf(int cell) {
+    CellBits bits;
+    bits.band[static_cast<std::size_t>(cell / 27)] = std::uint32_t{1} << (cell % 27);
+    return bits;
+}
 
 struct FilledCells {
     CellBits filled;
@@ -50,17 +60,18 @@ class SolutionCells {
 };
 
 inline bool Holds(const CellBits& larger, const CellBits& smaller) {
-    return (smaller.low & ~larger.low) == 0 && (smaller.high & ~larger.high) == 0;
+    return ((smaller.band[0] & ~larger.band[0]) | (smaller.band[1] & ~larger.band[1]) |
+            (smaller.band[2] & ~larger.band[2])) == 0;
 }
 
 // The cells of a set, lowest first.
 template <typename Visit>
-void ForEachCell(CellBits cells, Visit visit) {
-    for (std::uint64_t word = cells.low; word != 0; word &= word - 1) {
-        visit(std::countr_zero(word));
-    }
-    for (std::uint64_t word = cells.high; word != 0; word &= word - 1) {
-        visit(64 + std::countr_zero(word));
+void ForEachCell(const CellBits& cells, Visit visit) {
+    for (int band = 0; band < 3; ++band) {
+        for (std::uint32_t word = cells.band[static_cast<std::size_t>(band)]; word != 0;
+             word &= word - 1) {
+            visit(27 * band + std::countr_zero(word));
+        }
     }
 }
 
