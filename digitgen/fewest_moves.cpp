@@ -47,7 +47,8 @@ namespace {
 // board that k rounds do not bring to the end needs more than k moves.
 // The most moves each board was searched with and found not enough: a
 // table of the filled cells with open addressing, which grows by doubling
-// when half full.
+// when half full, up to 32 MiB. A full table records no more boards; the
+// search then meets some of them again, which costs time, not exactness.
 class FailedBoards {
   public:
     // 0 for a board not yet searched.
@@ -65,6 +66,9 @@ class FailedBoards {
 
     void Record(const CellBits& cells, int moves) {
         if (2 * (used_ + 1) > slots_.size()) {
+            if (slots_.size() >= MostSlots) {
+                return;
+            }
             Grow();
         }
         Place({cells, moves});
@@ -75,6 +79,7 @@ class FailedBoards {
         CellBits cells;
         int moves = 0;  // 0: the slot is free
     };
+    static constexpr std::size_t MostSlots = std::size_t{1} << 21;
     std::vector<Entry> slots_;
     std::size_t used_ = 0;
 
