@@ -33,7 +33,7 @@ struct FewestMoves {
     std::vector<CellDigit> path;  // `moves` moves that do it, in the order to play them
 };
 
-inline constexpr long DefaultMoveSearchBound = 3000000;  // boards visited
+inline constexpr long DefaultMoveSearchBound = 30000000;  // boards visited
 
 // board has exactly one solution, given in solution; allowed are the
 // techniques whose placements count as moves where no hidden single is open
