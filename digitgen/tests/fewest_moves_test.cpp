@@ -15,48 +15,13 @@
 #include "solver.h"
 
 #include "boards.h"
+#include "by_rule.h"
 
 namespace digitgen {
 namespace {
 
 using digit::Board;
 using digit::GameState;
-
-GameState StateOf(const Board& board) {
-    GameState game;
-    game.board = board;
-    for (const digit::Cell cell : board) {
-        game.emptyCount = static_cast<digit::EmptyCount>(game.emptyCount + digit::IsEmpty(cell));
-    }
-    digit::BuildDigitSets(game);
-    digit::FillSingles(game);
-    return game;
-}
-
-// Every (cell, digit) where digit has one free cell left in a row, column
-// or box, found by trying each digit in each cell with the game's own rule.
-std::vector<std::pair<int, int>> HiddenSinglesByRule(const GameState& game) {
-    std::set<std::pair<int, int>> found;
-    for (int unit = 0; unit < 27; ++unit) {
-        for (int value = 1; value <= 9; ++value) {
-            std::vector<int> places;
-            for (int k = 0; k < 9; ++k) {
-                const int row = unit < 9 ? unit : unit < 18 ? k : (unit - 18) / 3 * 3 + k / 3;
-                const int column = unit < 9    ? k
-                                   : unit < 18 ? unit - 9
-                                               : (unit - 18) % 3 * 3 + k % 3;
-                if (digit::MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets,
-                                       row + 1, column + 1, value)) {
-                    places.push_back(row * 9 + column);
-                }
-            }
-            if (places.size() == 1) {
-                found.insert({places.front(), value});
-            }
-        }
-    }
-    return {found.begin(), found.end()};
-}
 
 // The moves open to the player on a board: its hidden singles, or where
 // there is none and the ladder is allowed, the ladder's next placement.
