@@ -26,9 +26,10 @@ namespace {
 //     auto-fill keeps the order as well: a single candidate stays one.
 // (2) Let Rounds play every hidden single at once, with the auto-fill
 //     after, until a round finds none: call its last board the board's
-//     end. By (1), k hidden-single moves fill no more than k rounds do, and
-//     every board that hidden singles reach from a board lies within its
-//     end and has the same end.
+//     end. By (1), a round of a fuller board gives the fuller board, so k
+//     hidden-single moves fill no more than k rounds do, and every board
+//     that hidden singles reach from a board lies within its end; its own
+//     end then lies within that end and holds it, so it is the same.
 // (3) A board without hidden singles is its own end, so the only such
 //     board that hidden singles reach from a board is its end. The
 //     ladder's move, which comes in only on a board without hidden
