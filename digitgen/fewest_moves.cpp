@@ -186,26 +186,30 @@ class Stage {
             next_.push_back(After(cells, move));
         });
         const std::size_t count = next_.size() - base;
-        // Of two moves whose boards hold one another only the fuller is
-        // tried (see above); of moves that give the same board, the first.
+        // The moves after which the auto-fill fills the most, first; of two
+        // moves whose boards hold one another only the fuller is tried (see
+        // above), and of moves that give the same board, the first. A board
+        // can only be held by one as full or fuller, which comes before it,
+        // and by one tried if by any, for holding is transitive.
         std::array<std::uint8_t, 81> order{};
-        std::size_t tried = 0;
         for (std::size_t k = 0; k < count; ++k) {
-            const CellBits& filled = next_[base + k].filled;
-            bool dominated = false;
-            for (std::size_t other = 0; other < count && !dominated; ++other) {
-                const CellBits& fuller = next_[base + other].filled;
-                dominated = other != k && Holds(fuller, filled) && (fuller != filled || other < k);
-            }
-            if (!dominated) {
-                order[tried++] = static_cast<std::uint8_t>(k);
-            }
+            order[k] = static_cast<std::uint8_t>(k);
         }
-        // The moves after which the auto-fill fills the most, first.
-        std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(tried),
+        std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
                          [&](std::size_t a, std::size_t b) {
                              return next_[base + a].emptyCount < next_[base + b].emptyCount;
                          });
+        std::size_t tried = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const CellBits& filled = next_[base + order[k]].filled;
+            bool held = false;
+            for (std::size_t fuller = 0; fuller < tried && !held; ++fuller) {
+                held = Holds(next_[base + order[fuller]].filled, filled);
+            }
+            if (!held) {
+                order[tried++] = order[k];
+            }
+        }
         bool reached = false;
         for (std::size_t k = 0; k < tried && !reached; ++k) {
             const FilledCells board = next_[base + order[k]];  // the stack grows below
