@@ -48,7 +48,7 @@ namespace {
 // board that k rounds do not bring to the end needs more than k moves.
 // The most moves each board was searched with and found not enough: a
 // table of the filled cells with open addressing, which grows by doubling
-// when half full, up to 32 MiB. A full table records no more boards; the
+// when half full, up to 16 MiB. A full table records no more boards; the
 // search then meets some of them again, which costs time, not exactness.
 class FailedBoards {
   public:
@@ -80,7 +80,7 @@ class FailedBoards {
         CellBits cells;
         int moves = 0;  // 0: the slot is free
     };
-    static constexpr std::size_t MostSlots = std::size_t{1} << 21;
+    static constexpr std::size_t MostSlots = std::size_t{1} << 20;
     std::vector<Entry> slots_;
     std::size_t used_ = 0;
 
