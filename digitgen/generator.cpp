@@ -170,13 +170,36 @@ int MostMinMoves(Grade grade) {
     return 22;
 }
 
+bool DrawsEachAttempt(const MakeRequest& request) {
+    return request.needs.has_value() || request.minMoves > 0;
+}
+
+std::optional<Board> MakeAttempt(const MakeRequest& request, std::uint64_t index,
+                                 std::uint64_t attempt) {
+    Random random(request.seed, request.SetKey(), index, attempt);
+    const Range range = RangeOf(request);
+    Board grid{};
+    const Board board = Attempt(request, range.highest, random, grid);
+    if (Meets(request, range, board, grid)) {
+        return board;
+    }
+    return std::nullopt;
+}
+
 std::optional<Board> MakePuzzle(const MakeRequest& request, std::uint64_t index,
                                 const std::atomic<bool>* cancel) {
+    const bool each = DrawsEachAttempt(request);
     Random random(request.seed, request.SetKey(), index);
     const Range range = RangeOf(request);
-    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+    for (std::uint64_t attempt = 0; attempt < request.attempts; ++attempt) {
         if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
             return std::nullopt;
+        }
+        if (each) {
+            if (std::optional<Board> board = MakeAttempt(request, index, attempt)) {
+                return board;
+            }
+            continue;
         }
         Board grid{};
         const Board board = Attempt(request, range.highest, random, grid);

@@ -16,6 +16,10 @@
 
 namespace digitgen {
 
+// Attempts at a puzzle before MakePuzzle gives up on a request that (nearly)
+// no puzzle meets. The rarest rungs take a few thousand attempts a puzzle.
+inline constexpr std::uint64_t MaxAttempts = 100000;
+
 struct MakeRequest {
     Grade grade = Grade::Medium;
     std::optional<Technique> needs;      // exactly this hardest technique, whatever the grade
@@ -26,6 +30,7 @@ struct MakeRequest {
     // alone, and with --needs not without that one.
     TechniqueSet techniques = AllTechniques;
     std::uint64_t seed = 0;
+    std::uint64_t attempts = MaxAttempts;  // at one puzzle before giving up on it
 
     // Everything but the seed that selects the set of puzzles: one seed
     // makes unrelated sets for different requests.
@@ -39,15 +44,23 @@ struct MakeRequest {
 // puzzles need no moves.
 int MostMinMoves(Grade grade);
 
-// Attempts of MakePuzzle before it gives up on a request that (nearly) no
-// puzzle meets, such as very many moves.
-inline constexpr int MaxAttempts = 20000;
-
 // Puzzle `index` of the run: exactly one solution, the grade (or technique)
-// and the moves asked for; none when MaxAttempts found none, or when cancel
-// is set (it is read between attempts). The same request and index give the
-// same puzzle everywhere.
+// and the moves asked for; none when request.attempts found none, or when
+// cancel is set (it is read between attempts). The same request and index
+// give the same puzzle everywhere.
 std::optional<digit::Board> MakePuzzle(const MakeRequest& request, std::uint64_t index,
                                        const std::atomic<bool>* cancel = nullptr);
+
+// Whether each attempt at a puzzle of the request draws from a stream of its
+// own (a rare technique, or moves), so that several threads can share the
+// attempts at one puzzle: its puzzle is that of the first attempt that meets
+// the request, as MakePuzzle makes it. The plain grades, which seldom take
+// more than a few attempts, keep the one stream a puzzle that they had.
+bool DrawsEachAttempt(const MakeRequest& request);
+
+// Attempt `attempt` at puzzle `index` of a request that DrawsEachAttempt:
+// the puzzle when it meets the request.
+std::optional<digit::Board> MakeAttempt(const MakeRequest& request, std::uint64_t index,
+                                        std::uint64_t attempt);
 
 }  // namespace digitgen

@@ -247,7 +247,7 @@ int Run(const std::vector<std::string>& arguments) {
     if (outcome.failed) {
         Error("make: " + std::to_string(outcome.made) + " of " + std::to_string(count) +
               " puzzles made, each whole; no puzzle met the request in " +
-              std::to_string(MaxAttempts) + " attempts after them: " + Suggestion(request));
+              std::to_string(request.attempts) + " attempts after them: " + Suggestion(request));
         return ExitFailure;
     }
     return status;

@@ -28,6 +28,16 @@ Random::Random(std::uint64_t seed, std::uint64_t set, std::uint64_t index) {
     }
 }
 
+Random::Random(std::uint64_t seed, std::uint64_t set, std::uint64_t index, std::uint64_t attempt) {
+    std::uint64_t mix = seed;
+    mix = SplitMix64(mix) ^ set;
+    mix = SplitMix64(mix) ^ index;
+    mix = SplitMix64(mix) ^ attempt;
+    for (std::uint64_t& word : state_) {
+        word = SplitMix64(mix);
+    }
+}
+
 std::uint64_t Random::Next() {
     const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
     const std::uint64_t shifted = state_[1] << 17;

@@ -17,6 +17,9 @@ class Random {
     // made with `seed`, so that a puzzle does not depend on how many came
     // before it, and the sets of one seed are unrelated.
     Random(std::uint64_t seed, std::uint64_t set, std::uint64_t index);
+    // The stream of one attempt at that puzzle: the attempts are unrelated,
+    // and one does not depend on how many came before it either.
+    Random(std::uint64_t seed, std::uint64_t set, std::uint64_t index, std::uint64_t attempt);
 
     std::uint64_t Next();
 

@@ -25,27 +25,40 @@ std::vector<std::string> Batch(const MakeRequest& request, std::uint64_t count, 
     return lines;
 }
 
+// A plain grade, each puzzle made by one thread; and a technique, where
+// threads share the attempts at one puzzle, more of them than puzzles.
 TEST(MakeBatch, GivesThePuzzlesOfOneThreadInTheirOrder) {
-    MakeRequest request;
-    request.grade = Grade::Hard;
-    request.seed = 12;
-    BatchOutcome one;
-    const std::vector<std::string> alone = Batch(request, 9, 1, 100, one);
-    ASSERT_EQ(alone.size(), 9U);
-    EXPECT_EQ(one.made, 9U);
-    EXPECT_FALSE(one.failed);
-    for (std::uint64_t index = 0; index < 9; ++index) {
-        EXPECT_EQ(alone[index], OneLineText(*MakePuzzle(request, index))) << index;
+    MakeRequest hard;
+    hard.grade = Grade::Hard;
+    hard.seed = 12;
+    MakeRequest pair;
+    pair.needs = Technique::NakedPair;
+    pair.grade = Grade::Hard;
+    pair.seed = 12;
+    for (const MakeRequest& request : {hard, pair}) {
+        const std::string what = request.needs ? "naked pair" : "hard";
+        BatchOutcome one;
+        const std::vector<std::string> alone = Batch(request, 9, 1, 100, one);
+        ASSERT_EQ(alone.size(), 9U) << what;
+        EXPECT_EQ(one.made, 9U) << what;
+        EXPECT_FALSE(one.failed) << what;
+        for (std::uint64_t index = 0; index < 9; ++index) {
+            EXPECT_EQ(alone[index], OneLineText(*MakePuzzle(request, index))) << what << index;
+        }
+        for (const unsigned threads : {2U, 5U, 16U}) {
+            BatchOutcome many;
+            EXPECT_EQ(Batch(request, 9, threads, 100, many), alone) << what << threads;
+            EXPECT_EQ(many.made, 9U) << what;
+        }
+        BatchOutcome few;
+        EXPECT_EQ(Batch(request, 2, 16, 100, few),
+                  std::vector<std::string>(alone.begin(), alone.begin() + 2))
+            << what;
+        BatchOutcome stopped;
+        EXPECT_EQ(Batch(request, 9, 4, 3, stopped).size(), 3U) << what;
+        EXPECT_EQ(stopped.made, 2U) << what;  // the third was taken, and the batch stopped there
+        EXPECT_FALSE(stopped.failed) << what;
     }
-    for (const unsigned threads : {2U, 5U, 16U}) {
-        BatchOutcome many;
-        EXPECT_EQ(Batch(request, 9, threads, 100, many), alone) << threads;
-        EXPECT_EQ(many.made, 9U);
-    }
-    BatchOutcome stopped;
-    EXPECT_EQ(Batch(request, 9, 4, 3, stopped).size(), 3U);
-    EXPECT_EQ(stopped.made, 2U);  // the third was taken, and the batch stopped there
-    EXPECT_FALSE(stopped.failed);
 }
 
 // An easy puzzle never needs a move: no attempt meets the request.
@@ -53,6 +66,7 @@ TEST(MakeBatch, StopsAtAPuzzleThatCannotBeMade) {
     MakeRequest request;
     request.grade = Grade::Easy;
     request.minMoves = 1;
+    request.attempts = 300;
     BatchOutcome outcome;
     EXPECT_TRUE(Batch(request, 2, 2, 100, outcome).empty());
     EXPECT_EQ(outcome.made, 0U);
