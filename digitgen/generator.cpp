@@ -2,9 +2,11 @@
 #include "generator.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "cell_tables.h"
 #include "random.h"
 #include "solver.h"
 #include "symmetry.h"
@@ -49,6 +51,25 @@ std::vector<int> Reduce(Board& board, const std::vector<int>& order, Symmetry sy
     return refused;
 }
 
+// Whether every cell of the orbit just emptied has one digit left that its
+// peers among the givens do not hold: the auto-fill then puts them back at
+// once, and goes on as on the board before, which the pass kept. Early in a
+// pass most removals are such, and this spares the solver.
+bool RefilledAtOnce(const Board& trial, int cell, Symmetry symmetry) {
+    for (const int each : Orbit(symmetry, cell)) {
+        unsigned held = 0;
+        for (const std::uint8_t peer : Cells.peers[each]) {
+            if (!digit::IsEmpty(trial[peer])) {
+                held |= 1U << trial[peer];
+            }
+        }
+        if (std::popcount(held) != 8) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The range of hardest techniques a request asks for.
 struct Range {
     Technique lowest;
@@ -80,8 +101,9 @@ Board Attempt(const MakeRequest& request, Technique highest, Random& random, Boa
     const std::vector<int> order = RemovalOrder(request.symmetry, random);
     if (highest <= Technique::HiddenSingle) {
         const bool hidden = highest == Technique::HiddenSingle;
-        Reduce(board, order, request.symmetry,
-               [hidden](const Board& trial, int) { return SolvedBySingles(trial, hidden); });
+        Reduce(board, order, request.symmetry, [&request, hidden](const Board& trial, int cell) {
+            return RefilledAtOnce(trial, cell, request.symmetry) || SolvedBySingles(trial, hidden);
+        });
         return board;
     }
     // While the auto-fill still solves it the puzzle is unique for free;
@@ -89,8 +111,9 @@ Board Attempt(const MakeRequest& request, Technique highest, Random& random, Boa
     // this pass at hidden singles instead leaves fewer givens to the second
     // pass, but far more often none that it can take away.)
     const std::vector<int> rest =
-        Reduce(board, order, request.symmetry,
-               [](const Board& trial, int) { return SolvedBySingles(trial, false); });
+        Reduce(board, order, request.symmetry, [&request](const Board& trial, int cell) {
+            return RefilledAtOnce(trial, cell, request.symmetry) || SolvedBySingles(trial, false);
+        });
     const TechniqueSet allowed = request.techniques & UpTo(highest);
     if (Holds(allowed, Technique::UniqueRectangle) && !Holds(allowed, Technique::TrialAndError)) {
         // The unique rectangle proves nothing about uniqueness, which it
