@@ -124,15 +124,13 @@ Board Attempt(const MakeRequest& request, Technique highest, Random& random, Boa
         return board;
     }
     if (!Holds(allowed, Technique::TrialAndError)) {
-        // Sound steps that complete the board also prove it unique; while
-        // hidden singles still do, the slower ladder is not asked. Nor is it
-        // for a board with a second solution, which it cannot complete: near
-        // the end most trials are such, and the ladder takes far longer to
-        // get stuck on one than the solver to find both solutions.
-        const bool hidden = Holds(allowed, Technique::HiddenSingle);
-        Reduce(board, rest, request.symmetry, [allowed, hidden](const Board& trial, int) {
-            return (hidden && SolvedBySingles(trial, true)) ||
-                   (CountSolutions(trial, 2) == 1 && FindSolvePath(trial, allowed).solved);
+        // Sound steps that complete the board also prove it unique. The
+        // ladder is not asked about a board with a second solution, which
+        // it cannot complete: in this pass nearly every trial is such, and
+        // the ladder takes far longer to get stuck on one than the solver to
+        // find both solutions.
+        Reduce(board, rest, request.symmetry, [allowed](const Board& trial, int) {
+            return CountSolutions(trial, 2) == 1 && FindSolvePath(trial, allowed).solved;
         });
         return board;
     }
