@@ -34,6 +34,10 @@ timed() {
     esac
 }
 
+# The figures depend on how many threads make has and on what else runs.
+load() { cut -d' ' -f1 /proc/loadavg 2>/dev/null || echo unknown; }
+echo "make on $(nproc) threads, load $(load) at the start"
+echo
 echo "| make --needs | 25 alone | 100 alone | 25 with the rungs below | 100 with the rungs below |"
 echo "|---|---|---|---|---|"
 below=singles
@@ -55,6 +59,8 @@ for technique in hidden-single locked-candidates naked-pair naked-triple hidden-
     echo "$row |"
 done
 
+echo
+echo "load $(load) after make --needs"
 echo
 echo "| make --min-moves | 25 | 100 |"
 echo "|---|---|---|"
