@@ -216,6 +216,11 @@ TEST(Generator, SameSeedGivesTheRecordedPuzzles) {
     }
     EXPECT_NE(OneLineText(Made(Request(Grade::Easy, false, 1), 0)),
               OneLineText(Made(Request(Grade::Easy, false, 2), 0)));
+    // A technique's attempts each draw a stream of their own.
+    MakeRequest pair = Request(Grade::Hard, false, 1);
+    pair.needs = Technique::NakedPair;
+    EXPECT_EQ(OneLineText(Made(pair, 0)),
+              ".....13...6.2....79....7.14.....6.4....52....8.2............98..1..3.....4.....56");
 }
 
 TEST(Random, IsTheRecordedStreamAndStaysInBounds) {
