@@ -94,6 +94,27 @@ Range RangeOf(const MakeRequest& request) {
             request.allowGuessing ? Technique::TrialAndError : Technique::XYWing};
 }
 
+// The givens of grid taken away for a technique to teach: in one pass, each
+// while the board keeps one solution and the techniques asked for solve it.
+// Asking the solver and the ladder from the start about every given that
+// the auto-fill does not put straight back, rather than letting the
+// auto-fill alone take most of them first, leaves boards that need a rare
+// rung (a swordfish, an X-wing) several times as often, for about half as
+// much time again an attempt.
+Board ReduceForTechnique(const MakeRequest& request, Technique highest,
+                         const std::vector<int>& order, const Board& grid) {
+    const TechniqueSet allowed = request.techniques & UpTo(highest);
+    // The unique rectangle proves nothing about uniqueness, which it takes
+    // for granted: it may only be used with the solution known.
+    const Board* solution = Holds(allowed, Technique::UniqueRectangle) ? &grid : nullptr;
+    Board board = grid;
+    Reduce(board, order, request.symmetry, [&](const Board& trial, int cell) {
+        return RefilledAtOnce(trial, cell, request.symmetry) ||
+               (CountSolutions(trial, 2) == 1 && FindSolvePath(trial, allowed, solution).solved);
+    });
+    return board;
+}
+
 // One attempt; a board that may be outside the range when it fails.
 Board Attempt(const MakeRequest& request, Technique highest, Random& random, Board& grid) {
     grid = RandomSolvedGrid(random);
@@ -105,6 +126,9 @@ Board Attempt(const MakeRequest& request, Technique highest, Random& random, Boa
             return RefilledAtOnce(trial, cell, request.symmetry) || SolvedBySingles(trial, hidden);
         });
         return board;
+    }
+    if (request.needs && highest != Technique::TrialAndError) {
+        return ReduceForTechnique(request, highest, order, grid);
     }
     // While the auto-fill still solves it the puzzle is unique for free;
     // only the givens that this pass kept need the slower test. (Stopping

@@ -220,7 +220,7 @@ TEST(Generator, SameSeedGivesTheRecordedPuzzles) {
     MakeRequest pair = Request(Grade::Hard, false, 1);
     pair.needs = Technique::NakedPair;
     EXPECT_EQ(OneLineText(Made(pair, 0)),
-              ".....13...6.2....79....7.14.....6.4....52....8.2............98..1..3.....4.....56");
+              "9....5......36....1...7..38.9..5......68..1..4.7.....2....3....3...8..74..2.4.81.");
 }
 
 TEST(Random, IsTheRecordedStreamAndStaysInBounds) {
