@@ -142,6 +142,17 @@ TEST(Generator, MakesPuzzlesThatTheClassSolvesOnlyWithTheTechniqueToTeach) {
             EXPECT_FALSE(FindSolvePath(board, hidden, &solution).solved) << what;
         }
     }
+    // A class that knows every rung below the X-wing and learns it: among
+    // the rarest puzzles to make.
+    MakeRequest fish;
+    fish.needs = Technique::XWing;
+    fish.techniques = UpTo(Technique::XWing);
+    fish.seed = 6;
+    const Board board = Made(fish, 0);
+    Board solution{};
+    EXPECT_EQ(CountSolutions(board, 2, &solution), 1);
+    EXPECT_TRUE(FindSolvePath(board, fish.techniques, &solution).solved);
+    EXPECT_FALSE(FindSolvePath(board, UpTo(Technique::HiddenTriple), &solution).solved);
 }
 
 TEST(Generator, MakesPuzzlesOfAtLeastTheMovesAskedFor) {
