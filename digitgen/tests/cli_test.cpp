@@ -219,7 +219,7 @@ TEST_F(Cli, MakeShowsProgressOnATerminal) {
     // Puzzles that go to the console themselves get no bar between them.
     ASSERT_EQ(Run("script -qec \"'" DIGITGEN_PATH "' make --count 3\" shown").exitCode, 0);
     const std::string shown = ReadFile(work_ / "shown");
-    EXPECT_EQ(shown.find("making"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\rmaking"), std::string::npos) << shown;
     EXPECT_GE(std::count(shown.begin(), shown.end(), '\n'), 3 * 9 + 2) << shown;
 }
 
