@@ -4,6 +4,7 @@
 #include <oleacc.h>
 #include <unknwn.h>
 
+#include "handles.h"
 #include "late_libraries.h"
 
 namespace digitwin::win32 {
@@ -33,9 +34,9 @@ Function Lookup(HMODULE module, const char* name) {
 // changes; where the system lacks the property service, the region still
 // sends its events.
 void MarkLive(HWND region, const AccessibilityFunctions& late) {
-    IAccPropServices* services = nullptr;
+    ComPtr<IAccPropServices> services;
     if (FAILED(late.coCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                     IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+                                     IID_IAccPropServices, services.ReceiveAny()))) {
         return;
     }
     VARIANT polite{};
@@ -43,8 +44,21 @@ void MarkLive(HWND region, const AccessibilityFunctions& late) {
     polite.lVal = LivePolite;
     services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                           LiveSettingProperty, polite);
-    services->Release();
 }
+
+// A string of COM's, freed with its owner.
+class SystemString {
+  public:
+    SystemString(const AccessibilityFunctions& late, BSTR text) : late_(late), text_(text) {}
+    SystemString(const SystemString&) = delete;
+    SystemString& operator=(const SystemString&) = delete;
+    ~SystemString() { late_.sysFreeString(text_); }
+    [[nodiscard]] BSTR Get() const { return text_; }
+
+  private:
+    const AccessibilityFunctions& late_;
+    BSTR text_;
+};
 
 }  // namespace
 
@@ -52,10 +66,11 @@ Announcer::Announcer(HWND window, int regionId) : window_(window), regionId_(reg
 
 void Announcer::Prepare() {
     prepared_ = true;
-    automation_ = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (automation_ != nullptr) {
-        raise_ = Lookup<RaiseNotification>(automation_, "UiaRaiseNotificationEvent");
-        hostProvider_ = Lookup<HostProviderFromHwnd>(automation_, "UiaHostProviderFromHwnd");
+    automation_.Reset(
+        LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    if (automation_) {
+        raise_ = Lookup<RaiseNotification>(automation_.Get(), "UiaRaiseNotificationEvent");
+        hostProvider_ = Lookup<HostProviderFromHwnd>(automation_.Get(), "UiaHostProviderFromHwnd");
     }
     if (raise_ == nullptr || hostProvider_ == nullptr) {
         // Visible but of no size: a hidden window's changes are not spoken.
@@ -69,11 +84,7 @@ void Announcer::Prepare() {
     }
 }
 
-Announcer::~Announcer() {
-    if (automation_ != nullptr) {
-        FreeLibrary(automation_);
-    }
-}
+Announcer::~Announcer() = default;
 
 void Announcer::Say(const std::wstring& text, bool assertive) {
     if (!prepared_) {
@@ -85,20 +96,17 @@ void Announcer::Say(const std::wstring& text, bool assertive) {
         return;
     }
     const AccessibilityFunctions* const late = AccessibilityLibraries();
-    IUnknown* provider = nullptr;
+    ComPtr<IUnknown> provider;
     // No region could be made: nothing to say it with.
     if (late == nullptr || raise_ == nullptr || hostProvider_ == nullptr ||
-        FAILED(hostProvider_(window_, reinterpret_cast<void**>(&provider))) ||
-        provider == nullptr) {
+        FAILED(hostProvider_(window_, provider.ReceiveAny())) || !provider) {
         return;
     }
-    BSTR display = late->sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    BSTR activity = late->sysAllocString(L"digitwin");
-    raise_(provider, NotificationKindOther, assertive ? ImportantAll : ImportantMostRecent, display,
-           activity);
-    late->sysFreeString(activity);
-    late->sysFreeString(display);
-    provider->Release();
+    const SystemString display(
+        *late, late->sysAllocStringLen(text.data(), static_cast<UINT>(text.size())));
+    const SystemString activity(*late, late->sysAllocString(L"digitwin"));
+    raise_(provider.Get(), NotificationKindOther, assertive ? ImportantAll : ImportantMostRecent,
+           display.Get(), activity.Get());
 }
 
 }  // namespace digitwin::win32

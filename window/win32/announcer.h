@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "handles.h"
+
 namespace digitwin::win32 {
 
 class Announcer {
@@ -41,7 +43,7 @@ class Announcer {
     HWND window_;
     int regionId_;
     bool prepared_ = false;
-    HMODULE automation_ = nullptr;
+    UniqueLibrary automation_;
     RaiseNotification raise_ = nullptr;
     HostProviderFromHwnd hostProvider_ = nullptr;
     HWND region_ = nullptr;

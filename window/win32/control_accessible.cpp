@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "accessible_object.h"
+#include "handles.h"
 #include "late_libraries.h"
 
 namespace digitwin::win32 {
@@ -16,8 +17,8 @@ namespace {
 // The system's accessible object of a control with some texts replaced.
 class TextsOverride final : public AccessibleObject {
   public:
-    TextsOverride(IAccessible* system, const AccessibleTexts& texts)
-        : system_(system), texts_(texts) {}
+    TextsOverride(ComPtr<IAccessible> system, const AccessibleTexts& texts)
+        : system_(std::move(system)), texts_(texts) {}
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         return system_->GetTypeInfoCount(count);
@@ -106,7 +107,7 @@ class TextsOverride final : public AccessibleObject {
     }
 
   private:
-    ~TextsOverride() override { system_->Release(); }
+    ~TextsOverride() override = default;
 
     // The control itself with a text of ours: the answer is that text.
     static bool Replaced(const VARIANT& child, const std::wstring& text, BSTR* to) {
@@ -119,7 +120,7 @@ class TextsOverride final : public AccessibleObject {
         return *to != nullptr;
     }
 
-    IAccessible* system_;
+    ComPtr<IAccessible> system_;
     AccessibleTexts texts_;
 };
 
@@ -132,13 +133,11 @@ LRESULT CALLBACK AnswerObject(HWND window, UINT message, WPARAM wParam, LPARAM l
             : nullptr;
     // Without the accessibility DLLs the system answers alone.
     if (late != nullptr) {
-        IAccessible* system = nullptr;
+        ComPtr<IAccessible> system;
         if (SUCCEEDED(late->createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                                      reinterpret_cast<void**>(&system)))) {
-            auto* const answer = new TextsOverride(system, *texts);
-            const LRESULT result = late->lresultFromObject(IID_IAccessible, wParam, answer);
-            answer->Release();
-            return result;
+                                                      system.ReceiveAny()))) {
+            const ComPtr<TextsOverride> answer(new TextsOverride(std::move(system), *texts));
+            return late->lresultFromObject(IID_IAccessible, wParam, answer.Get());
         }
     }
     if (message == WM_NCDESTROY) {

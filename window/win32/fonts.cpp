@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
 
 namespace digitwin::win32 {
 
@@ -19,9 +20,8 @@ bool FontInstalled(const wchar_t* face) {
     wanted.lfCharSet = DEFAULT_CHARSET;
     wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
     bool found = false;
-    const HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
+    const WindowDc screen(nullptr);
+    EnumFontFamiliesExW(screen.Get(), &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 
@@ -45,7 +45,7 @@ bool TahomaAvailable() {
 
 }  // namespace
 
-HFONT CreateWindowFont(int characterHeight, DpiScale scale) {
+UniqueFont CreateWindowFont(int characterHeight, DpiScale scale) {
     LOGFONTW font{};
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -64,7 +64,7 @@ HFONT CreateWindowFont(int characterHeight, DpiScale scale) {
     font.lfItalic = FALSE;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = DEFAULT_QUALITY;
-    return CreateFontIndirectW(&font);
+    return UniqueFont(CreateFontIndirectW(&font));
 }
 
 namespace {
@@ -82,33 +82,35 @@ int InkWidth(HDC dc, const std::wstring& text) {
 }
 
 bool AllFit(HFONT font, std::span<const BoxedText> texts, DpiScale scale) {
-    const HDC screen = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(screen, font);
-    const bool fit = std::all_of(texts.begin(), texts.end(), [&](const BoxedText& boxed) {
-        return InkWidth(screen, boxed.text) <= scale(boxed.width);
+    const WindowDc screen(nullptr);
+    const SelectedObject selected(screen.Get(), font);
+    return std::all_of(texts.begin(), texts.end(), [&](const BoxedText& boxed) {
+        return InkWidth(screen.Get(), boxed.text) <= scale(boxed.width);
     });
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    return fit;
 }
 
 constexpr int MostPixelsSmaller = 3;
 
 }  // namespace
 
-HFONT CreateFittingFont(int characterHeight, DpiScale scale, std::span<const BoxedText> texts) {
-    HFONT font = CreateWindowFont(characterHeight, scale);
+UniqueFont CreateFittingFont(int characterHeight, DpiScale scale,
+                             std::span<const BoxedText> texts) {
+    UniqueFont font = CreateWindowFont(characterHeight, scale);
     // At 96 dpi the boxes are the ones made for Tahoma's texts, whose glyphs
     // fit them; the measures can say a pixel more than a glyph shows.
-    if (scale.dpi == USER_DEFAULT_SCREEN_DPI) {
+    LOGFONTW shape{};
+    if (!font || scale.dpi == USER_DEFAULT_SCREEN_DPI ||
+        GetObjectW(font.Get(), sizeof shape, &shape) == 0) {
         return font;
     }
-    LOGFONTW shape{};
-    GetObjectW(font, sizeof shape, &shape);
-    for (int smaller = 1; smaller <= MostPixelsSmaller && !AllFit(font, texts, scale); ++smaller) {
-        DeleteObject(font);
+    for (int smaller = 1; smaller <= MostPixelsSmaller && !AllFit(font.Get(), texts, scale);
+         ++smaller) {
         ++shape.lfHeight;  // heights are negative: one pixel smaller
-        font = CreateFontIndirectW(&shape);
+        UniqueFont next(CreateFontIndirectW(&shape));
+        if (!next) {
+            break;  // the last one made is kept
+        }
+        font = std::move(next);
     }
     return font;
 }

@@ -12,15 +12,16 @@
 #include <string>
 
 #include "dpi_scale.h"
+#include "handles.h"
 
 namespace digitwin::win32 {
 
 inline constexpr int ControlFontHeight = 13;
 inline constexpr int GridFontHeight = 19;
 
-// A font of the given character height (at 96 dpi) at scale; the caller
-// deletes it with DeleteObject.
-HFONT CreateWindowFont(int characterHeight, DpiScale scale);
+// A font of the given character height (at 96 dpi) at scale; empty when the
+// system could not make it.
+UniqueFont CreateWindowFont(int characterHeight, DpiScale scale);
 
 // A text and the width of its box at 96 dpi.
 struct BoxedText {
@@ -32,6 +33,6 @@ struct BoxedText {
 // smaller where needed (at most a few), so that the glyphs of every text fit
 // its box: the layout's boxes scale exactly with the density, but glyphs do
 // not, and a text would be cut off at its end.
-HFONT CreateFittingFont(int characterHeight, DpiScale scale, std::span<const BoxedText> texts);
+UniqueFont CreateFittingFont(int characterHeight, DpiScale scale, std::span<const BoxedText> texts);
 
 }  // namespace digitwin::win32

@@ -132,7 +132,8 @@ std::array<Pixels, 2> Images(Picture picture, int side) {
 
 // The images in order, side by side in one bitmap: the image list cuts it
 // into its images, so that a list costs one bitmap, not one an image.
-HBITMAP StripOf(const std::array<Pixels, 2>& images, int side, std::initializer_list<int> order) {
+UniqueBitmap StripOf(const std::array<Pixels, 2>& images, int side,
+                     std::initializer_list<int> order) {
     const int count = static_cast<int>(order.size());
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -142,9 +143,9 @@ HBITMAP StripOf(const std::array<Pixels, 2>& images, int side, std::initializer_
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap == nullptr || bits == nullptr) {
-        return bitmap;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || bits == nullptr) {
+        return UniqueBitmap();
     }
     auto* const strip = static_cast<std::uint32_t*>(bits);
     const auto rowLength = static_cast<std::size_t>(side);
@@ -160,23 +161,25 @@ HBITMAP StripOf(const std::array<Pixels, 2>& images, int side, std::initializer_
     return bitmap;
 }
 
-HIMAGELIST ListOf(const std::array<Pixels, 2>& images, int side, std::initializer_list<int> order) {
-    const HIMAGELIST list =
-        ImageList_Create(side, side, ILC_COLOR32, static_cast<int>(order.size()), 0);
-    const HBITMAP strip = StripOf(images, side, order);
-    ImageList_Add(list, strip, nullptr);
-    DeleteObject(strip);
+UniqueImageList ListOf(const std::array<Pixels, 2>& images, int side,
+                       std::initializer_list<int> order) {
+    UniqueImageList list(
+        ImageList_Create(side, side, ILC_COLOR32, static_cast<int>(order.size()), 0));
+    const UniqueBitmap strip = StripOf(images, side, order);
+    if (!list || !strip || ImageList_Add(list.Get(), strip.Get(), nullptr) < 0) {
+        return UniqueImageList();
+    }
     return list;
 }
 
 }  // namespace
 
-HIMAGELIST CreatePictureList(Picture picture, DpiScale scale) {
+UniqueImageList CreatePictureList(Picture picture, DpiScale scale) {
     const int side = scale(PictureSize);
     return ListOf(Images(picture, side), side, {0, 1});
 }
 
-HIMAGELIST CreateButtonPictureList(Picture picture, DpiScale scale) {
+UniqueImageList CreateButtonPictureList(Picture picture, DpiScale scale) {
     const int side = scale(PictureSize);
     // Normal, hot, pressed, disabled, default, stylus hot.
     return ListOf(Images(picture, side), side, {0, 0, 0, 1, 0, 0});

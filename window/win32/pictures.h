@@ -15,6 +15,7 @@
 #include <commctrl.h>
 
 #include "dpi_scale.h"
+#include "handles.h"
 
 namespace digitwin::win32 {
 
@@ -24,10 +25,11 @@ enum class Picture { CheckMark, Cross, LightBulb, Computer };
 inline constexpr int PictureSize = 16;
 
 // Two images of the picture at scale: 0 the normal one, 1 the greyed one.
-HIMAGELIST CreatePictureList(Picture picture, DpiScale scale);
+// Each list is empty when the system could not make it or its bitmap.
+UniqueImageList CreatePictureList(Picture picture, DpiScale scale);
 
 // The six images a push button shows in its states (BCM_SETIMAGELIST):
 // the greyed picture when disabled, the normal one in every other state.
-HIMAGELIST CreateButtonPictureList(Picture picture, DpiScale scale);
+UniqueImageList CreateButtonPictureList(Picture picture, DpiScale scale);
 
 }  // namespace digitwin::win32

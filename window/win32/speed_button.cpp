@@ -13,9 +13,6 @@ SpeedButton::~SpeedButton() {
     if (window_ != nullptr && IsWindow(window_) != FALSE) {
         RemoveWindowSubclass(window_, SubclassProc, 0);
     }
-    if (images_ != nullptr) {
-        ImageList_Destroy(images_);
-    }
 }
 
 HWND SpeedButton::Create(HWND parent, int id, const wchar_t* caption, Picture picture,
@@ -23,20 +20,26 @@ HWND SpeedButton::Create(HWND parent, int id, const wchar_t* caption, Picture pi
     picture_ = picture;
     scale_ = scale;
     images_ = CreatePictureList(picture_, scale_);
-    window_ = CreateWindowExW(
+    const HWND made = CreateWindowExW(
         0, WC_BUTTONW, caption, WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, place.left,
         place.top, place.right - place.left, place.bottom - place.top, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
-    SetWindowSubclass(window_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (made == nullptr) {
+        return nullptr;
+    }
+    // Without its own handling of the mouse and the keys it would be a
+    // plain button that takes the focus: not one to keep.
+    if (SetWindowSubclass(made, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this)) == FALSE) {
+        DestroyWindow(made);
+        return nullptr;
+    }
+    window_ = made;
     return window_;
 }
 
 void SpeedButton::SetScale(DpiScale scale) {
     scale_ = scale;
-    if (images_ != nullptr) {
-        ImageList_Destroy(images_);
-    }
     images_ = CreatePictureList(picture_, scale);
     InvalidateRect(window_, nullptr, TRUE);
 }
@@ -61,7 +64,7 @@ void SpeedButton::Draw(const DRAWITEMSTRUCT& item) const {
     const int shift = enabled && pressed_ && hot_ ? 1 : 0;
     const int left = (rect.left + rect.right - (side + spacing + text.cx)) / 2 + shift;
     const int middle = (rect.top + rect.bottom) / 2 + shift;
-    ImageList_Draw(images_, enabled ? 0 : 1, dc, left, middle - side / 2, ILD_TRANSPARENT);
+    ImageList_Draw(images_.Get(), enabled ? 0 : 1, dc, left, middle - side / 2, ILD_TRANSPARENT);
 
     SetBkMode(dc, TRANSPARENT);
     RECT textRect{left + side + spacing, middle - text.cy / 2, rect.right,

@@ -11,6 +11,7 @@
 #include <commctrl.h>
 
 #include "dpi_scale.h"
+#include "handles.h"
 #include "pictures.h"
 
 namespace digitwin::win32 {
@@ -23,7 +24,8 @@ class SpeedButton {
     ~SpeedButton();
 
     // Makes the button as a child of parent in place, its picture at scale;
-    // it starts disabled.
+    // it starts disabled. nullptr when the system could not make it. A
+    // picture the system could not make is left out.
     HWND Create(HWND parent, int id, const wchar_t* caption, Picture picture, const RECT& place,
                 DpiScale scale);
     HWND Handle() const { return window_; }
@@ -43,7 +45,7 @@ class SpeedButton {
     HWND window_ = nullptr;
     Picture picture_ = Picture::LightBulb;
     DpiScale scale_;
-    HIMAGELIST images_ = nullptr;
+    UniqueImageList images_;
     bool hot_ = false;
     bool pressed_ = false;
     bool tracking_ = false;

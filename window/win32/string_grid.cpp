@@ -73,9 +73,9 @@ StringGrid* StringGrid::Of(HWND window) {
 }
 
 StringGrid::~StringGrid() {
-    if (accessible_ != nullptr) {
+    // A screen reader may hold the table longer than the grid lives.
+    if (accessible_) {
         accessible_->Disconnect();
-        accessible_->Release();
     }
 }
 
@@ -103,9 +103,10 @@ void StringGrid::SetCellText(int column, int row, std::wstring text, std::wstrin
 
 void StringGrid::DrawSeparators() {
     separatorsDrawn_ = true;
-    const HDC dc = GetDC(window_);
-    PaintSeparators(dc);
-    ReleaseDC(window_, dc);
+    const WindowDc dc(window_);
+    if (dc) {
+        PaintSeparators(dc.Get());
+    }
 }
 
 void StringGrid::SetScale(DpiScale scale) {
@@ -204,8 +205,7 @@ void StringGrid::Paint(HDC dc, const RECT& dirty) const {
     const RECT table{0, 0, scale_(ColumnPitch * CellCount), scale_(RowPitch * CellCount)};
     FillRect(dc, &table, GetSysColorBrush(COLOR_BTNSHADOW));
 
-    const HGDIOBJ oldFont =
-        SelectObject(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+    const SelectedObject font(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     const bool focused = GetFocus() == window_;
     for (int row = 0; row < CellCount; ++row) {
@@ -242,10 +242,27 @@ void StringGrid::Paint(HDC dc, const RECT& dirty) const {
             }
         }
     }
-    SelectObject(dc, oldFont);
     if (separatorsDrawn_) {
         PaintSeparators(dc);
     }
+}
+
+void StringGrid::PaintBuffered(HDC dc, const RECT& dirty) const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    // Painted off screen and copied at once, so nothing flickers; where the
+    // system has no memory for the copy, painted on the screen directly.
+    const UniqueMemoryDc memory(CreateCompatibleDC(dc));
+    const UniqueBitmap bitmap(memory ? CreateCompatibleBitmap(dc, client.right, client.bottom)
+                                     : nullptr);
+    if (!bitmap) {
+        Paint(dc, dirty);
+        return;
+    }
+    const SelectedObject selected(memory.Get(), bitmap.Get());
+    Paint(memory.Get(), dirty);
+    BitBlt(dc, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top,
+           memory.Get(), dirty.left, dirty.top, SRCCOPY);
 }
 
 LRESULT StringGrid::CopyText(WPARAM cell, LPARAM buffer) const {
@@ -283,20 +300,7 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             PAINTSTRUCT paint{};
             const HDC dc = BeginPaint(window_, &paint);
-            RECT client{};
-            GetClientRect(window_, &client);
-            // Painted off screen and copied at once, so nothing flickers.
-            const HDC memory = CreateCompatibleDC(dc);
-            const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-            const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-            Paint(memory, paint.rcPaint);
-            BitBlt(dc, paint.rcPaint.left, paint.rcPaint.top,
-                   paint.rcPaint.right - paint.rcPaint.left,
-                   paint.rcPaint.bottom - paint.rcPaint.top, memory, paint.rcPaint.left,
-                   paint.rcPaint.top, SRCCOPY);
-            SelectObject(memory, oldBitmap);
-            DeleteObject(bitmap);
-            DeleteDC(memory);
+            PaintBuffered(dc, paint.rcPaint);
             EndPaint(window_, &paint);
             return 0;
         }
@@ -352,10 +356,10 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 if (late == nullptr) {
                     break;
                 }
-                if (accessible_ == nullptr) {
-                    accessible_ = new GridAccessible(*this);
+                if (!accessible_) {
+                    accessible_ = ComPtr<GridAccessible>(new GridAccessible(*this));
                 }
-                return late->lresultFromObject(IID_IAccessible, wParam, accessible_);
+                return late->lresultFromObject(IID_IAccessible, wParam, accessible_.Get());
             }
             break;
         default:

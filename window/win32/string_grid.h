@@ -23,11 +23,11 @@
 #include <string>
 
 #include "dpi_scale.h"
+#include "grid_accessible.h"
+#include "handles.h"
 #include "window_layout.h"
 
 namespace digitwin::win32 {
-
-class GridAccessible;
 
 class StringGrid {
   public:
@@ -75,6 +75,8 @@ class StringGrid {
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void Paint(HDC dc, const RECT& dirty) const;
+    // Paint through a bitmap of the grid's size, copied to dc at once.
+    void PaintBuffered(HDC dc, const RECT& dirty) const;
     void PaintSeparators(HDC dc) const;
     bool MoveByKey(WPARAM key);
     void InvalidateCell(int column, int row) const;
@@ -88,7 +90,7 @@ class StringGrid {
     int selectedColumn_ = 1;
     int selectedRow_ = 1;
     bool separatorsDrawn_ = false;
-    GridAccessible* accessible_ = nullptr;  // made on the first WM_GETOBJECT
+    ComPtr<GridAccessible> accessible_;  // made on the first WM_GETOBJECT
 };
 
 // The child ID of board cell (column, row) in the accessible table:

@@ -104,36 +104,50 @@ POINT CentredIn(const RECT& area, SIZE size) {
                  area.top + (area.bottom - area.top - size.cy) / 2};
 }
 
-// The menu bar with its menus.
-HMENU CreateMenuBar() {
-    const HMENU bar = CreateMenu();
-    HMENU menu = nullptr;
-    const auto attach = [&](const layout::MenuRow& row) {
-        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), Widen(row.text).c_str());
-    };
+// The menu bar with its menus; empty when the system could not make one of
+// them or of their items.
+UniqueMenu CreateMenuBar() {
+    UniqueMenu bar(CreateMenu());
+    if (!bar) {
+        return UniqueMenu();
+    }
+    UniqueMenu menu;
     const layout::MenuRow* menuRow = nullptr;
+    // The menu made last goes onto the bar, which owns it from then on.
+    const auto attach = [&] {
+        if (menuRow == nullptr) {
+            return true;
+        }
+        if (AppendMenuW(bar.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(menu.Get()),
+                        Widen(menuRow->text).c_str()) == FALSE) {
+            return false;
+        }
+        static_cast<void>(menu.Release());
+        return true;
+    };
     for (const layout::MenuRow& row : layout::Menu) {
+        bool appended = true;
         switch (row.kind) {
             case layout::MenuKind::Menu:
-                if (menuRow != nullptr) {
-                    attach(*menuRow);
-                }
-                menu = CreatePopupMenu();
+                appended = attach();
+                menu.Reset(CreatePopupMenu());
                 menuRow = &row;
+                appended = appended && static_cast<bool>(menu);
                 break;
             case layout::MenuKind::Item:
-                AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(MenuCommandOf(row.name)),
-                            Widen(row.text).c_str());
+                appended = AppendMenuW(menu.Get(), MF_STRING,
+                                       static_cast<UINT_PTR>(MenuCommandOf(row.name)),
+                                       Widen(row.text).c_str()) != FALSE;
                 break;
             case layout::MenuKind::Separator:
-                AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+                appended = AppendMenuW(menu.Get(), MF_SEPARATOR, 0, nullptr) != FALSE;
                 break;
         }
+        if (!appended) {
+            return UniqueMenu();
+        }
     }
-    if (menuRow != nullptr) {
-        attach(*menuRow);
-    }
-    return bar;
+    return attach() ? std::move(bar) : UniqueMenu();
 }
 
 HMENU MenuId(int id) {
@@ -182,18 +196,9 @@ Win32View::Win32View(HINSTANCE instance) : instance_(instance) {
 }
 
 Win32View::~Win32View() {
+    // The controls go before the fonts and pictures they were given.
     if (window_ != nullptr && IsWindow(window_) != FALSE) {
         DestroyWindow(window_);
-    }
-    for (HGDIOBJ font : {controlFont_, gridFont_}) {
-        if (font != nullptr) {
-            DeleteObject(font);
-        }
-    }
-    for (HIMAGELIST list : {okPictures_, abortPictures_}) {
-        if (list != nullptr) {
-            ImageList_Destroy(list);
-        }
     }
 }
 
@@ -202,7 +207,10 @@ bool Win32View::Create(ViewEvents& events) {
     // Made with its menu, at its size for the system's DPI and centred on the
     // primary monitor, so that nothing needs to be moved again where its
     // monitor has that DPI; WM_CREATE lays it out once for the DPI it has.
-    const HMENU menu = CreateMenuBar();
+    UniqueMenu menu = CreateMenuBar();
+    if (!menu) {
+        return false;
+    }
     const DpiScale scale = SystemDpiScale();
     const RECT frame = WindowRectForClient(SIZE{scale(ClientSize.cx), scale(ClientSize.cy)},
                                            WindowStyle, WindowExStyle, true, scale);
@@ -211,11 +219,11 @@ bool Win32View::Create(ViewEvents& events) {
         CentredIn(WorkArea(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY)), size);
     const HWND made =
         CreateWindowExW(WindowExStyle, MainWindowClass, Widen(layout::Caption).c_str(), WindowStyle,
-                        at.x, at.y, size.cx, size.cy, nullptr, menu, instance_, this);
+                        at.x, at.y, size.cx, size.cy, nullptr, menu.Get(), instance_, this);
     if (made == nullptr) {
-        DestroyMenu(menu);
         return false;
     }
+    static_cast<void>(menu.Release());  // the window's now, destroyed with it
     SendMessageW(made, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     // The class's icons also as the window's own, which is what a taskbar or
     // another program asks the window for (WM_GETICON).
@@ -267,7 +275,7 @@ void Win32View::FocusGrid() {
 }
 
 HFONT Win32View::FontOf(int id) const {
-    return id == IdStGr1 ? gridFont_ : controlFont_;
+    return id == IdStGr1 ? gridFont_.Get() : controlFont_.Get();
 }
 
 void Win32View::CreateFonts() {
@@ -374,15 +382,13 @@ void Win32View::CreateTips() {
 }
 
 void Win32View::SetButtonPictures() {
-    const auto setPictures = [&](HIMAGELIST& list, Picture picture, int id) {
-        if (list != nullptr) {
-            ImageList_Destroy(list);
-        }
-        list = CreateButtonPictureList(picture, scale_);
+    const auto setPictures = [&](UniqueImageList& list, Picture picture, int id) {
+        UniqueImageList made = CreateButtonPictureList(picture, scale_);
         const int margin = scale_(ButtonPictureMargin);
-        BUTTON_IMAGELIST pictures{list, RECT{margin, margin, margin, margin},
+        BUTTON_IMAGELIST pictures{made.Get(), RECT{margin, margin, margin, margin},
                                   BUTTON_IMAGELIST_ALIGN_LEFT};
         SendMessageW(Control(id), BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&pictures));
+        list = std::move(made);  // the button shows the new list: the old one can go
     };
     setPictures(okPictures_, Picture::CheckMark, IdBbMakeChoice);
     setPictures(abortPictures_, Picture::Cross, IdBbCancel);
@@ -413,7 +419,9 @@ void Win32View::FitClientArea() {
 
 void Win32View::ApplyScale(DpiScale scale) {
     scale_ = scale;
-    const HFONT oldFonts[] = {controlFont_, gridFont_};
+    // The old fonts live until every control has the new ones.
+    const UniqueFont oldControlFont = std::move(controlFont_);
+    const UniqueFont oldGridFont = std::move(gridFont_);
     CreateFonts();
     for (std::size_t i = 0; i < layout::ControlCount; ++i) {
         const int id = IdOfRow(i);
@@ -422,9 +430,6 @@ void Win32View::ApplyScale(DpiScale scale) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), TRUE);
         MoveWindow(control, scale(place.left), scale(place.top), scale(place.width),
                    scale(place.height), TRUE);
-    }
-    for (const HFONT font : oldFonts) {
-        DeleteObject(font);
     }
     grid_->SetScale(scale);
     sbHelp_.SetScale(scale);

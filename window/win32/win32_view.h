@@ -28,6 +28,7 @@
 #include "announcer.h"
 #include "dpi_scale.h"
 #include "frm_view.h"
+#include "handles.h"
 #include "key_rules.h"
 #include "speed_button.h"
 #include "view_events.h"
@@ -110,16 +111,15 @@ class Win32View final : public FrmView {
     ViewEvents* events_ = nullptr;
     StringGrid* grid_ = nullptr;
     DpiScale scale_;
-    HFONT controlFont_ = nullptr;
-    HFONT gridFont_ = nullptr;
-    HIMAGELIST okPictures_ = nullptr;
-    HIMAGELIST abortPictures_ = nullptr;
+    UniqueFont controlFont_;
+    UniqueFont gridFont_;
+    UniqueImageList okPictures_;
+    UniqueImageList abortPictures_;
     HWND tips_ = nullptr;
     SpeedButton sbHelp_;
     SpeedButton sbAuto_;
     std::unique_ptr<Announcer> announcer_;
     HWND lastFocus_ = nullptr;  // the control that gets the focus back on activation
-    HBRUSH editBrush_ = nullptr;
     bool centred_ = false;
     bool busy_ = false;
     bool closed_ = false;
