@@ -40,6 +40,13 @@ std::string StartFile(const wchar_t* commandLine) {
                                        : std::wstring_view(given));
 }
 
+// What the user is told when the system refuses the window or one of its
+// parts (a class, a control, a font, the menu, the timer): it happens when
+// the system runs out of the handles it gives programs.
+constexpr wchar_t StartFailure[] =
+    L"Не удалось открыть окно игры: системе не хватило ресурсов.\r\n"
+    L"Закройте другие программы и запустите игру снова.";
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR commandLine,
@@ -56,6 +63,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR commandLin
                 form.OpenStartFile(path);
             }
             exitCode = view.Run();
+        } else {
+            MessageBoxW(nullptr, StartFailure, L"Судоку", MB_OK | MB_ICONERROR);
         }
     }
     return exitCode;

@@ -52,7 +52,7 @@ std::array<RECT, 4> SeparatorRects(DpiScale scale) {
 
 }  // namespace
 
-void StringGrid::Register(HINSTANCE instance) {
+bool StringGrid::Register(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
@@ -60,7 +60,7 @@ void StringGrid::Register(HINSTANCE instance) {
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = StringGridClass;
-    RegisterClassExW(&windowClass);
+    return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 StringGrid* StringGrid::Of(HWND window) {

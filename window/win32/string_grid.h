@@ -35,8 +35,9 @@ class StringGrid {
     static constexpr int ColumnPitch = layout::Grid.columnPitch;  // 64 px cell + 1 px line
     static constexpr int RowPitch = layout::Grid.rowPitch;        // 24 px cell + 1 px line
 
-    // Registers the window class once per process.
-    static void Register(HINSTANCE instance);
+    // Registers the window class once per process; false when the system
+    // refused it.
+    [[nodiscard]] static bool Register(HINSTANCE instance);
     // The grid behind a window of the class, or nullptr.
     static StringGrid* Of(HWND window);
 

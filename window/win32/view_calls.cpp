@@ -82,9 +82,16 @@ void Win32View::DrawSeparators() {
 }
 
 int Win32View::UpDownPosition(UpDownId which) const {
+    const HWND upDown = Control(UpDownIdOf(which));
     BOOL failed = FALSE;
-    const auto position = static_cast<int>(SendMessageW(Control(UpDownIdOf(which)), UDM_GETPOS32, 0,
-                                                        reinterpret_cast<LPARAM>(&failed)));
+    const auto position =
+        static_cast<int>(SendMessageW(upDown, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
+    // The edit's text is not a number of the range (something other than
+    // the up-down wrote it): the up-down's own position, which it gives
+    // then, is shown again, so that the move made is the one on the screen.
+    if (failed != FALSE) {
+        SendMessageW(upDown, UDM_SETPOS32, 0, position);
+    }
     return position;
 }
 

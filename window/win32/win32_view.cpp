@@ -179,7 +179,6 @@ Win32View::Win32View(HINSTANCE instance) : instance_(instance) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                   ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
-    StringGrid::Register(instance);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
@@ -192,7 +191,10 @@ Win32View::Win32View(HINSTANCE instance) : instance_(instance) {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = MainWindowClass;
-    RegisterClassExW(&windowClass);
+    // A second view in the same process (as in the tests) finds the classes
+    // there already.
+    registered_ = StringGrid::Register(instance) && (RegisterClassExW(&windowClass) != 0 ||
+                                                     GetLastError() == ERROR_CLASS_ALREADY_EXISTS);
 }
 
 Win32View::~Win32View() {
@@ -204,6 +206,9 @@ Win32View::~Win32View() {
 
 bool Win32View::Create(ViewEvents& events) {
     events_ = &events;
+    if (!registered_) {
+        return false;
+    }
     // Made with its menu, at its size for the system's DPI and centred on the
     // primary monitor, so that nothing needs to be moved again where its
     // monitor has that DPI; WM_CREATE lays it out once for the DPI it has.
@@ -278,20 +283,30 @@ HFONT Win32View::FontOf(int id) const {
     return id == IdStGr1 ? gridFont_.Get() : controlFont_.Get();
 }
 
-void Win32View::CreateFonts() {
-    controlFont_ = CreateFittingFont(ControlFontHeight, scale_, LabelBoxes());
-    gridFont_ = CreateWindowFont(GridFontHeight, scale_);
+bool Win32View::CreateFonts() {
+    UniqueFont control = CreateFittingFont(ControlFontHeight, scale_, LabelBoxes());
+    UniqueFont grid = CreateWindowFont(GridFontHeight, scale_);
+    if (!control || !grid) {
+        return false;
+    }
+    controlFont_ = std::move(control);
+    gridFont_ = std::move(grid);
+    return true;
 }
 
-void Win32View::CreateControls() {
+bool Win32View::CreateControls() {
     // In the order of the form's rows, which is the order of the IDs and the
     // tab order, and puts each label just before the control it names, as
     // screen readers look for it. Each is made in its place at the window's
     // DPI, with its font, while the window is hidden: nothing is laid out or
-    // drawn twice.
+    // drawn twice. Any control the system refuses makes the whole window
+    // fail: a window without one of them could not be played.
     for (std::size_t i = 0; i < layout::ControlCount; ++i) {
-        CreateControl(layout::Controls[i], IdOfRow(i));
+        if (CreateControl(layout::Controls[i], IdOfRow(i)) == nullptr) {
+            return false;
+        }
     }
+    return true;
 }
 
 HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
@@ -303,6 +318,9 @@ HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
             CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style,
                             scale_(place.left), scale_(place.top), scale_(place.width),
                             scale_(place.height), window_, MenuId(id), instance_, nullptr);
+        if (control == nullptr) {
+            return control;
+        }
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
         return control;
     };
@@ -312,11 +330,14 @@ HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
         case layout::ControlKind::Grid: {
             const HWND grid = make(0, StringGridClass, tabStop | WS_BORDER);
             grid_ = StringGrid::Of(grid);
-            return grid;
+            return grid_ != nullptr ? grid : nullptr;
         }
         case layout::ControlKind::ValueEdit: {
             const HWND edit =
                 make(WS_EX_CLIENTEDGE, WC_EDITW, tabStop | ES_READONLY | ES_AUTOHSCROLL);
+            if (edit == nullptr) {
+                return nullptr;
+            }
             // Named by its label.
             SetAccessibleTexts(edit, {Widen(layout::SpokenNameOf(row)), {}, {}});
             return edit;
@@ -325,6 +346,9 @@ HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
             // Not aligned to the edit, which would shrink it: placed beside it.
             const HWND upDown =
                 make(0, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS);
+            if (upDown == nullptr) {
+                return nullptr;
+            }
             // Wine's keeps its default width whatever it is made with.
             RECT made{};
             GetWindowRect(upDown, &made);
@@ -348,10 +372,13 @@ HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
                 tabStop | WS_DISABLED | (row.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
         case layout::ControlKind::SpeedButton: {
             SpeedButton& button = id == IdSbHelp ? sbHelp_ : sbAuto_;
-            button.Create(window_, id, text.c_str(), PictureOf(row.picture),
-                          RECT{scale_(place.left), scale_(place.top),
-                               scale_(place.left + place.width), scale_(place.top + place.height)},
-                          scale_);
+            if (button.Create(
+                    window_, id, text.c_str(), PictureOf(row.picture),
+                    RECT{scale_(place.left), scale_(place.top), scale_(place.left + place.width),
+                         scale_(place.top + place.height)},
+                    scale_) == nullptr) {
+                return nullptr;
+            }
             SendMessageW(button.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
             // Its key, for a screen reader (and in its tooltip, see CreateTips).
             SetAccessibleTexts(button.Handle(), {{}, Widen(row.key), KeyDescriptionOf(row)});
@@ -361,11 +388,27 @@ HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
     return nullptr;
 }
 
+bool Win32View::BuildWindow() {
+    scale_ = ScaleOfWindow(window_);
+    if (!CreateFonts() || !CreateControls()) {
+        return false;
+    }
+    SetButtonPictures();
+    FitClientArea();
+    announcer_ = std::make_unique<Announcer>(window_, IdAnnouncement);
+    // The separators come with the timer's first tick: without it the
+    // board would never show its boxes.
+    return SetTimer(window_, SeparatorTimer, SeparatorInterval, nullptr) != 0;
+}
+
 void Win32View::CreateTips() {
     // The flat buttons' keys in their tooltips.
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, window_, nullptr,
                             instance_, nullptr);
+    if (tips_ == nullptr) {
+        return;
+    }
     const auto keyOf = [&](const SpeedButton& button, const layout::ControlRow& row) {
         std::wstring tip = TipOf(row);
         TTTOOLINFOW tool{};
@@ -420,9 +463,13 @@ void Win32View::FitClientArea() {
 void Win32View::ApplyScale(DpiScale scale) {
     scale_ = scale;
     // The old fonts live until every control has the new ones.
-    const UniqueFont oldControlFont = std::move(controlFont_);
-    const UniqueFont oldGridFont = std::move(gridFont_);
-    CreateFonts();
+    UniqueFont oldControlFont = std::move(controlFont_);
+    UniqueFont oldGridFont = std::move(gridFont_);
+    if (!CreateFonts()) {
+        // The texts keep their size rather than lose their font.
+        controlFont_ = std::move(oldControlFont);
+        gridFont_ = std::move(oldGridFont);
+    }
     for (std::size_t i = 0; i < layout::ControlCount; ++i) {
         const int id = IdOfRow(i);
         const layout::Place& place = layout::Controls[i].place;
@@ -629,14 +676,12 @@ LRESULT CALLBACK Win32View::WindowProc(HWND window, UINT message, WPARAM wParam,
 LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
-            scale_ = ScaleOfWindow(window_);
-            CreateFonts();
-            CreateControls();
-            SetButtonPictures();
-            FitClientArea();
-            announcer_ = std::make_unique<Announcer>(window_, IdAnnouncement);
-            SetTimer(window_, SeparatorTimer, SeparatorInterval, nullptr);
-            return 0;
+            // -1 makes CreateWindowExW fail, and Create with it.
+            built_ = BuildWindow();
+            if (!built_) {
+                grid_ = nullptr;
+            }
+            return built_ ? 0 : -1;
         case WM_DPICHANGED: {
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
@@ -699,8 +744,9 @@ LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETCURSOR:
             // The tooltips come with the mouse: the first time it moves over
             // the window (before the control under it sees the move).
-            if (tips_ == nullptr) {
-                CreateTips();
+            if (!tipsTried_) {
+                tipsTried_ = true;
+                CreateTips();  // without them the buttons still tell their keys to a screen reader
             }
             if (busy_) {
                 SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -732,7 +778,11 @@ LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY:
             closed_ = true;
             KillTimer(window_, SeparatorTimer);
-            PostQuitMessage(0);
+            // A window that failed to be made ends no event loop: the
+            // program still has to say why it did not start.
+            if (built_) {
+                PostQuitMessage(0);
+            }
             return 0;
         default:
             break;

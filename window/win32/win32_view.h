@@ -46,8 +46,9 @@ class Win32View final : public FrmView {
     ~Win32View() override;
 
     // Makes the window, hidden, and runs events.FormCreate once its
-    // controls exist; false when the system refused to make it.
-    bool Create(ViewEvents& events);
+    // controls exist; false when the system refused to make it or any of
+    // its classes, menus, fonts, controls or its timer.
+    [[nodiscard]] bool Create(ViewEvents& events);
     // Shows the window, centred on its monitor the first time.
     void Show(int showCommand);
     // Runs the event loop until the window is closed; gives the exit code.
@@ -80,11 +81,17 @@ class Win32View final : public FrmView {
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     HFONT FontOf(int id) const;
-    // The two fonts at scale_.
-    void CreateFonts();
-    // The controls in their places at scale_, with their fonts.
-    void CreateControls();
-    // The control of row with its ID, in its place at scale_.
+    // WM_CREATE: the fonts, the controls, the pictures, the client size and
+    // the timer; false when the system refused what the window needs.
+    bool BuildWindow();
+    // The two fonts at scale_; false, and the fonts as they were, when the
+    // system could not make them.
+    bool CreateFonts();
+    // The controls in their places at scale_, with their fonts; false when
+    // the system refused any of them.
+    bool CreateControls();
+    // The control of row with its ID, in its place at scale_; nullptr when
+    // the system refused it.
     HWND CreateControl(const layout::ControlRow& row, int id);
     // The flat buttons' tooltips, made when the mouse first comes.
     void CreateTips();
@@ -107,6 +114,7 @@ class Win32View final : public FrmView {
     bool HeldBack(const MSG& message) const;
 
     HINSTANCE instance_;
+    bool registered_ = false;  // both window classes
     HWND window_ = nullptr;
     ViewEvents* events_ = nullptr;
     StringGrid* grid_ = nullptr;
@@ -116,10 +124,12 @@ class Win32View final : public FrmView {
     UniqueImageList okPictures_;
     UniqueImageList abortPictures_;
     HWND tips_ = nullptr;
+    bool tipsTried_ = false;
     SpeedButton sbHelp_;
     SpeedButton sbAuto_;
     std::unique_ptr<Announcer> announcer_;
     HWND lastFocus_ = nullptr;  // the control that gets the focus back on activation
+    bool built_ = false;        // WM_CREATE made all the window needs
     bool centred_ = false;
     bool busy_ = false;
     bool closed_ = false;

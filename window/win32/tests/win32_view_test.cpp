@@ -237,6 +237,19 @@ TEST_F(Win32ViewTest, SetUpDownPositionShowsInItsEdit) {
     EXPECT_EQ(std::wstring(text), L"7");
 }
 
+// What the edit shows is the move made: an edit text that is no number of
+// the range is replaced by the up-down's own position.
+TEST_F(Win32ViewTest, UpDownPositionRewritesAnEditTextOutOfItsRange) {
+    view_.SetUpDownPosition(UpDownId::udK, 3);
+    for (const wchar_t* written : {L"x", L"12"}) {
+        SetWindowTextW(Control(IdEdtK), written);
+        EXPECT_EQ(view_.UpDownPosition(UpDownId::udK), 3) << "after \"" << written << "\"";
+        wchar_t text[8] = {};
+        GetWindowTextW(Control(IdEdtK), text, 8);
+        EXPECT_EQ(std::wstring(text), L"3");
+    }
+}
+
 // One stop a value: the edit, whose Up and Down keys step its up-down.
 TEST_F(Win32ViewTest, TabFollowsTheTabOrderAndSkipsTheFlatButtonsAndUpDowns) {
     view_.SetPlayButtonEnabled(PlayButton::bbMakeChoice, true);
