@@ -138,7 +138,10 @@ class Driver {
             return false;
         }
         grid_ = GetDlgItem(main_, StGr1);
-        return grid_ != nullptr;
+        const bool table = grid_ != nullptr &&
+                           Eventually(WindowLimitMs, [&] { return gridTable_.Connect(grid_); });
+        Check(table, "the grid gives its accessible table");
+        return table;
     }
 
     HWND Control(Id id) const { return GetDlgItem(main_, id); }
@@ -332,7 +335,7 @@ class Driver {
     std::wstring PuzzlePath(const wchar_t* name) const { return folder_ + L"\\puzzles\\" + name; }
 
     bool Cell(int column, int row, std::wstring& text) const {
-        return GridCellText(program_, grid_, column, row, text);
+        return gridTable_.CellText(column, row, text);
     }
 
   private:
@@ -363,6 +366,7 @@ class Driver {
     int dpi_;
     HWND main_ = nullptr;
     HWND grid_ = nullptr;
+    RemoteGridTable gridTable_;
     int failures_ = 0;
 };
 
@@ -591,6 +595,11 @@ int OpenAtStart(const std::wstring& folder, const std::wstring& puzzle) {
 }  // namespace digitwin_driver
 
 int wmain(int argc, wchar_t* argv[]) {
+    // The grid's cells are read through COM.
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+        std::fprintf(stderr, "digitwin_driver: COM does not start\n");
+        return 2;
+    }
     const bool open = argc == 4 && std::wstring_view(argv[2]) == L"--open";
     if (argc < 2 || argc > 4 || (argc == 4 && !open)) {
         std::fprintf(stderr, "usage: digitwin_driver FOLDER [SHOT-FILE | --open PUZZLE]\n");

@@ -13,9 +13,18 @@ namespace {
 // for a hung one and fails such a call at once.)
 constexpr UINT AnswerLimitMs = 5000;
 
-constexpr UINT GridGetTextLength = WM_APP + 1;
-constexpr UINT GridGetText = WM_APP + 2;
-constexpr int GridTextUnits = 64;
+// The grid's table numbers its cells from 1: the 81 board cells row after
+// row, then the header row (its corner first), then the header column
+// below the corner.
+LONG GridChildId(int column, int row) {
+    if (row == 0) {
+        return 82 + column;
+    }
+    if (column == 0) {
+        return 91 + row;
+    }
+    return (row - 1) * 9 + column;
+}
 
 struct TopLevelSearch {
     DWORD id;
@@ -142,32 +151,39 @@ RECT RectInClient(HWND parent, HWND child) {
     return rect;
 }
 
-bool GridCellText(const RemoteProgram& program, HWND grid, int column, int row,
-                  std::wstring& text) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(grid, GridGetTextLength, static_cast<WPARAM>(column), row, SMTO_BLOCK,
-                             AnswerLimitMs, &length) ||
-        length >= GridTextUnits) {
+RemoteGridTable::~RemoteGridTable() {
+    if (table_ != nullptr) {
+        table_->Release();
+    }
+}
+
+bool RemoteGridTable::Connect(HWND grid) {
+    // What AccessibleObjectFromWindow does, with a time limit on the ask.
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(grid, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT), SMTO_BLOCK,
+                             AnswerLimitMs, &answer) ||
+        answer == 0) {
         return false;
     }
-    constexpr SIZE_T bytes = GridTextUnits * sizeof(wchar_t);
-    void* remote =
-        VirtualAllocEx(program.Process(), nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    if (remote == nullptr) {
+    return SUCCEEDED(ObjectFromLresult(static_cast<LRESULT>(answer), IID_IAccessible, 0,
+                                       reinterpret_cast<void**>(&table_)));
+}
+
+bool RemoteGridTable::CellText(int column, int row, std::wstring& text) const {
+    if (table_ == nullptr || column < 0 || column > 9 || row < 0 || row > 9) {
         return false;
     }
-    std::array<wchar_t, GridTextUnits> copy{};
-    DWORD_PTR copied = 0;
-    const bool ok =
-        SendMessageTimeoutW(grid, GridGetText, MAKEWPARAM(column, row),
-                            reinterpret_cast<LPARAM>(remote), SMTO_BLOCK, AnswerLimitMs, &copied) &&
-        ReadProcessMemory(program.Process(), remote, copy.data(), bytes, nullptr) &&
-        copied == length;
-    VirtualFreeEx(program.Process(), remote, 0, MEM_RELEASE);
-    if (ok) {
-        text.assign(copy.data(), static_cast<size_t>(copied));
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = GridChildId(column, row);
+    BSTR value = nullptr;
+    if (FAILED(table_->get_accValue(child, &value))) {
+        return false;
     }
-    return ok;
+    // An empty text may come as no string at all.
+    text.assign(value != nullptr ? value : L"", value != nullptr ? SysStringLen(value) : 0);
+    SysFreeString(value);
+    return true;
 }
 
 void PostClick(HWND button) {

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,10 +83,24 @@ std::wstring MessageBoxText(HWND box);
 // The rectangle of `child` in the client coordinates of `parent`.
 RECT RectInClient(HWND parent, HWND child);
 
-// The text of the grid's cell (column, row) through its private messages;
-// the buffer for the copy is allocated in the program's own memory, since a
-// pointer in an application message is not carried across processes.
-bool GridCellText(const RemoteProgram& program, HWND grid, int column, int row, std::wstring& text);
+// The board grid of another process as a screen reader reads it: its
+// accessible table (MSAA), whose cells' values are the texts they show.
+// COM must be started on the calling thread.
+class RemoteGridTable {
+  public:
+    RemoteGridTable() = default;
+    ~RemoteGridTable();
+    RemoteGridTable(const RemoteGridTable&) = delete;
+    RemoteGridTable& operator=(const RemoteGridTable&) = delete;
+
+    // Asks grid for its table; false when it gives none in time.
+    bool Connect(HWND grid);
+    // The text of cell (column, row), 0..9 each; false when it cannot be read.
+    bool CellText(int column, int row, std::wstring& text) const;
+
+  private:
+    IAccessible* table_ = nullptr;
+};
 
 // Posts a click on a button; the handler may run a modal box, so the click
 // must not wait for it.

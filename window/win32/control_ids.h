@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The identifiers of the Win32 main window's parts, the same for the window
 // and for the tools that drive it from outside: the child controls' IDs
-// (GetDlgCtrlID), the menu's command IDs (WM_COMMAND), the window classes,
-// and the grid's private messages for reading a cell's text.
+// (GetDlgCtrlID), the menu's command IDs (WM_COMMAND) and the window
+// classes. What the grid shows is read through its accessible table.
 #pragma once
 
 namespace digitwin::win32 {
@@ -46,16 +46,5 @@ enum MenuCommandId : int {
     IdN6 = 2006,  // "&О программе..."
     IdN7 = 2007,  // "&Разделители"
 };
-
-// Messages the grid answers, for tests and tools that cannot read its
-// painting. Columns and rows are 0..9; any other cell has no text.
-//   GridGetTextLength: wParam = column, lParam = row; returns the length of
-//     the cell's text in UTF-16 units.
-//   GridGetText: wParam = MAKEWPARAM(column, row), lParam = a wchar_t buffer
-//     of GridTextBufferSize units; copies the text, cut to fit, with its
-//     terminating zero, and returns the number of units copied before it.
-inline constexpr unsigned GridGetTextLength = 0x8000 + 1;  // WM_APP + 1
-inline constexpr unsigned GridGetText = 0x8000 + 2;        // WM_APP + 2
-inline constexpr int GridTextBufferSize = 64;
 
 }  // namespace digitwin::win32

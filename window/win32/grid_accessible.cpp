@@ -10,24 +10,53 @@ namespace digitwin::win32 {
 
 namespace {
 
-constexpr long BoardSide = 9;
-constexpr long CellTotal = BoardSide * BoardSide;
+constexpr int LastCell = StringGrid::CellCount - 1;
 
-// The child a VARIANT names: CHILDID_SELF (0), a cell 1..81, or -1 for
+// The child a VARIANT names: CHILDID_SELF (0), a cell 1..100, or -1 for
 // anything else.
 long ChildOf(const VARIANT& child) {
-    if (child.vt != VT_I4 || child.lVal < CHILDID_SELF || child.lVal > CellTotal) {
+    if (child.vt != VT_I4 || child.lVal < CHILDID_SELF || child.lVal > ChildCount) {
         return -1;
     }
     return child.lVal;
 }
 
-int ColumnOf(long child) {
-    return static_cast<int>((child - 1) % BoardSide) + 1;
+bool IsBoardChild(long child) {
+    return child > CHILDID_SELF && child <= BoardCellCount;
 }
 
-int RowOf(long child) {
-    return static_cast<int>((child - 1) / BoardSide) + 1;
+GridCell CellOf(long child) {
+    return CellOfChild(static_cast<int>(child));
+}
+
+// The child beside child in direction, or -1 at the table's edge.
+long Beside(long child, long direction) {
+    const GridCell at = CellOf(child);
+    GridCell to = at;
+    switch (direction) {
+        case NAVDIR_NEXT:
+            return child < ChildCount ? child + 1 : -1;
+        case NAVDIR_PREVIOUS:
+            return child > 1 ? child - 1 : -1;
+        case NAVDIR_LEFT:
+            --to.column;
+            break;
+        case NAVDIR_RIGHT:
+            ++to.column;
+            break;
+        case NAVDIR_UP:
+            --to.row;
+            break;
+        case NAVDIR_DOWN:
+            ++to.row;
+            break;
+        default:
+            return -1;
+    }
+    if (to.column < 0 || to.column > LastCell || to.row < 0 || to.row > LastCell) {
+        return -1;
+    }
+    return CellChildId(to.column, to.row);
 }
 
 void SetChild(VARIANT* to, long child) {
@@ -91,7 +120,7 @@ HRESULT GridAccessible::get_accChildCount(long* count) {
     if (grid_ == nullptr) {
         return RPC_E_DISCONNECTED;
     }
-    *count = CellTotal;
+    *count = ChildCount;
     return S_OK;
 }
 
@@ -116,7 +145,8 @@ HRESULT GridAccessible::get_accName(VARIANT child, BSTR* name) {
     if (id == CHILDID_SELF) {
         return Text(LabelBefore(grid_->Handle()), name);
     }
-    return Text(grid_->SpokenName(ColumnOf(id), RowOf(id)), name);
+    const GridCell cell = CellOf(id);
+    return Text(grid_->SpokenName(cell.column, cell.row), name);
 }
 
 HRESULT GridAccessible::get_accValue(VARIANT child, BSTR* value) {
@@ -124,11 +154,24 @@ HRESULT GridAccessible::get_accValue(VARIANT child, BSTR* value) {
     if (grid_ == nullptr) {
         return RPC_E_DISCONNECTED;
     }
+    const long id = ChildOf(child);
+    if (id <= CHILDID_SELF) {
+        return id < 0 ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
+    }
+    const GridCell cell = CellOf(id);
+    return Text(grid_->CellText(cell.column, cell.row), value);
+}
+
+HRESULT GridAccessible::NoText(VARIANT child, BSTR* text) const {
+    *text = nullptr;
+    if (grid_ == nullptr) {
+        return RPC_E_DISCONNECTED;
+    }
     return ChildOf(child) < 0 ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
 }
 
 HRESULT GridAccessible::get_accDescription(VARIANT child, BSTR* description) {
-    return get_accValue(child, description);
+    return NoText(child, description);
 }
 
 HRESULT GridAccessible::get_accRole(VARIANT child, VARIANT* role) {
@@ -139,7 +182,14 @@ HRESULT GridAccessible::get_accRole(VARIANT child, VARIANT* role) {
     if (id < 0) {
         return E_INVALIDARG;
     }
-    SetChild(role, id == CHILDID_SELF ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL);
+    long kind = ROLE_SYSTEM_TABLE;
+    if (id != CHILDID_SELF) {
+        const GridCell cell = CellOf(id);
+        kind = cell.row == 0      ? ROLE_SYSTEM_COLUMNHEADER
+               : cell.column == 0 ? ROLE_SYSTEM_ROWHEADER
+                                  : ROLE_SYSTEM_CELL;
+    }
+    SetChild(role, kind);
     return S_OK;
 }
 
@@ -157,6 +207,8 @@ HRESULT GridAccessible::get_accState(VARIANT child, VARIANT* state) {
     if (id == CHILDID_SELF) {
         flags |= focused ? STATE_SYSTEM_FOCUSED : 0;
         flags |= IsWindowVisible(window) != FALSE ? 0 : STATE_SYSTEM_INVISIBLE;
+    } else if (!IsBoardChild(id)) {
+        flags = STATE_SYSTEM_READONLY;  // a header is neither selected nor focused
     } else {
         flags |= STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_READONLY;
         if (CellChildId(grid_->SelectedColumn(), grid_->SelectedRow()) == id) {
@@ -168,7 +220,7 @@ HRESULT GridAccessible::get_accState(VARIANT child, VARIANT* state) {
 }
 
 HRESULT GridAccessible::get_accHelp(VARIANT child, BSTR* help) {
-    return get_accValue(child, help);
+    return NoText(child, help);
 }
 
 HRESULT GridAccessible::get_accHelpTopic(BSTR* file, VARIANT /*child*/, long* topic) {
@@ -178,7 +230,7 @@ HRESULT GridAccessible::get_accHelpTopic(BSTR* file, VARIANT /*child*/, long* to
 }
 
 HRESULT GridAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
-    return get_accValue(child, shortcut);
+    return NoText(child, shortcut);
 }
 
 HRESULT GridAccessible::get_accFocus(VARIANT* child) {
@@ -202,7 +254,7 @@ HRESULT GridAccessible::get_accSelection(VARIANT* children) {
 }
 
 HRESULT GridAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
-    return get_accValue(child, action);
+    return NoText(child, action);
 }
 
 HRESULT GridAccessible::accSelect(long flags, VARIANT child) {
@@ -213,11 +265,15 @@ HRESULT GridAccessible::accSelect(long flags, VARIANT child) {
     if (id < 0) {
         return E_INVALIDARG;
     }
+    if (id != CHILDID_SELF && !IsBoardChild(id)) {
+        return E_INVALIDARG;  // only a board cell can be selected
+    }
     if ((flags & SELFLAG_TAKEFOCUS) != 0) {
         SetFocus(grid_->Handle());
     }
     if (id != CHILDID_SELF && (flags & (SELFLAG_TAKESELECTION | SELFLAG_TAKEFOCUS)) != 0) {
-        grid_->Select(ColumnOf(id), RowOf(id));
+        const GridCell cell = CellOf(id);
+        grid_->Select(cell.column, cell.row);
     }
     return S_OK;
 }
@@ -235,7 +291,8 @@ HRESULT GridAccessible::accLocation(long* left, long* top, long* width, long* he
     if (id == CHILDID_SELF) {
         GetClientRect(grid_->Handle(), &rect);
     } else {
-        rect = grid_->CellRect(ColumnOf(id), RowOf(id));
+        const GridCell cell = CellOf(id);
+        rect = grid_->CellRect(cell.column, cell.row);
     }
     MapWindowPoints(grid_->Handle(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
     *left = rect.left;
@@ -256,32 +313,9 @@ HRESULT GridAccessible::accNavigate(long direction, VARIANT start, VARIANT* end)
     }
     long to = -1;
     if (id == CHILDID_SELF) {
-        to = direction == NAVDIR_FIRSTCHILD ? 1 : direction == NAVDIR_LASTCHILD ? CellTotal : -1;
+        to = direction == NAVDIR_FIRSTCHILD ? 1 : direction == NAVDIR_LASTCHILD ? ChildCount : -1;
     } else {
-        const long column = ColumnOf(id);
-        const long row = RowOf(id);
-        switch (direction) {
-            case NAVDIR_NEXT:
-                to = id < CellTotal ? id + 1 : -1;
-                break;
-            case NAVDIR_PREVIOUS:
-                to = id > 1 ? id - 1 : -1;
-                break;
-            case NAVDIR_LEFT:
-                to = column > 1 ? id - 1 : -1;
-                break;
-            case NAVDIR_RIGHT:
-                to = column < BoardSide ? id + 1 : -1;
-                break;
-            case NAVDIR_UP:
-                to = row > 1 ? id - BoardSide : -1;
-                break;
-            case NAVDIR_DOWN:
-                to = row < BoardSide ? id + BoardSide : -1;
-                break;
-            default:
-                break;
-        }
+        to = Beside(id, direction);
     }
     if (to < 0) {
         return S_FALSE;
@@ -303,8 +337,8 @@ HRESULT GridAccessible::accHitTest(long left, long top, VARIANT* child) {
         return S_FALSE;
     }
     SetChild(child, CHILDID_SELF);
-    for (int row = 1; row <= BoardSide; ++row) {
-        for (int column = 1; column <= BoardSide; ++column) {
+    for (int row = 0; row <= LastCell; ++row) {
+        for (int column = 0; column <= LastCell; ++column) {
             const RECT cell = grid_->CellRect(column, row);
             if (PtInRect(&cell, at) != FALSE) {
                 SetChild(child, CellChildId(column, row));

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The board grid as a screen reader sees it (MSAA): a table of the 81 board
-// cells, row after row (child IDs 1..81, see CellChildId), each a cell named
-// by the spoken name its writer gave it, with its place on the screen, its
-// selection and focus. The header cells are not part of it: the names say
-// row and column. UI Automation reaches it through its MSAA proxy.
+// The board grid as a screen reader sees it (MSAA): a table of its cells
+// (child IDs 1..100, see CellChildId), the 81 board cells first, row after
+// row, then the header row's and the header column's cells. Each is named
+// by the spoken name its writer gave it, and its value is the text it
+// shows; a board cell has its place on the screen, its selection and
+// focus. UI Automation reaches it through its MSAA proxy.
 #pragma once
 
 #include <windows.h>
@@ -58,6 +59,8 @@ class GridAccessible final : public AccessibleObject {
 
   private:
     ~GridAccessible() override = default;
+    // The answer to a text that no part of the table has.
+    HRESULT NoText(VARIANT child, BSTR* text) const;
 
     StringGrid* grid_;
 };

@@ -18,11 +18,6 @@ constexpr int TextOffset = 2;
 constexpr int FirstBoardCell = 1;
 constexpr int LastBoardCell = 9;
 
-bool IsBoardCell(int column, int row) {
-    return column >= FirstBoardCell && column <= LastBoardCell && row >= FirstBoardCell &&
-           row <= LastBoardCell;
-}
-
 bool IsCell(int column, int row) {
     return column >= 0 && column < StringGrid::CellCount && row >= 0 && row < StringGrid::CellCount;
 }
@@ -84,7 +79,7 @@ const std::wstring& StringGrid::CellText(int column, int row) const {
 }
 
 const std::wstring& StringGrid::SpokenName(int column, int row) const {
-    return IsBoardCell(column, row) ? spoken_[row][column] : NoText();
+    return IsCell(column, row) ? spoken_[row][column] : NoText();
 }
 
 void StringGrid::SetCellText(int column, int row, std::wstring text, std::wstring spokenName) {
@@ -95,7 +90,7 @@ void StringGrid::SetCellText(int column, int row, std::wstring text, std::wstrin
         texts_[row][column] = std::move(text);
         InvalidateCell(column, row);
     }
-    if (IsBoardCell(column, row) && spoken_[row][column] != spokenName) {
+    if (spoken_[row][column] != spokenName) {
         spoken_[row][column] = std::move(spokenName);
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, CellChildId(column, row));
     }
@@ -265,18 +260,6 @@ void StringGrid::PaintBuffered(HDC dc, const RECT& dirty) const {
            memory.Get(), dirty.left, dirty.top, SRCCOPY);
 }
 
-LRESULT StringGrid::CopyText(WPARAM cell, LPARAM buffer) const {
-    auto* const to = reinterpret_cast<wchar_t*>(buffer);
-    if (to == nullptr) {
-        return 0;
-    }
-    const std::wstring& text = CellText(LOWORD(cell), HIWORD(cell));
-    const std::size_t length = std::min<std::size_t>(text.size(), GridTextBufferSize - 1);
-    std::copy_n(text.begin(), length, to);
-    to[length] = L'\0';
-    return static_cast<LRESULT>(length);
-}
-
 LRESULT CALLBACK StringGrid::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* const grid = new StringGrid(window);
@@ -344,11 +327,6 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         }
-        case GridGetTextLength:
-            return static_cast<LRESULT>(
-                CellText(static_cast<int>(wParam), static_cast<int>(lParam)).size());
-        case GridGetText:
-            return CopyText(wParam, lParam);
         case WM_GETOBJECT:
             if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
                 // Without the accessibility DLLs the grid has no object.

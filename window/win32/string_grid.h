@@ -11,10 +11,11 @@
 // grid's own painting, so no repaint removes them for longer than it takes.
 //
 // The user selects a board cell (1..9, 1..9) with the arrow keys or the
-// mouse; nothing is edited or resized, and typing does nothing. Each board
-// cell also has the name a screen reader says for it, given by its writer;
-// the grid answers WM_GETOBJECT with an accessible 9 x 9 table of those
-// names (grid_accessible.h).
+// mouse; nothing is edited or resized, and typing does nothing. Each cell
+// also has the name a screen reader says for it, given by its writer; the
+// grid answers WM_GETOBJECT with an accessible table of those names and the
+// cells' texts (grid_accessible.h), which is also how another program reads
+// what the grid shows.
 #pragma once
 
 #include <windows.h>
@@ -47,10 +48,10 @@ class StringGrid {
     HWND Handle() const { return window_; }
 
     const std::wstring& CellText(int column, int row) const;
-    // Writes a cell's text and, for a board cell, its spoken name; repaints
-    // the cell and tells a screen reader when the name changed.
+    // Writes a cell's text and its spoken name; repaints the cell and tells
+    // a screen reader when the name changed.
     void SetCellText(int column, int row, std::wstring text, std::wstring spokenName);
-    // The spoken name of board cell (column, row), 1..9 each.
+    // The spoken name of cell (column, row), 0..9 each.
     const std::wstring& SpokenName(int column, int row) const;
 
     // Draws the separator lines now and from then on with every paint.
@@ -81,7 +82,6 @@ class StringGrid {
     void PaintSeparators(HDC dc) const;
     bool MoveByKey(WPARAM key);
     void InvalidateCell(int column, int row) const;
-    LRESULT CopyText(WPARAM cell, LPARAM buffer) const;
 
     HWND window_;
     DpiScale scale_;
@@ -94,10 +94,34 @@ class StringGrid {
     ComPtr<GridAccessible> accessible_;  // made on the first WM_GETOBJECT
 };
 
-// The child ID of board cell (column, row) in the accessible table:
-// 1..81, row after row.
+// The child ID of cell (column, row) in the accessible table, 0..9 each:
+// the board cells 1..81, row after row, then the header row's cells
+// (column 0..9, the corner first) 82..91, then the header column's below
+// the corner, 92..100.
+inline constexpr int BoardCellCount = 81;
+inline constexpr int ChildCount = 100;
 inline int CellChildId(int column, int row) {
+    if (row == 0) {
+        return BoardCellCount + 1 + column;
+    }
+    if (column == 0) {
+        return BoardCellCount + 10 + row;
+    }
     return (row - 1) * 9 + column;
+}
+
+// The cell of child 1..100, the inverse of CellChildId.
+struct GridCell {
+    int column, row;
+};
+inline GridCell CellOfChild(int child) {
+    if (child <= BoardCellCount) {
+        return {(child - 1) % 9 + 1, (child - 1) / 9 + 1};
+    }
+    if (child <= BoardCellCount + 10) {
+        return {child - BoardCellCount - 1, 0};
+    }
+    return {0, child - BoardCellCount - 10};
 }
 
 }  // namespace digitwin::win32

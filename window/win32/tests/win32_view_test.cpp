@@ -91,11 +91,14 @@ class Win32ViewTest : public testing::Test {
         Pump();
     }
 
-    std::wstring GridText(int column, int row) const {
-        wchar_t buffer[GridTextBufferSize] = {};
-        SendMessageW(Control(IdStGr1), GridGetText, MAKEWPARAM(column, row),
-                     reinterpret_cast<LPARAM>(buffer));
-        return buffer;
+    // The grid's accessible table, as a screen reader or another program
+    // gets it; the caller releases it.
+    IAccessible* GridTable() const {
+        IAccessible* table = nullptr;
+        EXPECT_EQ(AccessibleObjectFromWindow(Control(IdStGr1), static_cast<DWORD>(OBJID_CLIENT),
+                                             IID_IAccessible, reinterpret_cast<void**>(&table)),
+                  S_OK);
+        return table;
     }
 
     RecordingEvents events_;
@@ -312,20 +315,6 @@ TEST_F(Win32ViewTest, MenuCommandsReachTheirHandlers) {
     EXPECT_EQ(events_.calls, (Calls{"N2Click", "N4Click", "N6Click", "N7Click"}));
 }
 
-TEST_F(Win32ViewTest, GridAnswersItsTextMessages) {
-    view_.SetCellText(7, 3, " <37> ", CellName(3, 7, HintShown("37")));
-    view_.SetCellText(0, 9, "9", RowHeaderName(9));
-    const HWND grid = Control(IdStGr1);
-    EXPECT_EQ(SendMessageW(grid, GridGetTextLength, 7, 3), 6);
-    EXPECT_EQ(GridText(7, 3), L" <37> ");
-    EXPECT_EQ(GridText(0, 9), L"9");
-    EXPECT_EQ(GridText(1, 1), L"");
-    EXPECT_EQ(SendMessageW(grid, GridGetTextLength, 10, 0), 0);  // no such cell
-    // A text longer than the buffer is cut to fit, with its zero.
-    view_.SetCellText(2, 2, std::string(100, 'x'), "");
-    EXPECT_EQ(GridText(2, 2), std::wstring(GridTextBufferSize - 1, L'x'));
-}
-
 TEST_F(Win32ViewTest, ArrowKeysMoveTheSelectionAmongTheBoardCells) {
     const HWND grid = Control(IdStGr1);
     IAccessible* table = nullptr;
@@ -354,42 +343,106 @@ TEST_F(Win32ViewTest, ArrowKeysMoveTheSelectionAmongTheBoardCells) {
     table->Release();
 }
 
-TEST_F(Win32ViewTest, GridIsANineByNineTableOfSpokenNames) {
+// Every cell of the grid, headers too, with its spoken name, its role and
+// the text it shows as its value: what a screen reader says and what
+// another program reads of the board.
+TEST_F(Win32ViewTest, GridIsATableOfItsCellsNamesAndTexts) {
     view_.SetCellText(7, 3, "5", CellName(3, 7, DigitShown(5)));
     view_.SetCellText(1, 2, " <16> ", CellName(2, 1, HintShown("16")));
-    IAccessible* table = nullptr;
-    ASSERT_EQ(AccessibleObjectFromWindow(Control(IdStGr1), static_cast<DWORD>(OBJID_CLIENT),
-                                         IID_IAccessible, reinterpret_cast<void**>(&table)),
-              S_OK);
+    view_.SetCellText(0, 9, "9", RowHeaderName(9));
+    view_.SetCellText(4, 0, "4", ColumnHeaderName(4));
+    view_.SetCellText(2, 2, std::string(100, 'x'), "");
+    IAccessible* const table = GridTable();
+    ASSERT_NE(table, nullptr);
     long count = 0;
     table->get_accChildCount(&count);
-    EXPECT_EQ(count, 81);
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    VARIANT role{};
-    table->get_accRole(self, &role);
-    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TABLE);
-    const auto name = [&](int column, int row) {
+    EXPECT_EQ(count, 100);
+    const auto of = [](long id) {
         VARIANT child{};
         child.vt = VT_I4;
-        child.lVal = (row - 1) * 9 + column;
-        BSTR text = nullptr;
-        table->get_accName(child, &text);
-        std::wstring result = text != nullptr ? text : L"";
-        SysFreeString(text);
-        return result;
+        child.lVal = id;
+        return child;
     };
-    const auto wide = [](const std::string& text) {
-        std::wstring result(static_cast<std::size_t>(text.size()), L'\0');
+    VARIANT role{};
+    table->get_accRole(of(CHILDID_SELF), &role);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TABLE);
+    const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), long id) {
+        BSTR answer = nullptr;
+        const HRESULT result = (table->*get)(of(id), &answer);
+        std::wstring got = answer != nullptr ? answer : L"";
+        SysFreeString(answer);
+        return SUCCEEDED(result) ? got : L"<none>";
+    };
+    const auto wide = [](const std::string& utf8) {
+        std::wstring result(utf8.size(), L'\0');
         const int length =
-            MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+            MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
                                 result.data(), static_cast<int>(result.size()));
         result.resize(static_cast<std::size_t>(length));
         return result;
     };
-    EXPECT_EQ(name(7, 3), wide(CellName(3, 7, DigitShown(5))));
-    EXPECT_EQ(name(1, 2), wide(CellName(2, 1, HintShown("16"))));
+    struct Cell {
+        long id;  // column and row as they come in the table
+        std::wstring name, value;
+        long role;
+    };
+    const Cell cells[] = {
+        {2 * 9 + 7, wide(CellName(3, 7, DigitShown(5))), L"5", ROLE_SYSTEM_CELL},
+        {9 + 1, wide(CellName(2, 1, HintShown("16"))), L" <16> ", ROLE_SYSTEM_CELL},
+        {9 + 2, L"", std::wstring(100, L'x'), ROLE_SYSTEM_CELL},  // a long text whole
+        {1, L"", L"", ROLE_SYSTEM_CELL},
+        {81 + 1 + 4, wide(ColumnHeaderName(4)), L"4", ROLE_SYSTEM_COLUMNHEADER},
+        {81 + 1, L"", L"", ROLE_SYSTEM_COLUMNHEADER},  // the corner
+        {81 + 10 + 9, wide(RowHeaderName(9)), L"9", ROLE_SYSTEM_ROWHEADER},
+    };
+    for (const Cell& cell : cells) {
+        EXPECT_EQ(text(&IAccessible::get_accName, cell.id), cell.name) << "child " << cell.id;
+        EXPECT_EQ(text(&IAccessible::get_accValue, cell.id), cell.value) << "child " << cell.id;
+        // The value is not said again as the cell's description.
+        EXPECT_EQ(text(&IAccessible::get_accDescription, cell.id), L"<none>");
+        table->get_accRole(of(cell.id), &role);
+        EXPECT_EQ(role.lVal, cell.role) << "child " << cell.id;
+    }
+    EXPECT_EQ(text(&IAccessible::get_accValue, 101), L"<none>");  // no such cell
+    table->Release();
+}
+
+// Moving by cell from the board reaches its headers; only a board cell can
+// be selected.
+TEST_F(Win32ViewTest, GridTableNavigatesAcrossBoardAndHeaders) {
+    IAccessible* const table = GridTable();
+    ASSERT_NE(table, nullptr);
+    const auto of = [](long id) {
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = id;
+        return child;
+    };
+    struct Step {
+        long from, direction, to;  // to -1: none that way
+    };
+    const Step steps[] = {
+        {CHILDID_SELF, NAVDIR_FIRSTCHILD, 1},
+        {CHILDID_SELF, NAVDIR_LASTCHILD, 100},
+        {1, NAVDIR_LEFT, 81 + 10 + 1},  // row 1's header
+        {1, NAVDIR_UP, 81 + 1 + 1},     // column 1's header
+        {81, NAVDIR_NEXT, 82},
+        {81 + 10 + 1, NAVDIR_UP, 81 + 1},  // to the corner
+        {81 + 1, NAVDIR_LEFT, -1},
+        {81, NAVDIR_DOWN, -1},
+        {100, NAVDIR_NEXT, -1},
+    };
+    for (const Step& step : steps) {
+        VARIANT end{};
+        const HRESULT result = table->accNavigate(step.direction, of(step.from), &end);
+        EXPECT_EQ(result == S_OK && end.vt == VT_I4 ? end.lVal : -1, step.to)
+            << "from " << step.from << " direction " << step.direction;
+    }
+    EXPECT_EQ(table->accSelect(SELFLAG_TAKESELECTION, of(81 + 1 + 3)), E_INVALIDARG);
+    EXPECT_EQ(table->accSelect(SELFLAG_TAKESELECTION, of(9 + 3)), S_OK);
+    VARIANT selected{};
+    table->get_accSelection(&selected);
+    EXPECT_EQ(selected.lVal, 9 + 3);
     table->Release();
 }
 
