@@ -132,11 +132,9 @@ play_both cydokyp1.txt '5\r\n8\r\n2\r\n1\r\n1\r\n0\r\n\r\n'   # a move, then lea
 echo "ci-windows.sh: the ZIP's digitcon.exe plays as digitcon on Linux"
 
 # ---- The worksheet: the same PDF as on Linux ----
-# Windows has Tahoma in its Fonts folder, where digitgen.exe finds it
-# through GDI. This Wine does not put its own Tahoma there, so the tests'
-# prefix gets the files of fonts-wine, which the Linux digitgen embeds.
-cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
-    "$WINEPREFIX/drive_c/windows/Fonts/"
+# digitgen.exe finds Tahoma through GDI in the prefix's Fonts folder, where
+# scripts/wine-run.sh --prepare put the files of fonts-wine, which the Linux
+# digitgen embeds.
 [ -x build/dev/digitgen/digitgen ] || cmake --build --preset dev --target digitgen >/dev/null
 sheet_both() { # the sheet's arguments but its output
     build/dev/digitgen/digitgen sheet "$@" --out build/windows/sheet-linux.pdf ||

@@ -6,6 +6,11 @@
 # so that `ctest --preset windows` goes through it too.
 #   scripts/wine-run.sh --prepare   makes or updates the prefix, and ends
 #
+# Windows has Tahoma in its Fonts folder, where the window and digitgen.exe
+# ask the system for it by name. This Wine does not put its own Tahoma
+# there, so the prefix gets the Tahoma-metric files of Debian's fonts-wine
+# (the ones the Linux window and digitgen use) when it is made or updated.
+#
 # The Wine prefix is build/windows/wine-prefix unless WINEPREFIX names another.
 # The first run makes it (some seconds) and starts its services before any
 # program runs, since programs that start them side by side can hang. Every
@@ -89,6 +94,11 @@ if $prepare || [ ! -f "$ready" ]; then
         echo "wine-run.sh: could not prepare the Wine prefix $WINEPREFIX" >&2
         exit 1
     fi
+    for font in tahoma.ttf tahomabd.ttf; do
+        if [ -f "/usr/share/wine/fonts/$font" ]; then
+            cp "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/$font"
+        fi
+    done
     touch "$ready"
 elif $started; then
     # A new wineserver: the prefix's services start now, away from the

@@ -25,24 +25,6 @@ bool FontInstalled(const wchar_t* face) {
     return found;
 }
 
-// Under Wine on a system without the font, Debian's fonts-wine has a
-// Tahoma-metric one, loaded for this process only.
-bool TahomaAvailable() {
-    if (FontInstalled(L"Tahoma")) {
-        return true;
-    }
-    constexpr const wchar_t* WineTahomaFiles[] = {
-        L"Z:\\usr\\share\\wine\\fonts\\tahoma.ttf",
-        L"Z:\\usr\\share\\wine\\fonts\\tahomabd.ttf",
-    };
-    for (const wchar_t* file : WineTahomaFiles) {
-        if (GetFileAttributesW(file) != INVALID_FILE_ATTRIBUTES) {
-            AddFontResourceExW(file, FR_PRIVATE, nullptr);
-        }
-    }
-    return FontInstalled(L"Tahoma");
-}
-
 }  // namespace
 
 UniqueFont CreateWindowFont(int characterHeight, DpiScale scale) {
@@ -52,7 +34,7 @@ UniqueFont CreateWindowFont(int characterHeight, DpiScale scale) {
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) != FALSE) {
         font = metrics.lfMessageFont;
     }
-    static const bool tahoma = TahomaAvailable();
+    static const bool tahoma = FontInstalled(L"Tahoma");
     if (tahoma || font.lfFaceName[0] == L'\0') {
         wcsncpy(font.lfFaceName, L"Tahoma", LF_FACESIZE - 1);
     }

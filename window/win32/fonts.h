@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window's two fonts: Tahoma with a character height of 13 px for the
-// controls and 19 px for the grid, at 96 dpi. Where Tahoma is not installed,
-// the Tahoma-metric font of Debian's fonts-wine is loaded when it is there
-// (a Wine without the font), else the system's message font face stands in
-// at the same heights.
+// controls and 19 px for the grid, at 96 dpi, asked of the system by name.
+// Where it has no Tahoma, the system's message font face stands in at the
+// same heights.
 #pragma once
 
 #include <windows.h>
