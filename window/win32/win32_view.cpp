@@ -349,14 +349,11 @@ HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
             if (upDown == nullptr) {
                 return nullptr;
             }
-            // Wine's keeps its default width whatever it is made with.
-            RECT made{};
-            GetWindowRect(upDown, &made);
-            if (made.right - made.left != scale_(place.width) ||
-                made.bottom - made.top != scale_(place.height)) {
-                SetWindowPos(upDown, nullptr, 0, 0, scale_(place.width), scale_(place.height),
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            }
+            // A common controls library may make an up-down at a width of its
+            // own (the arrows' usual one, which does not scale) whatever width
+            // it is asked for; Windows' does not, and then this changes nothing.
+            SetWindowPos(upDown, nullptr, 0, 0, scale_(place.width), scale_(place.height),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(IdOf(row.partner))),
                          0);
             const layout::UpDownRange& range = layout::UpDownValues;
