@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "control_ids.h"
@@ -260,6 +261,29 @@ void StringGrid::PaintBuffered(HDC dc, const RECT& dirty) const {
            memory.Get(), dirty.left, dirty.top, SRCCOPY);
 }
 
+void StringGrid::SelectAt(POINT at) {
+    for (int row = FirstBoardCell; row <= LastBoardCell; ++row) {
+        for (int column = FirstBoardCell; column <= LastBoardCell; ++column) {
+            const RECT cell = CellRect(column, row);
+            if (PtInRect(&cell, at) != FALSE) {
+                Select(column, row);
+            }
+        }
+    }
+}
+
+std::optional<LRESULT> StringGrid::AccessibleTable(WPARAM wParam) {
+    // Without the accessibility DLLs the grid has no object.
+    const AccessibilityFunctions* const late = AccessibilityLibraries();
+    if (late == nullptr) {
+        return std::nullopt;
+    }
+    if (!accessible_) {
+        accessible_ = ComPtr<GridAccessible>(new GridAccessible(*this));
+    }
+    return late->lresultFromObject(IID_IAccessible, wParam, accessible_.Get());
+}
+
 LRESULT CALLBACK StringGrid::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* const grid = new StringGrid(window);
@@ -301,6 +325,7 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
+            // The selected cell's focus frame comes or goes.
             InvalidateCell(selectedColumn_, selectedRow_);
             if (message == WM_SETFOCUS) {
                 NotifyFocus();
@@ -314,30 +339,15 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CHAR:
             return 0;  // typing neither edits nor searches
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: {
+        case WM_LBUTTONDBLCLK:
             SetFocus(window_);
-            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            for (int row = FirstBoardCell; row <= LastBoardCell; ++row) {
-                for (int column = FirstBoardCell; column <= LastBoardCell; ++column) {
-                    const RECT cell = CellRect(column, row);
-                    if (PtInRect(&cell, at) != FALSE) {
-                        Select(column, row);
-                    }
-                }
-            }
+            SelectAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;
-        }
         case WM_GETOBJECT:
             if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
-                // Without the accessibility DLLs the grid has no object.
-                const AccessibilityFunctions* const late = AccessibilityLibraries();
-                if (late == nullptr) {
-                    break;
+                if (const std::optional<LRESULT> table = AccessibleTable(wParam)) {
+                    return *table;
                 }
-                if (!accessible_) {
-                    accessible_ = ComPtr<GridAccessible>(new GridAccessible(*this));
-                }
-                return late->lresultFromObject(IID_IAccessible, wParam, accessible_.Get());
             }
             break;
         default:

@@ -21,6 +21,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "dpi_scale.h"
@@ -81,6 +82,11 @@ class StringGrid {
     void PaintBuffered(HDC dc, const RECT& dirty) const;
     void PaintSeparators(HDC dc) const;
     bool MoveByKey(WPARAM key);
+    // Selects the board cell under at, in client coordinates, if any.
+    void SelectAt(POINT at);
+    // The answer to WM_GETOBJECT for the table, or none without the
+    // accessibility DLLs.
+    std::optional<LRESULT> AccessibleTable(WPARAM wParam);
     void InvalidateCell(int column, int row) const;
 
     HWND window_;

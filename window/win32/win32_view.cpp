@@ -154,6 +154,12 @@ HMENU MenuId(int id) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
 }
 
+// A WM_SYSCOMMAND that opens the menu bar, by a key or the mouse.
+bool IsMenuCommand(WPARAM command) {
+    const WPARAM kind = command & 0xFFF0;
+    return kind == SC_KEYMENU || kind == SC_MOUSEMENU;
+}
+
 bool IsButton(HWND window) {
     wchar_t className[16] = {};
     GetClassNameW(window, className, 16);
@@ -388,6 +394,7 @@ HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
 bool Win32View::BuildWindow() {
     scale_ = ScaleOfWindow(window_);
     if (!CreateFonts() || !CreateControls()) {
+        grid_ = nullptr;  // goes with the window
         return false;
     }
     SetButtonPictures();
@@ -671,21 +678,15 @@ LRESULT CALLBACK Win32View::WindowProc(HWND window, UINT message, WPARAM wParam,
 }
 
 LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    std::optional<LRESULT> answer;
     switch (message) {
         case WM_CREATE:
             // -1 makes CreateWindowExW fail, and Create with it.
             built_ = BuildWindow();
-            if (!built_) {
-                grid_ = nullptr;
-            }
             return built_ ? 0 : -1;
-        case WM_DPICHANGED: {
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            ApplyScale(DpiScale{HIWORD(wParam)});
+        case WM_DPICHANGED:
+            MoveToNewDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
-        }
         case WM_TIMER:
             if (wParam == SeparatorTimer && events_ != nullptr) {
                 events_->Timer1Timer();
@@ -694,28 +695,12 @@ LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             Command(LOWORD(wParam), HIWORD(wParam));
             return 0;
-        case WM_DRAWITEM: {
-            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            for (const SpeedButton* button : {&sbHelp_, &sbAuto_}) {
-                if (item->hwndItem == button->Handle()) {
-                    button->Draw(*item);
-                    return TRUE;
-                }
-            }
+        case WM_DRAWITEM:
+            answer = DrawFlatButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             break;
-        }
-        case WM_CTLCOLORSTATIC: {
-            // The read-only edits keep the window colour of an edit.
-            const auto control = reinterpret_cast<HWND>(lParam);
-            const int id = GetDlgCtrlID(control);
-            if (id == IdEdtI || id == IdEdtJ || id == IdEdtK) {
-                const auto dc = reinterpret_cast<HDC>(wParam);
-                SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-                SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-            }
+        case WM_CTLCOLORSTATIC:
+            answer = EditColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
             break;
-        }
         case WM_MENUCHAR:
             if ((HIWORD(wParam) & MF_SYSMENU) == 0) {
                 return MenuCharacter(static_cast<wchar_t>(LOWORD(wParam)),
@@ -724,67 +709,119 @@ LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus != nullptr && IsChild(window_, focus) != FALSE) {
-                    lastFocus_ = focus;
-                }
-                return 0;
-            }
-            [[fallthrough]];
-        case WM_SETFOCUS:
-            if (grid_ != nullptr) {
-                const bool valid = lastFocus_ != nullptr && IsChild(window_, lastFocus_) != FALSE &&
-                                   IsWindowEnabled(lastFocus_) != FALSE;
-                SetFocus(valid ? lastFocus_ : grid_->Handle());
+                RememberFocus();
+            } else {
+                RestoreFocus();
             }
             return 0;
+        case WM_SETFOCUS:
+            RestoreFocus();
+            return 0;
         case WM_SETCURSOR:
-            // The tooltips come with the mouse: the first time it moves over
-            // the window (before the control under it sees the move).
-            if (!tipsTried_) {
-                tipsTried_ = true;
-                CreateTips();  // without them the buttons still tell their keys to a screen reader
-            }
-            if (busy_) {
-                SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-                return TRUE;
-            }
+            answer = SetCursorOver();
             break;
         case WM_SYSCOMMAND:
             // While a load runs the window can be moved, minimized and
             // closed, but its menus stay shut.
-            if (busy_ && ((wParam & 0xFFF0) == SC_KEYMENU || (wParam & 0xFFF0) == SC_MOUSEMENU)) {
+            if (busy_ && IsMenuCommand(wParam)) {
                 return 0;
             }
             break;
         case WM_CHANGEUISTATE:
-            // The focus frames stay shown: the system would hide them until
-            // a key is pressed, so the grid focused by a load or a button
-            // clicked would show no focus.
-            if (LOWORD(wParam) == UIS_SET && (HIWORD(wParam) & UISF_HIDEFOCUS) != 0) {
-                const WORD others = HIWORD(wParam) & ~UISF_HIDEFOCUS;
-                if (others == 0) {
-                    return 0;
-                }
-                wParam = MAKEWPARAM(UIS_SET, others);
-            }
+            answer = KeepFocusFramesShown(wParam);
             break;
         case WM_CLOSE:
             DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
-            closed_ = true;
-            KillTimer(window_, SeparatorTimer);
-            // A window that failed to be made ends no event loop: the
-            // program still has to say why it did not start.
-            if (built_) {
-                PostQuitMessage(0);
-            }
+            Closed();
             return 0;
         default:
             break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return answer ? *answer : DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void Win32View::Closed() {
+    closed_ = true;
+    KillTimer(window_, SeparatorTimer);
+    // A window that failed to be made ends no event loop: the program
+    // still has to say why it did not start.
+    if (built_) {
+        PostQuitMessage(0);
+    }
+}
+
+void Win32View::MoveToNewDpi(UINT dpi, const RECT& suggested) {
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyScale(DpiScale{dpi});
+}
+
+std::optional<LRESULT> Win32View::DrawFlatButton(const DRAWITEMSTRUCT& item) const {
+    for (const SpeedButton* button : {&sbHelp_, &sbAuto_}) {
+        if (item.hwndItem == button->Handle()) {
+            button->Draw(item);
+            return TRUE;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> Win32View::EditColours(HDC dc, HWND control) const {
+    // The read-only edits keep the window colour of an edit.
+    const int id = GetDlgCtrlID(control);
+    if (id != IdEdtI && id != IdEdtJ && id != IdEdtK) {
+        return std::nullopt;
+    }
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
+void Win32View::RememberFocus() {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window_, focus) != FALSE) {
+        lastFocus_ = focus;
+    }
+}
+
+void Win32View::RestoreFocus() {
+    if (grid_ == nullptr) {
+        return;
+    }
+    const bool valid = lastFocus_ != nullptr && IsChild(window_, lastFocus_) != FALSE &&
+                       IsWindowEnabled(lastFocus_) != FALSE;
+    SetFocus(valid ? lastFocus_ : grid_->Handle());
+}
+
+std::optional<LRESULT> Win32View::SetCursorOver() {
+    // The tooltips come with the mouse: the first time it moves over the
+    // window (before the control under it sees the move).
+    if (!tipsTried_) {
+        tipsTried_ = true;
+        CreateTips();  // without them the buttons still tell their keys to a screen reader
+    }
+    if (busy_) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> Win32View::KeepFocusFramesShown(WPARAM& wParam) {
+    // The focus frames stay shown: the system would hide them until a key
+    // is pressed, so the grid focused by a load or a button clicked would
+    // show no focus. Any other part of the change goes on to the system.
+    if (LOWORD(wParam) != UIS_SET || (HIWORD(wParam) & UISF_HIDEFOCUS) == 0) {
+        return std::nullopt;
+    }
+    const WORD others = HIWORD(wParam) & ~UISF_HIDEFOCUS;
+    if (others == 0) {
+        return 0;
+    }
+    wParam = MAKEWPARAM(UIS_SET, others);
+    return std::nullopt;
 }
 
 }  // namespace digitwin::win32

@@ -79,6 +79,19 @@ class Win32View final : public FrmView {
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The parts of HandleMessage; an empty answer is the system's to give.
+    // WM_DESTROY: the window is gone, and with it the program's loop.
+    void Closed();
+    void MoveToNewDpi(UINT dpi, const RECT& suggested);
+    std::optional<LRESULT> DrawFlatButton(const DRAWITEMSTRUCT& item) const;
+    std::optional<LRESULT> EditColours(HDC dc, HWND control) const;
+    // The control that had the focus when the window was left gets it back
+    // when the window is active again, the grid if it cannot.
+    void RememberFocus();
+    void RestoreFocus();
+    std::optional<LRESULT> SetCursorOver();
+    // Takes UISF_HIDEFOCUS out of a WM_CHANGEUISTATE, in wParam.
+    std::optional<LRESULT> KeepFocusFramesShown(WPARAM& wParam);
 
     HFONT FontOf(int id) const;
     // WM_CREATE: the fonts, the controls, the pictures, the client size and
