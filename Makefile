@@ -16,13 +16,19 @@ TIDY_SOURCES = git ls-files '*.cpp' ':!:core/system_io_win32.cpp' ':!:core/syste
 	':(exclude,glob)window/win32/**' ':!:console/tests/hold_open.cpp' \
 	':!:tests/wine/driver_main.cpp' ':!:tests/wine/expected_board.cpp' ':!:tests/wine/remote_window.cpp'
 
+# The Windows-only sources that clang-tidy checks from the windows preset's
+# compile database: the Win32 view with its tests, and the Wine driver.
+TIDY_WINDOWS_SOURCES = git ls-files 'window/win32/*.cpp' 'tests/wine/*.cpp' \
+	':!:tests/wine/layout_compare.cpp'
+MINGW_CXX ?= x86_64-w64-mingw32-g++-posix
+
 # Configures and builds the dev preset (the targets given, or all) with no
 # output unless the build fails; then the build's own output is shown.
 quiet_build = log=$$(mktemp) && \
 	{ cmake --preset dev && cmake --build --preset dev $(1); } >"$$log" 2>&1 || \
 	{ cat "$$log"; rm -f "$$log"; exit 1; }; rm -f "$$log"
 
-.PHONY: build play window test sanitize format format-check tidy shellcheck clean
+.PHONY: build play window test sanitize format format-check tidy tidy-windows shellcheck clean
 
 build:
 	cmake --preset dev
@@ -59,6 +65,23 @@ tidy: build
 	$(TIDY_SOURCES) | xargs -P $(JOBS) -n 1 clang-tidy -p build/dev --quiet 2>"$$log" || status=$$?; \
 	grep -v 'warnings\? generated\.$$' "$$log" >&2; rm -f "$$log"; \
 	if [ $$status -eq 0 ]; then echo "tidy: no findings"; else echo "tidy: findings above" >&2; exit 1; fi
+
+# The same for the Windows-only sources, compiled for the mingw-w64 target.
+# clang does not find the cross compiler's C++ headers by itself: it is
+# given those the cross compiler searches. Only the windows preset's
+# compile database is needed, no build.
+tidy-windows:
+	@cmake --preset windows >/dev/null
+	@includes=$$(echo | $(MINGW_CXX) -x c++ -E -v - 2>&1 | \
+		sed -n '/<\.\.\.> search starts/,/^End of/p' | grep '/c++' | sed 's/^ */--extra-arg=-isystem/'); \
+	[ -n "$$includes" ] || { echo "tidy-windows: $(MINGW_CXX) names no C++ headers" >&2; exit 1; }; \
+	log=$$(mktemp); status=0; \
+	$(TIDY_WINDOWS_SOURCES) | xargs -P $(JOBS) -n 1 clang-tidy -p build/windows --quiet \
+		--extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-nostdinc++ $$includes \
+		2>"$$log" || status=$$?; \
+	grep -v 'warnings\? generated\.$$' "$$log" >&2; rm -f "$$log"; \
+	if [ $$status -eq 0 ]; then echo "tidy-windows: no findings"; \
+	else echo "tidy-windows: findings above" >&2; exit 1; fi
 
 # shellcheck at the warning level on every tracked shell script (found by its
 # first line), on the bash completion and on the benchmarks' sourced part,

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Continuous integration of the Windows build: cross-builds the core, digitcon,
 # digitgen and the tests with
-# mingw-w64 (the windows preset), runs the core's and digitgen's tests and
+# mingw-w64 (the windows preset), runs clang-tidy on the Windows-only
+# sources of the window and the driver (make tidy-windows), runs the core's
+# and digitgen's tests and
 # digitcon's end-to-end cases and the window form's behaviour tests under
 # Wine, in a Wine prefix of the build's own, then packs the downloads,
 # digit-<version>-win64.zip and .msi (scripts/package-windows.sh), signed
@@ -20,7 +22,7 @@ cd "$(dirname "$0")/.."
 repo=$(pwd)
 
 scripts/install-deps.sh cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix wine64 util-linux icoutils \
-    wixl osslsigncode openssl xvfb x11-utils x11-apps
+    wixl osslsigncode openssl xvfb x11-utils x11-apps make clang-tidy
 
 fail() {
     echo "ci-windows.sh: FAILED: $*" >&2
@@ -29,6 +31,8 @@ fail() {
 
 cmake --preset windows
 cmake --build --preset windows
+# clang-tidy on the Windows-only sources, from this build's compile database.
+make tidy-windows
 
 # The prefix and the settings of scripts/wine-run.sh, which runs every
 # program of this script and of the tests under Wine.

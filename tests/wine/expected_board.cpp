@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "expected_board.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -23,12 +24,7 @@ std::optional<ExpectedBoard> ExpectedBoard::Read(const std::wstring& path) {
 }
 
 bool ExpectedBoard::Full() const {
-    for (int cell : cells_) {
-        if (cell == 0) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(cells_, [](int cell) { return cell != 0; });
 }
 
 std::wstring ExpectedBoard::Candidates(int row, int column) const {

@@ -187,7 +187,7 @@ bool StringGrid::MoveByKey(WPARAM key) {
 }
 
 void StringGrid::PaintSeparators(HDC dc) const {
-    const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    auto* const black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     for (const RECT& rect : SeparatorRects(scale_)) {
         FillRect(dc, &rect, black);
     }

@@ -497,32 +497,39 @@ void Win32View::Command(int id, int notification) {
     const bool menu = notification == 0 || notification == 1;
     switch (id) {
         case IdN2:
-            if (menu)
+            if (menu) {
                 events_->N2Click();
+            }
             break;
         case IdN4:
-            if (menu)
+            if (menu) {
                 events_->N4Click();
+            }
             break;
         case IdN6:
-            if (menu)
+            if (menu) {
                 events_->N6Click();
+            }
             break;
         case IdN7:
-            if (menu)
+            if (menu) {
                 events_->N7Click();
+            }
             break;
         case IdBbMakeChoice:
-            if (notification == BN_CLICKED)
+            if (notification == BN_CLICKED) {
                 events_->bbMakeChoiceClick();
+            }
             break;
         case IdSbHelp:
-            if (notification == BN_CLICKED)
+            if (notification == BN_CLICKED) {
                 events_->sbHelpClick();
+            }
             break;
         case IdSbAuto:
-            if (notification == BN_CLICKED)
+            if (notification == BN_CLICKED) {
                 events_->sbAutoClick();
+            }
             break;
         default:
             break;
