@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <memory>
 #include <utility>
 
 #include "accessible_object.h"
@@ -150,8 +151,13 @@ LRESULT CALLBACK AnswerObject(HWND window, UINT message, WPARAM wParam, LPARAM l
 }  // namespace
 
 void SetAccessibleTexts(HWND control, AccessibleTexts texts) {
-    SetWindowSubclass(control, AnswerObject, 0,
-                      reinterpret_cast<DWORD_PTR>(new AccessibleTexts(std::move(texts))));
+    // The control frees the texts when it goes (WM_NCDESTROY); without the
+    // subclass they are the caller's to free, and the system's texts stay.
+    auto owned = std::make_unique<AccessibleTexts>(std::move(texts));
+    if (SetWindowSubclass(control, AnswerObject, 0, reinterpret_cast<DWORD_PTR>(owned.get())) !=
+        FALSE) {
+        static_cast<void>(owned.release());
+    }
 }
 
 }  // namespace digitwin::win32

@@ -21,7 +21,8 @@ struct AccessibleTexts {
     std::wstring description;  // empty: the system's
 };
 
-// Gives control these texts for as long as it exists.
+// Gives control these texts for as long as it exists; where the system
+// refuses to subclass it, it keeps the system's texts.
 void SetAccessibleTexts(HWND control, AccessibleTexts texts);
 
 }  // namespace digitwin::win32
