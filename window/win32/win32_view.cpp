@@ -231,10 +231,15 @@ bool Win32View::Create(ViewEvents& events) {
     const HWND made =
         CreateWindowExW(WindowExStyle, MainWindowClass, Widen(layout::Caption).c_str(), WindowStyle,
                         at.x, at.y, size.cx, size.cy, nullptr, menu.Get(), instance_, this);
+    // The window's menu is destroyed with it, also with a window that was
+    // made and then failed in WM_CREATE.
+    if (made == nullptr && IsMenu(menu.Get()) != FALSE) {
+        return false;
+    }
+    static_cast<void>(menu.Release());
     if (made == nullptr) {
         return false;
     }
-    static_cast<void>(menu.Release());  // the window's now, destroyed with it
     SendMessageW(made, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     // The class's icons also as the window's own, which is what a taskbar or
     // another program asks the window for (WM_GETICON).
