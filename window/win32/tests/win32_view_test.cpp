@@ -534,6 +534,45 @@ TEST_F(Win32ViewTest, F10AndAltLettersOpenAMenuWithItsFirstItemSelected) {
     EXPECT_EQ(events_.calls, Calls{});
 }
 
+// A part the window cannot do without that the system does not make: here
+// the grid, whose class a module has under the same name for a plain
+// window. The window is not made, and no quit is posted that would end the
+// message box telling the user so.
+TEST(Win32ViewStart, FailsWholeWhenAControlCannotBeMade) {
+    const HINSTANCE other = GetModuleHandleW(L"kernel32.dll");
+    WNDCLASSEXW plain{};
+    plain.cbSize = sizeof plain;
+    plain.lpfnWndProc = DefWindowProcW;
+    plain.hInstance = other;
+    plain.lpszClassName = StringGridClass;
+    ASSERT_NE(RegisterClassExW(&plain), 0);
+    MSG quit{};
+    while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        // the quits that the windows of earlier tests posted as they closed
+    }
+    {
+        RecordingEvents events;
+        Win32View view(other);
+        EXPECT_FALSE(view.Create(events));
+        EXPECT_EQ(events.calls, Calls{});  // the form was never started
+    }
+    EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    HWND left = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            if (GetClassLongPtrW(window, GCLP_HMODULE) ==
+                reinterpret_cast<ULONG_PTR>(GetModuleHandleW(L"kernel32.dll"))) {
+                *reinterpret_cast<HWND*>(found) = window;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&left));
+    EXPECT_EQ(left, nullptr);  // no half window stays behind
+    UnregisterClassW(MainWindowClass, other);
+    UnregisterClassW(StringGridClass, other);
+}
+
 TEST_F(Win32ViewTest, AltF4ClosesTheWindowDuringTheBusyWait) {
     BusySignal late;  // ends the wait only if the key did not
     constexpr LPARAM AltHeld = 1 | (1L << 29);
