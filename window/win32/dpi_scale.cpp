@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dpi_scale.h"
 
+#include "handles.h"
+
 namespace digitwin::win32 {
 
 namespace {
@@ -16,9 +18,8 @@ Function SystemFunction(const wchar_t* module, const char* name) {
 }
 
 DpiScale SystemScale() {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const WindowDc screen(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
     return {dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI};
 }
 

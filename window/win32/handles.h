@@ -7,6 +7,7 @@
 //                               the owner goes or is given another; the
 //                               aliases below name the usual ones
 //   WindowDc                    a window's (or the screen's) DC, released
+//   PaintDc                     the DC of a WM_PAINT, its painting ended
 //   SelectedObject              an object selected into a DC, the DC's
 //                               previous one selected back
 //   ComPtr<Interface>           one reference to a COM object, released
@@ -95,6 +96,24 @@ class WindowDc {
 
   private:
     HWND window_;
+    HDC dc_;
+};
+
+// The painting of a WM_PAINT, from BeginPaint to EndPaint.
+class PaintDc {
+  public:
+    explicit PaintDc(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    PaintDc(const PaintDc&) = delete;
+    PaintDc& operator=(const PaintDc&) = delete;
+    ~PaintDc() { EndPaint(window_, &paint_); }
+    [[nodiscard]] HDC Get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+    // The part of the window to paint.
+    [[nodiscard]] const RECT& Dirty() const { return paint_.rcPaint; }
+
+  private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
     HDC dc_;
 };
 

@@ -305,10 +305,10 @@ LRESULT CALLBACK StringGrid::WindowProc(HWND window, UINT message, WPARAM wParam
 LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: {
-            PAINTSTRUCT paint{};
-            const HDC dc = BeginPaint(window_, &paint);
-            PaintBuffered(dc, paint.rcPaint);
-            EndPaint(window_, &paint);
+            const PaintDc paint(window_);
+            if (paint) {
+                PaintBuffered(paint.Get(), paint.Dirty());
+            }
             return 0;
         }
         case WM_ERASEBKGND:

@@ -168,7 +168,8 @@ bool IsButton(HWND window) {
 
 // The icon of the program's resources at the size of the metrics widthMetric
 // and heightMetric; the system's generic one in a program without it, such
-// as a test.
+// as a test. Both are shared (LR_SHARED): the system owns them, and nothing
+// destroys them.
 HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
     const int width = GetSystemMetrics(widthMetric);
     const int height = GetSystemMetrics(heightMetric);
