@@ -2,6 +2,9 @@
 #include "announcer.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <utility>
 
 namespace digitwin {
 
@@ -48,6 +51,48 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcer::Say(const QString& text) {
+    SayWaiting();
+    Show(text);
+}
+
+void Announcer::SayAtOnce(const QString& text) {
+    SayWaiting();
+    waiting_ = text;
+    qApp->installEventFilter(this);
+}
+
+void Announcer::SayWaiting() {
+    if (waiting_.isNull()) {
+        return;
+    }
+    qApp->removeEventFilter(this);
+    Show(std::exchange(waiting_, QString()));
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    // Qt gives the newly active window this event before the window that
+    // lost the activation hears of it; the filter, installed after Qt's
+    // own, sees it first.
+    if (event->type() != QEvent::WindowActivate || waiting_.isNull()) {
+        return false;
+    }
+    auto* activated = qobject_cast<QWidget*>(watched);
+    QWidget* own = window();
+    if (activated == nullptr || !activated->isWindow() || activated == own ||
+        own->isActiveWindow()) {
+        return false;
+    }
+    // The window is no longer active: Qt reads that from it when it tells
+    // the screen reader of the change.
+    QAccessible::State changed;
+    changed.active = true;
+    QAccessibleStateChangeEvent deactivated(own, changed);
+    QAccessible::updateAccessibility(&deactivated);
+    SayWaiting();
+    return false;
+}
+
+void Announcer::Show(const QString& text) {
     text_ = text;
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);

@@ -3,6 +3,15 @@
 // unseen notification, whose text is set and which is shown again for each
 // announcement. It paints nothing and takes no input, so the window looks
 // and works as before.
+//
+// The outcome of a game is to interrupt what the screen reader is reading.
+// Qt 6.4 has no announcement with a politeness of its own, and Orca queues
+// a notification; what it stops reading for is the window it reads losing
+// the activation. The outcome's message box takes it, but Qt reports the
+// box active before the window inactive, and Orca ignores news of a window
+// it no longer reads. So an outcome waits until its box is active; then the
+// window reports itself inactive at once, and the outcome is said, before
+// the box's own text.
 #pragma once
 
 #include <QString>
@@ -16,12 +25,26 @@ class Announcer : public QWidget {
   public:
     explicit Announcer(QWidget* parent);
 
+    // Said after what the screen reader is saying now. An outcome still
+    // waiting is said first.
     void Say(const QString& text);
+    // Said as soon as another window of the program, the box that follows
+    // the outcome, has become active, interrupting the screen reader.
+    void SayAtOnce(const QString& text);
+    // Says an outcome still waiting, now: for a box that closed without
+    // ever having been active, as on a platform without activation.
+    void SayWaiting();
     // The last text said; empty before the first.
     const QString& Text() const { return text_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void Show(const QString& text);
+
     QString text_;
+    QString waiting_;  // an outcome not yet said; null when none waits
 };
 
 // Lets a screen reader see every Announcer as a notification that says its

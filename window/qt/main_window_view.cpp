@@ -78,6 +78,9 @@ void MainWindow::SetPlayButtonEnabled(PlayButton which, bool enabled) {
 
 void MainWindow::ShowMessage(std::string_view text) {
     digitwin::ShowMessage(this, FromUtf8(text));
+    // An outcome waits for its box to become active; a box that never was
+    // still has it said, late.
+    announcer_->SayWaiting();
 }
 
 std::optional<std::string> MainWindow::RunOpenDialog(std::string_view proposedName) {
@@ -130,11 +133,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::Announce(std::string_view text, Urgency /*urgency*/) {
-    // Qt 6.4 has no announcement with a politeness of its own: both kinds
-    // are the notification, which a screen reader queues. The form puts the
-    // outcome of a game first in its own announcement, so it is said first.
-    announcer_->Say(FromUtf8(text));
+void MainWindow::Announce(std::string_view text, Urgency urgency) {
+    if (urgency == Urgency::Assertive) {
+        announcer_->SayAtOnce(FromUtf8(text));
+    } else {
+        announcer_->Say(FromUtf8(text));
+    }
 }
 
 void MainWindow::FocusGrid() {

@@ -133,6 +133,75 @@ class WindowAccessibilityTest : public QObject {
         QCOMPARE(answerer.BoxTexts().last(), QStringLiteral("Вы выиграли!"));
     }
 
+    // The outcome of a game interrupts what a screen reader is reading: once
+    // its box is active, the window tells that it has lost the activation,
+    // which a screen reader stops reading for, and only then says the
+    // outcome, still before the box. A win and a dead end alike; what
+    // comes after is said in order.
+    void anOutcomeInterruptsOnceItsBoxIsActive_data() {
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<bool>("byAutoMove");  // else by the hints
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("win") << QString::fromStdString(SolvedWithout({{1, 1}})) << true
+                             << QStringLiteral(
+                                    "Вы выиграли! заполнено клеток 1, строка 1, "
+                                    "столбец 1, 1");
+        QTest::newRow("dead end") << QString::fromStdString(
+                                         std::string(digit::testing::TwoDeadEnds))
+                                  << false
+                                  << QStringLiteral(
+                                         "тупик, клеток без вариантов 2, строка 1, "
+                                         "столбец 1, строка 9, столбец 9");
+    }
+    void anOutcomeInterruptsOnceItsBoxIsActive() {
+        if (SkipWithoutBridge()) {
+            QSKIP("no accessibility events");
+        }
+        QFETCH(QString, cells);
+        QFETCH(bool, byAutoMove);
+        QFETCH(QString, outcome);
+        MainWindow form;
+        ShowActive(form);
+        const FormControls controls = Controls(form);
+        ModalAnswerer answerer;
+        LoadThroughMenu(form, answerer,
+                        WritePuzzle(fixture_.Folder(), "outcome.txt", cells.toStdString()));
+        AccessibilityLog log;
+        QList<AccessibilityRecord> whileOpen;
+        bool boxActive = false;
+        answerer.onBox = [&](const BoxRecord&) {
+            // As a user's key reaches a box only once it is active.
+            boxActive = QTest::qWaitFor(
+                [] { return QApplication::activeWindow() == QApplication::activeModalWidget(); });
+            whileOpen = log.records;
+        };
+        (byAutoMove ? controls.sbAuto : controls.sbHelp)->click();
+        QCOMPARE(answerer.boxes.size(), 1);
+        QVERIFY(boxActive);
+
+        qsizetype lostActivation = -1;
+        qsizetype said = -1;
+        for (qsizetype at = 0; at < whileOpen.size(); ++at) {
+            const AccessibilityRecord& record = whileOpen[at];
+            if (record.type == QAccessible::StateChanged && record.object == &form &&
+                lostActivation < 0) {
+                lostActivation = at;
+            }
+            if (record.type == QAccessible::ObjectShow &&
+                record.role == QAccessible::Notification && record.name == outcome) {
+                said = at;
+            }
+        }
+        QVERIFY2(lostActivation >= 0, "the window did not tell that it lost the activation");
+        QVERIFY2(said > lostActivation, "the outcome was not said after that, with its box open");
+        QCOMPARE(log.Announcements(), QStringList{outcome});
+
+        // A move after it is said as before.
+        log.records.clear();
+        form.Announce("строка 2, столбец 2, 5", digitwin::Urgency::Polite);
+        QCOMPARE(log.Announcements(), QStringList{QStringLiteral("строка 2, столбец 2, 5")});
+    }
+
     // Entering the grid, moving in it and each load say the current cell.
     void theCurrentCellIsSpoken() {
         if (SkipWithoutBridge()) {
