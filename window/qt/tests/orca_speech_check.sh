@@ -7,8 +7,10 @@
 # card plays, and Orca, whose debug file records every utterance. The window
 # is driven with keys alone, typed on the X server's keyboard: F10 and an Alt
 # letter for the menus, the file dialog, the arrow keys, a digit, Tab, F2,
-# F3, F5, Enter and the message boxes; Orca keeps its default settings. Neither the user's screen reader nor their settings
-# take part.
+# F3, F5, Enter and the message boxes; Orca keeps its default settings.
+# Only one button is pressed otherwise, over the AT-SPI bus, so that no key
+# comes between a long reading and the dead end that is to stop it.
+# Neither the user's screen reader nor their settings take part.
 #   orca_speech_check.sh AT-SPI-BUS-LAUNCHER DIGITWIN PUZZLE-FILE
 # With ORCA_SPEECH_CHECK_KEEP=DIR the scratch folder, with every record of
 # Orca and of speech-dispatcher, is copied to DIR at the end.
@@ -244,8 +246,10 @@ expect_cell_alone() {  # WHAT TEXT
 # Its record marks each word of a message, so PATTERN is matched word by
 # word: "notification <mark[^>]*>тупик".
 begun() {  # PATTERN: a message that matches it was handed to the synthesizer
-    grep -q "MSG before index marking: .*$1" "$scratch/speech-dispatcher/speech-dispatcher.log"
+    tail -n +"$begun_since" "$scratch/speech-dispatcher/speech-dispatcher.log" |
+        grep -q "MSG before index marking: .*$1"
 }
+begun_since=1  # the first line of the record that begun looks at
 # A puzzle of the solved grid, with each ROW COLUMN DIGIT written over it;
 # the digit 0 makes the cell empty.
 puzzle_file() {  # NAME [ROW COLUMN DIGIT]...
@@ -385,6 +389,66 @@ xdotool key shift
 expect "the dead end first" "notification тупик, клеток без вариантов 2, строка 1, столбец 1, строка 6, столбец 3"
 wait_until "the dead end to be spoken" begun "notification <mark[^>]*>тупик"
 echo "ok the dead end was spoken"
+key Return
+
+# A dead end that interrupts a long reading. Orca stops speaking for each
+# key or click, so the reading is started by F5 and the hints are asked for
+# by no key: through the screen reader's bus, as an assistive tool does,
+# by a helper that has found the button before and waits for a line.
+# Forty singles around the dead end of before: F3 fills them, F5 says all
+# forty, about a minute and a half of speech.
+puzzle_file interrupt.txt 1 1 0 6 1 1 6 3 0 \
+    2 2 0 2 4 0 2 5 0 2 6 0 2 7 0 2 8 0 2 9 0 3 2 0 3 4 0 3 5 0 3 6 0 3 7 0 3 9 0 \
+    4 4 0 4 5 0 4 6 0 4 7 0 4 8 0 4 9 0 5 4 0 5 5 0 5 6 0 5 7 0 5 8 0 5 9 0 \
+    7 2 0 7 4 0 7 5 0 7 6 0 7 7 0 7 8 0 7 9 0 8 2 0 8 4 0 8 5 0 8 6 0 8 7 0 8 9 0 \
+    9 2 0 9 4 0
+load interrupt.txt
+expect "the long list's load" "notification загружено interrupt.txt, пустых клеток 42"
+expect "the current cell after the load" "строка 1, столбец 2, 2, дано"
+key F3
+expect "the forty singles" "notification заполнено клеток 40, строка 2, столбец 2, 5, строка 2, столбец 4, 7, строка 2, столбец 5, 8, и ещё 37"
+# The Python Orca runs on has the AT-SPI bindings.
+python=$(sed -n '1s/^#! *//p' "$(command -v orca)")
+cat >"$scratch/press.py" <<'PYTHON'
+import sys
+import pyatspi
+
+name = sys.argv[1]
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "digitwin":
+        button = pyatspi.findDescendant(
+            app, lambda o: o is not None and o.name == name
+            and o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        if button is not None:
+            break
+else:
+    sys.exit("no button " + name)
+action = button.queryAction()
+press = [action.getName(i) for i in range(action.nActions)].index("Press")
+print("ready", flush=True)
+sys.stdin.readline()
+action.doAction(press)
+PYTHON
+mkfifo "$scratch/press"
+"$python" "$scratch/press.py" Подсказка <"$scratch/press" >"$scratch/press.out" 2>&1 &
+started $!
+exec 4>"$scratch/press"
+wait_until "the helper to find the hint button" has_line "$scratch/press.out"
+grep -qx ready "$scratch/press.out" || fail "the helper: $(cat "$scratch/press.out")"
+log=$scratch/speech-dispatcher/speech-dispatcher.log
+begun_since=$(($(wc -l <"$log") + 1))
+all_forty="клеток <mark[^>]*>40, .*строка <mark[^>]*>9, <mark[^>]*>столбец <mark[^>]*>4,"
+key F5
+wait_until "the long list to be spoken" begun "$all_forty"
+echo >&4
+wait_until "the dead end to be spoken" begun "notification <mark[^>]*>тупик"
+# The engine's next word after the long list is its stop, not its end.
+after=$(tail -n +"$begun_since" "$log" | sed -n "/MSG before index marking: .*$all_forty/,\$p" |
+    grep -m 1 -o 'Event from output module while speaking: |70[23] [A-Z]*' || true)
+[ "$after" = "Event from output module while speaking: |703 STOP" ] ||
+    fail "the long list was not interrupted: \"$after\""
+echo "ok the dead end interrupted the long list"
+expect "the dead end after the list" "notification тупик, клеток без вариантов 2, строка 1, столбец 1, строка 6, столбец 3"
 key Return
 
 # Nothing the window says is punctuation read out as a word; the file
