@@ -48,6 +48,11 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    // Far longer than a box takes to become active, even on a loaded
+    // machine; only an outcome that no box follows waits so long.
+    noBox_.setSingleShot(true);
+    noBox_.setInterval(3000);
+    connect(&noBox_, &QTimer::timeout, this, &Announcer::SayWaiting);
 }
 
 void Announcer::Say(const QString& text) {
@@ -59,6 +64,7 @@ void Announcer::SayAtOnce(const QString& text) {
     SayWaiting();
     waiting_ = text;
     qApp->installEventFilter(this);
+    noBox_.start();
 }
 
 void Announcer::SayWaiting() {
@@ -66,6 +72,7 @@ void Announcer::SayWaiting() {
         return;
     }
     qApp->removeEventFilter(this);
+    noBox_.stop();
     Show(std::exchange(waiting_, QString()));
 }
 

@@ -11,10 +11,11 @@
 // box active before the window inactive, and Orca ignores news of a window
 // it no longer reads. So an outcome waits until its box is active; then the
 // window reports itself inactive at once, and the outcome is said, before
-// the box's own text.
+// the box's own text. An outcome that no box follows is said after a while.
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace digitwin {
@@ -29,7 +30,8 @@ class Announcer : public QWidget {
     // waiting is said first.
     void Say(const QString& text);
     // Said as soon as another window of the program, the box that follows
-    // the outcome, has become active, interrupting the screen reader.
+    // the outcome, has become active, interrupting the screen reader; or,
+    // when none has within a few seconds, then.
     void SayAtOnce(const QString& text);
     // Says an outcome still waiting, now: for a box that closed without
     // ever having been active, as on a platform without activation.
@@ -45,6 +47,7 @@ class Announcer : public QWidget {
 
     QString text_;
     QString waiting_;  // an outcome not yet said; null when none waits
+    QTimer noBox_;     // how long an outcome waits for its box
 };
 
 // Lets a screen reader see every Announcer as a notification that says its

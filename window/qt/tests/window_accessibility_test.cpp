@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "accessibility_log.h"
+#include "announcer.h"
 #include "board_grid.h"
 #include "form_controls.h"
 #include "main_window.h"
@@ -200,6 +201,27 @@ class WindowAccessibilityTest : public QObject {
         log.records.clear();
         form.Announce("строка 2, столбец 2, 5", digitwin::Urgency::Polite);
         QCOMPARE(log.Announcements(), QStringList{QStringLiteral("строка 2, столбец 2, 5")});
+    }
+
+    // An outcome that no box follows is still said, and what is said while
+    // it waits comes after it.
+    void anOutcomeWithoutABoxIsSaidFirstAndLate() {
+        if (SkipWithoutBridge()) {
+            QSKIP("no accessibility events");
+        }
+        QWidget window;
+        digitwin::Announcer announcer(&window);
+        window.show();
+        AccessibilityLog log;
+        announcer.SayAtOnce(QStringLiteral("тупик"));
+        announcer.Say(QStringLiteral("строка 1, столбец 1, 1"));
+        QCOMPARE(log.Announcements(),
+                 (QStringList{QStringLiteral("тупик"), QStringLiteral("строка 1, столбец 1, 1")}));
+        log.records.clear();
+        announcer.SayAtOnce(QStringLiteral("Вы выиграли!"));
+        QCOMPARE(log.Announcements(), QStringList{});
+        QTRY_COMPARE_WITH_TIMEOUT(log.Announcements(), QStringList{QStringLiteral("Вы выиграли!")},
+                                  10000);
     }
 
     // Entering the grid, moving in it and each load say the current cell.
