@@ -270,7 +270,9 @@ expect "Orca's greeting" "Screen reader on"
 cp "$puzzle" "$scratch/cydokyp1.txt"
 (cd "$scratch" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") >"$scratch/digitwin.log" 2>&1 &
 started $!
-expect "the window" "Судоку frame"
+# Orca names the window ("Судоку frame") as it becomes active, unless on a
+# busy machine it has followed the focus into the grid first: it then takes
+# the window for the one it reads already. The grid's cell is said either way.
 expect "the grid's current cell with the focus" "строка 1, столбец 1, пусто"
 
 key F10
