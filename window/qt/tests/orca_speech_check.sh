@@ -397,18 +397,18 @@ key Return
 # key or click, so the reading is started by F5 and the hints are asked for
 # by no key: through the screen reader's bus, as an assistive tool does,
 # by a helper that has found the button before and waits for a line.
-# Forty singles around the dead end of before: F3 fills them, F5 says all
-# forty, about a minute and a half of speech.
+# Twenty-four singles around the dead end of before: F3 fills them, F5
+# says all of them, over a minute and a half of speech. Each filled cell
+# also tells its new name; the fewer cells, the further Orca stays from its
+# flood limit, over 50 events waiting, where it drops what shows.
 puzzle_file interrupt.txt 1 1 0 6 1 1 6 3 0 \
     2 2 0 2 4 0 2 5 0 2 6 0 2 7 0 2 8 0 2 9 0 3 2 0 3 4 0 3 5 0 3 6 0 3 7 0 3 9 0 \
-    4 4 0 4 5 0 4 6 0 4 7 0 4 8 0 4 9 0 5 4 0 5 5 0 5 6 0 5 7 0 5 8 0 5 9 0 \
-    7 2 0 7 4 0 7 5 0 7 6 0 7 7 0 7 8 0 7 9 0 8 2 0 8 4 0 8 5 0 8 6 0 8 7 0 8 9 0 \
-    9 2 0 9 4 0
+    4 4 0 4 5 0 4 6 0 4 7 0 4 8 0 4 9 0 5 4 0 5 5 0 5 6 0 5 7 0 5 8 0
 load interrupt.txt
-expect "the long list's load" "notification загружено interrupt.txt, пустых клеток 42"
+expect "the long list's load" "notification загружено interrupt.txt, пустых клеток 26"
 expect "the current cell after the load" "строка 1, столбец 2, 2, дано"
 key F3
-expect "the forty singles" "notification заполнено клеток 40, строка 2, столбец 2, 5, строка 2, столбец 4, 7, строка 2, столбец 5, 8, и ещё 37"
+expect "the singles" "notification заполнено клеток 24, строка 2, столбец 2, 5, строка 2, столбец 4, 7, строка 2, столбец 5, 8, и ещё 21"
 # The Python Orca runs on has the AT-SPI bindings.
 python=$(sed -n '1s/^#! *//p' "$(command -v orca)")
 cat >"$scratch/press.py" <<'PYTHON'
@@ -439,13 +439,13 @@ wait_until "the helper to find the hint button" has_line "$scratch/press.out"
 grep -qx ready "$scratch/press.out" || fail "the helper: $(cat "$scratch/press.out")"
 log=$scratch/speech-dispatcher/speech-dispatcher.log
 begun_since=$(($(wc -l <"$log") + 1))
-all_forty="клеток <mark[^>]*>40, .*строка <mark[^>]*>9, <mark[^>]*>столбец <mark[^>]*>4,"
+all_cells="клеток <mark[^>]*>24, .*строка <mark[^>]*>5, <mark[^>]*>столбец <mark[^>]*>8,"
 key F5
-wait_until "the long list to be spoken" begun "$all_forty"
+wait_until "the long list to be spoken" begun "$all_cells"
 echo >&4
 wait_until "the dead end to be spoken" begun "notification <mark[^>]*>тупик"
 # The engine's next word after the long list is its stop, not its end.
-after=$(tail -n +"$begun_since" "$log" | sed -n "/MSG before index marking: .*$all_forty/,\$p" |
+after=$(tail -n +"$begun_since" "$log" | sed -n "/MSG before index marking: .*$all_cells/,\$p" |
     grep -m 1 -o 'Event from output module while speaking: |70[23] [A-Z]*' || true)
 [ "$after" = "Event from output module while speaking: |703 STOP" ] ||
     fail "the long list was not interrupted: \"$after\""
