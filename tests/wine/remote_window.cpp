@@ -7,6 +7,49 @@ namespace digitwin_driver {
 
 namespace {
 
+bool StartsWith(const std::wstring& text, const std::wstring& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+// The text a cell shows, worked back from the name a screen reader says for
+// it. A header's name ("строка 3", "столбец 7") shows its number; a board
+// cell's name ends in what the cell holds, "5" (", дано" after a given),
+// "варианты 1 и 6", "один вариант 7", "тупик" or "пусто", shown as "5",
+// " <16> ", " <7> ", " <> " and " ". A name of another form is returned as
+// it is, so that a check against the shown text fails on it.
+std::wstring ShownTextOfName(std::wstring name) {
+    const std::wstring given = L", дано";
+    if (name.size() >= given.size() &&
+        name.compare(name.size() - given.size(), given.size(), given) == 0) {
+        name.resize(name.size() - given.size());
+    }
+    const std::size_t comma = name.rfind(L", ");
+    const std::wstring held = comma == std::wstring::npos ? name : name.substr(comma + 2);
+    for (const std::wstring header : {L"строка ", L"столбец "}) {
+        if (comma == std::wstring::npos && StartsWith(held, header)) {
+            return held.substr(header.size());
+        }
+    }
+    if (held == L"пусто") {
+        return L" ";
+    }
+    if (held == L"тупик") {
+        return L" <> ";
+    }
+    const std::wstring one = L"один вариант ";
+    if (StartsWith(held, one)) {
+        return L" <" + held.substr(one.size()) + L"> ";
+    }
+    const std::wstring two = L"варианты ";
+    const std::wstring joined = L" и ";
+    const std::size_t and_ = held.find(joined);
+    if (StartsWith(held, two) && and_ != std::wstring::npos) {
+        return L" <" + held.substr(two.size(), and_ - two.size()) +
+               held.substr(and_ + joined.size()) + L"> ";
+    }
+    return held;
+}
+
 // A SendMessage to another process that never hangs the driver: a program
 // that stopped answering makes the call fail after this time. (Not
 // SMTO_ABORTIFHUNG: Wine takes a program that has just shown its window
@@ -176,13 +219,14 @@ bool RemoteGridTable::CellText(int column, int row, std::wstring& text) const {
     VARIANT child{};
     child.vt = VT_I4;
     child.lVal = GridChildId(column, row);
-    BSTR value = nullptr;
-    if (FAILED(table_->get_accValue(child, &value))) {
+    BSTR name = nullptr;
+    if (FAILED(table_->get_accName(child, &name))) {
         return false;
     }
-    // An empty text may come as no string at all.
-    text.assign(value != nullptr ? value : L"", value != nullptr ? SysStringLen(value) : 0);
-    SysFreeString(value);
+    // An empty name may come as no string at all.
+    const std::wstring said(name != nullptr ? name : L"", name != nullptr ? SysStringLen(name) : 0);
+    SysFreeString(name);
+    text = ShownTextOfName(said);
     return true;
 }
 

@@ -84,7 +84,7 @@ std::wstring MessageBoxText(HWND box);
 RECT RectInClient(HWND parent, HWND child);
 
 // The board grid of another process as a screen reader reads it: its
-// accessible table (MSAA), whose cells' values are the texts they show.
+// accessible table (MSAA), whose cells' names say what they show.
 // COM must be started on the calling thread.
 class RemoteGridTable {
   public:
@@ -95,7 +95,8 @@ class RemoteGridTable {
 
     // Asks grid for its table; false when it gives none in time.
     bool Connect(HWND grid);
-    // The text of cell (column, row), 0..9 each; false when it cannot be read.
+    // The text cell (column, row), 0..9 each, shows, as its name says it;
+    // false when the name cannot be read.
     bool CellText(int column, int row, std::wstring& text) const;
 
   private:

@@ -154,12 +154,9 @@ HRESULT GridAccessible::get_accValue(VARIANT child, BSTR* value) {
     if (grid_ == nullptr) {
         return RPC_E_DISCONNECTED;
     }
-    const long id = ChildOf(child);
-    if (id <= CHILDID_SELF) {
-        return id < 0 ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
-    }
-    const GridCell cell = CellOf(id);
-    return Text(grid_->CellText(cell.column, cell.row), value);
+    // A cell's name already says what it holds in words; its shown text as
+    // a value would be said after it, angle brackets and all.
+    return ChildOf(child) < 0 ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
 }
 
 HRESULT GridAccessible::NoText(VARIANT child, BSTR* text) const {

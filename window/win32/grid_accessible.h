@@ -2,9 +2,10 @@
 // The board grid as a screen reader sees it (MSAA): a table of its cells
 // (child IDs 1..100, see CellChildId), the 81 board cells first, row after
 // row, then the header row's and the header column's cells. Each is named
-// by the spoken name its writer gave it, and its value is the text it
-// shows; a board cell has its place on the screen, its selection and
-// focus. UI Automation reaches it through its MSAA proxy.
+// by the spoken name its writer gave it, which says in words what it shows
+// (it has no value, which a screen reader would say after the name); a
+// board cell has its place on the screen, its selection and focus. UI
+// Automation reaches it through its MSAA proxy.
 #pragma once
 
 #include <windows.h>

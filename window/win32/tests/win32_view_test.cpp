@@ -343,15 +343,14 @@ TEST_F(Win32ViewTest, ArrowKeysMoveTheSelectionAmongTheBoardCells) {
     table->Release();
 }
 
-// Every cell of the grid, headers too, with its spoken name, its role and
-// the text it shows as its value: what a screen reader says and what
-// another program reads of the board.
-TEST_F(Win32ViewTest, GridIsATableOfItsCellsNamesAndTexts) {
+// Every cell of the grid, headers too, with its spoken name and its role:
+// what a screen reader says, and all that another program reads of the
+// board.
+TEST_F(Win32ViewTest, GridIsATableOfItsCellsNames) {
     view_.SetCellText(7, 3, "5", CellName(3, 7, DigitShown(5)));
     view_.SetCellText(1, 2, " <16> ", CellName(2, 1, HintShown("16")));
     view_.SetCellText(0, 9, "9", RowHeaderName(9));
     view_.SetCellText(4, 0, "4", ColumnHeaderName(4));
-    view_.SetCellText(2, 2, std::string(100, 'x'), "");
     IAccessible* const table = GridTable();
     ASSERT_NE(table, nullptr);
     long count = 0;
@@ -383,22 +382,22 @@ TEST_F(Win32ViewTest, GridIsATableOfItsCellsNamesAndTexts) {
     };
     struct Cell {
         long id;  // column and row as they come in the table
-        std::wstring name, value;
+        std::wstring name;
         long role;
     };
     const Cell cells[] = {
-        {2 * 9 + 7, wide(CellName(3, 7, DigitShown(5))), L"5", ROLE_SYSTEM_CELL},
-        {9 + 1, wide(CellName(2, 1, HintShown("16"))), L" <16> ", ROLE_SYSTEM_CELL},
-        {9 + 2, L"", std::wstring(100, L'x'), ROLE_SYSTEM_CELL},  // a long text whole
-        {1, L"", L"", ROLE_SYSTEM_CELL},
-        {81 + 1 + 4, wide(ColumnHeaderName(4)), L"4", ROLE_SYSTEM_COLUMNHEADER},
-        {81 + 1, L"", L"", ROLE_SYSTEM_COLUMNHEADER},  // the corner
-        {81 + 10 + 9, wide(RowHeaderName(9)), L"9", ROLE_SYSTEM_ROWHEADER},
+        {2 * 9 + 7, wide(CellName(3, 7, DigitShown(5))), ROLE_SYSTEM_CELL},
+        {9 + 1, wide(CellName(2, 1, HintShown("16"))), ROLE_SYSTEM_CELL},
+        {1, L"", ROLE_SYSTEM_CELL},
+        {81 + 1 + 4, wide(ColumnHeaderName(4)), ROLE_SYSTEM_COLUMNHEADER},
+        {81 + 1, L"", ROLE_SYSTEM_COLUMNHEADER},  // the corner
+        {81 + 10 + 9, wide(RowHeaderName(9)), ROLE_SYSTEM_ROWHEADER},
     };
     for (const Cell& cell : cells) {
         EXPECT_EQ(text(&IAccessible::get_accName, cell.id), cell.name) << "child " << cell.id;
-        EXPECT_EQ(text(&IAccessible::get_accValue, cell.id), cell.value) << "child " << cell.id;
-        // The value is not said again as the cell's description.
+        // The name says it all: the shown text, angle brackets and all, is
+        // not said after it as a value or a description.
+        EXPECT_EQ(text(&IAccessible::get_accValue, cell.id), L"<none>") << "child " << cell.id;
         EXPECT_EQ(text(&IAccessible::get_accDescription, cell.id), L"<none>");
         table->get_accRole(of(cell.id), &role);
         EXPECT_EQ(role.lVal, cell.role) << "child " << cell.id;
