@@ -112,114 +112,139 @@ std::uint64_t RandomSeed() {
            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-int Run(const std::vector<std::string>& arguments) {
-    CommandLine options;
-    if (auto problem = options.Parse(arguments,
-                                     {"--grade", "--needs", "--techniques", "--symmetry",
-                                      "--min-moves", "--count", "--seed", "--out"},
-                                     {"--symmetric", "--allow-guessing", "--force"})) {
-        return UsageError("make: " + *problem);
-    }
-    if (options.Help()) {
-        return WriteAll(Help);
-    }
-    if (!options.Operands().empty()) {
-        return UsageError("make: unexpected argument '" + options.Operands().front() + "'");
-    }
-    MakeRequest request;
+// A failed check of the options: the whole message for the usage error.
+using Problem = std::optional<std::string>;
+
+// --grade and --needs, which fix the grade together, and --allow-guessing,
+// which only a hard grade takes.
+Problem ReadGrade(const CommandLine& options, MakeRequest& request) {
     if (auto name = options.Value("--grade")) {
         const std::optional<Grade> grade = GradeFromName(*name);
         if (!grade) {
-            return UsageError("make: unknown grade '" + *name + "' (easy, medium or hard)");
+            return "make: unknown grade '" + *name + "' (easy, medium or hard)";
         }
         request.grade = *grade;
     }
     if (auto name = options.Value("--needs")) {
         const std::optional<Technique> technique = TechniqueFromOption(*name);
         if (!technique) {
-            return UsageError("make: unknown technique '" + *name +
-                              "' (see 'digitgen make --help')");
+            return "make: unknown technique '" + *name + "' (see 'digitgen make --help')";
         }
         if (options.Has("--grade") && GradeOf(*technique) != request.grade) {
-            return UsageError("make: --needs " + *name + " makes " +
-                              GradeName(GradeOf(*technique)) + " puzzles, not " +
-                              GradeName(request.grade));
+            return "make: --needs " + *name + " makes " + GradeName(GradeOf(*technique)) +
+                   " puzzles, not " + GradeName(request.grade);
         }
         request.needs = technique;
         request.grade = GradeOf(*technique);
     }
     request.allowGuessing = options.Has("--allow-guessing");
     if (request.allowGuessing && (request.grade != Grade::Hard || request.needs)) {
-        return UsageError("make: --allow-guessing only goes with --grade hard");
+        return std::string("make: --allow-guessing only goes with --grade hard");
     }
-    if (auto problem = ReadTechniques(options, "make", request.techniques)) {
-        return UsageError(*problem);
+    return std::nullopt;
+}
+
+// --min-moves, bounded by what the grade can make in good time.
+Problem ReadMinMoves(const CommandLine& options, MakeRequest& request) {
+    auto text = options.Value("--min-moves");
+    if (!text) {
+        return std::nullopt;
     }
-    if (auto problem = TechniquesProblem(request)) {
-        return UsageError("make: " + *problem);
+    const int most = MostMinMoves(Grade::Hard);
+    const std::optional<std::uint64_t> value = ParseNumber(*text, static_cast<std::uint64_t>(most));
+    if (!value) {
+        return "make: --min-moves needs a number 0 to " + std::to_string(most) + ", not '" + *text +
+               "'";
     }
-    if (auto text = options.Value("--min-moves")) {
-        const int most = MostMinMoves(Grade::Hard);
-        const std::optional<std::uint64_t> value =
-            ParseNumber(*text, static_cast<std::uint64_t>(most));
-        if (!value) {
-            return UsageError("make: --min-moves needs a number 0 to " + std::to_string(most) +
-                              ", not '" + *text + "'");
-        }
-        request.minMoves = static_cast<int>(*value);
-        if (request.minMoves > 0 && request.grade == Grade::Easy) {
-            return UsageError("make: --min-moves asks for moves, and an easy puzzle needs none");
-        }
-        if (request.minMoves > MostMinMoves(request.grade)) {
-            return UsageError("make: --min-moves goes up to " +
-                              std::to_string(MostMinMoves(request.grade)) + " for " +
-                              GradeName(request.grade) + " puzzles (" + std::to_string(most) +
-                              " for hard ones): more are too rare to make in good time");
-        }
+    request.minMoves = static_cast<int>(*value);
+    if (request.minMoves > 0 && request.grade == Grade::Easy) {
+        return std::string("make: --min-moves asks for moves, and an easy puzzle needs none");
     }
-    std::uint64_t count = 1;
+    if (request.minMoves > MostMinMoves(request.grade)) {
+        return "make: --min-moves goes up to " + std::to_string(MostMinMoves(request.grade)) +
+               " for " + GradeName(request.grade) + " puzzles (" + std::to_string(most) +
+               " for hard ones): more are too rare to make in good time";
+    }
+    return std::nullopt;
+}
+
+Problem ReadCount(const CommandLine& options, std::uint64_t& count) {
     if (auto text = options.Value("--count")) {
         const std::optional<std::uint64_t> value = ParseNumber(*text, 100000);
         if (!value || *value == 0) {
-            return UsageError("make: --count needs a number 1 to 100000, not '" + *text + "'");
+            return "make: --count needs a number 1 to 100000, not '" + *text + "'";
         }
         count = *value;
     }
+    return std::nullopt;
+}
+
+// --seed, or a random seed when it is not given.
+Problem ReadSeed(const CommandLine& options, MakeRequest& request) {
     if (auto text = options.Value("--seed")) {
         const std::optional<std::uint64_t> value = ParseNumber(*text, UINT64_MAX);
         if (!value) {
-            return UsageError("make: --seed needs a number 0 to 18446744073709551615, not '" +
-                              *text + "'");
+            return "make: --seed needs a number 0 to 18446744073709551615, not '" + *text + "'";
         }
         request.seed = *value;
     } else {
         request.seed = RandomSeed();
     }
+    return std::nullopt;
+}
+
+// --symmetry, or --symmetric for its half turn.
+Problem ReadSymmetry(const CommandLine& options, MakeRequest& request) {
     if (options.Has("--symmetric")) {
         if (options.Has("--symmetry")) {
-            return UsageError("make: --symmetric is --symmetry half-turn: give one of them");
+            return std::string("make: --symmetric is --symmetry half-turn: give one of them");
         }
         request.symmetry = Symmetry::HalfTurn;
     }
     if (auto name = options.Value("--symmetry")) {
         const std::optional<Symmetry> symmetry = SymmetryFromOption(*name);
         if (!symmetry) {
-            return UsageError("make: unknown symmetry '" + *name +
-                              "' (none, half-turn, quarter-turn, mirror-left-right, "
-                              "mirror-up-down or diagonal)");
+            return "make: unknown symmetry '" + *name +
+                   "' (none, half-turn, quarter-turn, mirror-left-right, "
+                   "mirror-up-down or diagonal)";
         }
         request.symmetry = *symmetry;
     }
-    const std::optional<std::string> folder = options.Value("--out");
-    if (options.Has("--force") && !folder) {
-        return UsageError("make: --force only goes with --out");
-    }
+    return std::nullopt;
+}
 
+// The request and the count from the options, or the first problem found.
+Problem ReadRequest(const CommandLine& options, MakeRequest& request, std::uint64_t& count) {
+    if (auto problem = ReadGrade(options, request)) {
+        return problem;
+    }
+    if (auto problem = ReadTechniques(options, "make", request.techniques)) {
+        return problem;
+    }
+    if (auto problem = TechniquesProblem(request)) {
+        return "make: " + *problem;
+    }
+    if (auto problem = ReadMinMoves(options, request)) {
+        return problem;
+    }
+    if (auto problem = ReadCount(options, count)) {
+        return problem;
+    }
+    if (auto problem = ReadSeed(options, request)) {
+        return problem;
+    }
+    return ReadSymmetry(options, request);
+}
+
+// Makes the puzzles and writes each as it comes, into the numbered files
+// or to standard output; the exit status.
+int MakeAndWrite(const MakeRequest& request, std::uint64_t count,
+                 const std::optional<std::string>& folder, bool force) {
     std::optional<NumberedFiles> files;
     if (folder) {
         files.emplace(*folder,
                       request.needs ? TechniqueOption(*request.needs) : GradeName(request.grade),
-                      count, options.Has("--force"));
+                      count, force);
         if (!files->Prepare()) {
             return ExitFailure;
         }
@@ -251,7 +276,32 @@ int Run(const std::vector<std::string>& arguments) {
         return ExitFailure;
     }
     return status;
-    return ExitSuccess;
+}
+
+int Run(const std::vector<std::string>& arguments) {
+    CommandLine options;
+    if (auto problem = options.Parse(arguments,
+                                     {"--grade", "--needs", "--techniques", "--symmetry",
+                                      "--min-moves", "--count", "--seed", "--out"},
+                                     {"--symmetric", "--allow-guessing", "--force"})) {
+        return UsageError("make: " + *problem);
+    }
+    if (options.Help()) {
+        return WriteAll(Help);
+    }
+    if (!options.Operands().empty()) {
+        return UsageError("make: unexpected argument '" + options.Operands().front() + "'");
+    }
+    MakeRequest request;
+    std::uint64_t count = 1;
+    if (auto problem = ReadRequest(options, request, count)) {
+        return UsageError(*problem);
+    }
+    const std::optional<std::string> folder = options.Value("--out");
+    if (options.Has("--force") && !folder) {
+        return UsageError("make: --force only goes with --out");
+    }
+    return MakeAndWrite(request, count, folder, options.Has("--force"));
 }
 
 }  // namespace
