@@ -60,6 +60,8 @@ bool MoveAllowed(const Board& board, const RowSets& rowSets, const ColumnSets& c
 }
 
 void PlaceDigit(GameState& game, int row, int column, int digit) {
+    DIGIT_ASSERT(
+        MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, row, column, digit));
     --game.emptyCount;
     game.board[CellIndex(row, column)] = static_cast<Cell>(digit);
     game.rowSets[row - 1] = Include(game.rowSets[row - 1], digit);

@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 
+#include "contract.h"
+
 namespace digit {
 
 // A cell holds a digit 1..9 or EmptyCell.
@@ -69,7 +71,13 @@ struct GameState {
     EmptyCount emptyCount = 0;
 };
 
+// Rows and columns are 1..9; anything else is a caller's fault.
+constexpr bool OnBoard(int row, int column) {
+    return row >= 1 && row <= 9 && column >= 1 && column <= 9;
+}
+
 constexpr int CellIndex(int row, int column) {
+    DIGIT_ASSERT(OnBoard(row, column));
     return (row - 1) * 9 + (column - 1);
 }
 
@@ -79,6 +87,7 @@ constexpr bool IsEmpty(Cell cell) {
 
 // Boxes are numbered left to right, then top to bottom: (1,1) is 0, (9,9) is 8.
 constexpr int BoxIndex(int row, int column) {
+    DIGIT_ASSERT(OnBoard(row, column));
     return (row - 1) / 3 * 3 + (column - 1) / 3;
 }
 
@@ -103,7 +112,8 @@ bool MoveAllowed(const Board& board, const RowSets& rowSets, const ColumnSets& c
                  const BoxSets& boxSets, int row, int column, int value);
 
 // Puts a digit into an empty cell and updates the count and the three caches
-// at once. The caller guarantees the move is allowed; nothing is rechecked.
+// at once. The caller guarantees the move is allowed: only an assertion
+// build checks it (MoveAllowed), and aborts when it is not.
 void PlaceDigit(GameState& game, int row, int column, int digit);
 
 }  // namespace digit

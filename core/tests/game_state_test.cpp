@@ -165,5 +165,45 @@ TEST(PlaceDigit, LastEmptyCellBringsCountToZero) {
     EXPECT_EQ(game.emptyCount, 0);
 }
 
+// A move that breaks the caller's promise ends an assertion build at once,
+// before the board or a cache is changed, rather than corrupting the game.
+TEST(PlaceDigitDeathTest, AbortsOnAMoveThatIsNotAllowed) {
+    if (!DIGIT_ASSERTIONS) {
+        GTEST_SKIP() << "assertions are off in this build";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        int row, column, digit;
+        const char* what;
+    };
+    for (const Case c : {Case{1, 1, 5, "a filled cell"}, Case{1, 9, 2, "a digit of the row"},
+                         Case{2, 3, 1, "a digit of the box"}, Case{0, 5, 5, "row 0"},
+                         Case{5, 10, 5, "column 10"}, Case{5, 5, 10, "digit 10"}}) {
+        GameState game = GameFrom(
+            "123......"
+            "........."
+            "........."
+            "........."
+            "........."
+            "........."
+            "........."
+            "........."
+            ".........");
+        EXPECT_DEATH(PlaceDigit(game, c.row, c.column, c.digit),
+                     "assertion failed: MoveAllowed\\(.*game_state\\.cpp")
+            << c.what;
+    }
+}
+
+TEST(CellIndexDeathTest, AbortsOffTheBoard) {
+    if (!DIGIT_ASSERTIONS) {
+        GTEST_SKIP() << "assertions are off in this build";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    volatile int row = 10;  // not a constant, so that the check runs when the test does
+    EXPECT_DEATH(static_cast<void>(CellIndex(row, 1)),
+                 "assertion failed: OnBoard\\(row, column\\)");
+}
+
 }  // namespace
 }  // namespace digit
