@@ -27,23 +27,27 @@ const std::string FormatExample = testing::FormatExample28File();
 GameState Loaded(std::string_view file) {
     bench::MemoryBytes memory{file};
     auto input = std::make_unique<TextInput>(memory.Source());
+    Board board{};
+    EmptyCount emptyCount = 0;
+    ReadBoard(board, emptyCount, *input);
     GameState game;
-    ReadBoard(game.board, game.emptyCount, *input);
-    BuildDigitSets(game);
+    game.ReplaceBoard(board, emptyCount);
     return game;
 }
 
 void BM_ReadBoard(benchmark::State& state, std::string_view file) {
     bench::MemoryBytes memory{file};
     auto input = std::make_unique<TextInput>(memory.Source());
-    GameState game;
+    Board board{};
+    EmptyCount emptyCount = 0;
     for (auto _ : state) {
         (void)_;
         memory.offset = 0;
         input->position = input->filled = 0;
         input->ended = false;
-        ReadBoard(game.board, game.emptyCount, *input);
-        benchmark::DoNotOptimize(game);
+        ReadBoard(board, emptyCount, *input);
+        benchmark::DoNotOptimize(board);
+        benchmark::DoNotOptimize(emptyCount);
     }
 }
 

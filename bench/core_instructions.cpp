@@ -23,8 +23,9 @@ constexpr std::string_view Puzzle =
     "0 0 4 5 6 0 0 0 0\r\n0 0 7 0 9 0 0 0 4\r\n0 0 0 2 0 0 5 6 7\r\n"
     "0 4 0 0 0 8 0 1 0\r\n0 0 0 9 0 0 0 0 5\r\n0 1 0 3 0 0 6 0 0\r\n";
 
-__attribute__((noinline)) void MeasuredReadBoard(GameState& game, TextInput& input) {
-    ReadBoard(game.board, game.emptyCount, input);
+__attribute__((noinline)) void MeasuredReadBoard(Board& board, EmptyCount& emptyCount,
+                                                 TextInput& input) {
+    ReadBoard(board, emptyCount, input);
 }
 
 __attribute__((noinline)) void MeasuredFillSingles(GameState& game) {
@@ -45,13 +46,13 @@ int PassVisits(GameState game) {
         placed = false;
         for (int row = 1; row <= 9; ++row) {
             for (int column = 1; column <= 9; ++column) {
-                if (!IsEmpty(game.board[CellIndex(row, column)])) {
+                if (!IsEmpty(game.board()[CellIndex(row, column)])) {
                     continue;
                 }
                 ++visits;
                 CandidateText text;
                 const DigitSet used =
-                    UsedDigits(game.rowSets, game.columnSets, game.boxSets, row, column);
+                    UsedDigits(game.rowSets(), game.columnSets(), game.boxSets(), row, column);
                 if (CandidateScan(used, text) == 8) {
                     PlaceDigit(game, row, column, text.chars[0] - '0');
                     placed = true;
@@ -68,13 +69,15 @@ int main(int argc, char** argv) {
     const std::string_view what = argc == 2 ? argv[1] : "";
     bench::MemoryBytes memory{Puzzle};
     auto input = std::make_unique<TextInput>(memory.Source());
-    GameState game;
+    Board board{};
+    EmptyCount emptyCount = 0;
     if (what == "read") {
-        MeasuredReadBoard(game, *input);
+        MeasuredReadBoard(board, emptyCount, *input);
     } else {
-        ReadBoard(game.board, game.emptyCount, *input);
+        ReadBoard(board, emptyCount, *input);
     }
-    BuildDigitSets(game);
+    GameState game;
+    game.ReplaceBoard(board, emptyCount);
     int visits = 0;  // the empty cells that the passes of the auto-fill visit
     if (what == "fill") {
         visits = PassVisits(game);
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
         HintBoard hints;
         std::uint8_t gameActive = 0;
         MeasuredScanHints(game, hints, gameActive);
-        visits = game.emptyCount;  // one visit per empty cell
+        visits = game.emptyCount();  // one visit per empty cell
     } else if (what != "read") {
         std::fputs("usage: digit_core_instructions fill|hints|read\n", stderr);
         return 2;

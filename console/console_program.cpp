@@ -51,8 +51,7 @@ void WaitForEnter(Console& console) {
 void PlayGuarded(Console& console, GameState& game, std::uint8_t& gameActive,
                  std::int8_t& lastMove) {
     try {
-        PrintBoard(console.output, game.board);
-        BuildDigitSets(game);
+        PrintBoard(console.output, game.board());
         RunRounds(console, game, gameActive, lastMove);
     } catch (...) {
         const ErrorDescription error = DescribeError(std::current_exception());
@@ -89,7 +88,7 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
         },
         console.files);
     if (gameActive != 0) {
-        if (const auto repeated = FindRepeatedGiven(game.board)) {
+        if (const auto repeated = FindRepeatedGiven(game.board())) {
             PutText(out, LoadFailurePrefix(FailureKind::FormatFailure));
             WriteLine(out, RepeatedGivenText(*repeated));
             gameActive = 0;

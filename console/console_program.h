@@ -2,7 +2,7 @@
 // The console game from its command line to its closing prompt.
 //
 // One run plays one puzzle: check the arguments, load the file, print the
-// board, build the digit sets, play the rounds, then "Press ENTER..." and
+// board, play the rounds, then "Press ENTER..." and
 // wait. Every path ends with exit code 0; only output that cannot be
 // written ends the program earlier, with status 1 (see main.cpp).
 #pragma once

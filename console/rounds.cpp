@@ -20,7 +20,7 @@ std::int32_t ReadAnswer(TextInput& input) {
 void PrintHints(ConsoleOutput& out, const GameState& game, std::uint8_t& gameActive) {
     HintBoard hints;
     ScanHints(game, hints, gameActive);
-    PrintBoardFrame(out, game.board, [&hints](int row, int column, CellField field) {
+    PrintBoardFrame(out, game.board(), [&hints](int row, int column, CellField field) {
         const CellHint& hint = hints[CellIndex(row, column)];
         if (hint.hintClass == HintClass::NoHint) {
             return;  // seven blanks
@@ -48,8 +48,8 @@ std::int8_t AskMove(Console& console, GameState& game) {
         if (value < 1 || value > 9) {
             return -1;
         }
-        if (MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, row, column,
-                        value)) {
+        if (MoveAllowed(game.board(), game.rowSets(), game.columnSets(), game.boxSets(), row,
+                        column, value)) {
             PlaceDigit(game, row, column, value);
             return static_cast<std::int8_t>(value);
         }
@@ -61,14 +61,14 @@ void RunRounds(Console& console, GameState& game, std::uint8_t& gameActive, std:
     do {
         FillSingles(game);
         PrintHints(console.output, game, gameActive);
-        if (gameActive == 1 && game.emptyCount > 0) {
+        if (gameActive == 1 && game.emptyCount() > 0) {
             lastMove = AskMove(console, game);
-        } else if (game.emptyCount > 0) {
+        } else if (game.emptyCount() > 0) {
             WriteLine(console.output, "You are at a deadlock (see <  > )");
         }
-    } while (game.emptyCount > 0 && gameActive == 1 && lastMove != -1);
+    } while (game.emptyCount() > 0 && gameActive == 1 && lastMove != -1);
     PutText(console.output, "The end... ");
-    WriteLine(console.output, game.emptyCount == 0 ? "You win! :)" : "You lose! :(");
+    WriteLine(console.output, game.emptyCount() == 0 ? "You win! :)" : "You lose! :(");
 }
 
 }  // namespace digit

@@ -84,18 +84,18 @@ constexpr std::array<PeerBits, 81> MakePeerTable() {
 
 constexpr std::array<PeerBits, 81> PeerTable = MakePeerTable();
 
-UnitSets GatherSets(const GameState& game) {
+UnitSets GatherSets(const RowSets& rowSets, const ColumnSets& columnSets, const BoxSets& boxSets) {
     UnitSets sets{};
-    std::copy(game.rowSets.begin(), game.rowSets.end(), sets.begin());
-    std::copy(game.columnSets.begin(), game.columnSets.end(), sets.begin() + ColumnSlot);
-    std::copy(game.boxSets.begin(), game.boxSets.end(), sets.begin() + BoxSlot);
+    std::copy(rowSets.begin(), rowSets.end(), sets.begin());
+    std::copy(columnSets.begin(), columnSets.end(), sets.begin() + ColumnSlot);
+    std::copy(boxSets.begin(), boxSets.end(), sets.begin() + BoxSlot);
     return sets;
 }
 
-void ScatterSets(const UnitSets& sets, GameState& game) {
-    std::copy_n(sets.begin(), 9, game.rowSets.begin());
-    std::copy_n(sets.begin() + ColumnSlot, 9, game.columnSets.begin());
-    std::copy_n(sets.begin() + BoxSlot, 9, game.boxSets.begin());
+void ScatterSets(const UnitSets& sets, RowSets& rowSets, ColumnSets& columnSets, BoxSets& boxSets) {
+    std::copy_n(sets.begin(), 9, rowSets.begin());
+    std::copy_n(sets.begin() + ColumnSlot, 9, columnSets.begin());
+    std::copy_n(sets.begin() + BoxSlot, 9, boxSets.begin());
 }
 
 unsigned UsedDigitsOf(const UnitSets& sets, const CellSlots& slots) {
@@ -120,7 +120,7 @@ void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive
                   static_cast<unsigned>(HintClass::DeadEnd) == 2);
     unsigned classes = 0;
     const auto hintCell = [&](std::size_t index, unsigned used) {
-        const Cell cell = game.board[index];
+        const Cell cell = game.board()[index];
         if (!IsEmpty(cell)) {
             hints[index].cell = cell;
             return;
@@ -129,14 +129,14 @@ void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive
         std::memcpy(&hints[index], &hint, sizeof hint);  // the whole 16 bytes at once
         classes |= static_cast<unsigned>(hint.hintClass);
     };
-    const ColumnSets& columns = game.columnSets;
+    const ColumnSets& columns = game.columnSets();
     for (std::size_t band = 0; band < 3; ++band) {
-        const unsigned leftBox = game.boxSets[band * 3];
-        const unsigned middleBox = game.boxSets[band * 3 + 1];
-        const unsigned rightBox = game.boxSets[band * 3 + 2];
+        const unsigned leftBox = game.boxSets()[band * 3];
+        const unsigned middleBox = game.boxSets()[band * 3 + 1];
+        const unsigned rightBox = game.boxSets()[band * 3 + 2];
         for (std::size_t row = band * 3; row < band * 3 + 3; ++row) {
             const std::size_t first = row * 9;
-            const unsigned rowSet = game.rowSets[row];
+            const unsigned rowSet = game.rowSets()[row];
             const unsigned left = rowSet | leftBox;
             const unsigned middle = rowSet | middleBox;
             const unsigned right = rowSet | rightBox;
@@ -164,12 +164,12 @@ void FillSingles(GameState& game) {
     // one before it waits for the next, as in a pass over the whole board.
     PeerBits empty = {0, 0};
     for (std::size_t cell = 0; cell < 81; ++cell) {
-        if (IsEmpty(game.board[cell])) {
+        if (IsEmpty(game.board_[cell])) {
             empty[cell >> 6] |= std::uint64_t{1} << (cell & 63);
         }
     }
     PeerBits pending = empty;
-    UnitSets sets = GatherSets(game);
+    UnitSets sets = GatherSets(game.rowSets_, game.columnSets_, game.boxSets_);
     bool placedInPass = true;
     while (placedInPass) {
         placedInPass = false;
@@ -192,12 +192,12 @@ void FillSingles(GameState& game) {
                     continue;
                 }
                 // As PlaceDigit does: the cell, the three sets and the count at once.
-                game.board[cell] = static_cast<Cell>(std::countr_zero(free));
+                game.board_[cell] = static_cast<Cell>(std::countr_zero(free));
                 const auto digitBit = static_cast<DigitSet>(free);
                 sets[slots.row] |= digitBit;
                 sets[slots.column] |= digitBit;
                 sets[slots.box] |= digitBit;
-                --game.emptyCount;
+                --game.emptyCount_;
                 empty[word] &= ~(std::uint64_t{1} << bit);
                 pending[0] |= PeerTable[cell][0] & empty[0];
                 pending[1] |= PeerTable[cell][1] & empty[1];
@@ -205,7 +205,7 @@ void FillSingles(GameState& game) {
             }
         }
     }
-    ScatterSets(sets, game);
+    ScatterSets(sets, game.rowSets_, game.columnSets_, game.boxSets_);
 }
 
 }  // namespace digit

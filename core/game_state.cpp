@@ -42,10 +42,23 @@ void BuildBoxSets(const Board& board, BoxSets& boxSets) {
     }
 }
 
-void BuildDigitSets(GameState& game) {
-    BuildRowSets(game.board, game.rowSets);
-    BuildColumnSets(game.board, game.columnSets);
-    BuildBoxSets(game.board, game.boxSets);
+GameState::GameState(const Board& board) : board_(board) {
+    for (const Cell cell : board_) {
+        emptyCount_ = static_cast<EmptyCount>(emptyCount_ + (IsEmpty(cell) ? 1 : 0));
+    }
+    RebuildCaches();
+}
+
+void GameState::ReplaceBoard(const Board& board, EmptyCount emptyCount) {
+    board_ = board;
+    emptyCount_ = emptyCount;
+    RebuildCaches();
+}
+
+void GameState::RebuildCaches() {
+    BuildRowSets(board_, rowSets_);
+    BuildColumnSets(board_, columnSets_);
+    BuildBoxSets(board_, boxSets_);
 }
 
 bool MoveAllowed(const Board& board, const RowSets& rowSets, const ColumnSets& columnSets,
@@ -60,13 +73,13 @@ bool MoveAllowed(const Board& board, const RowSets& rowSets, const ColumnSets& c
 }
 
 void PlaceDigit(GameState& game, int row, int column, int digit) {
-    DIGIT_ASSERT(
-        MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, row, column, digit));
-    --game.emptyCount;
-    game.board[CellIndex(row, column)] = static_cast<Cell>(digit);
-    game.rowSets[row - 1] = Include(game.rowSets[row - 1], digit);
-    game.columnSets[column - 1] = Include(game.columnSets[column - 1], digit);
-    DigitSet& box = game.boxSets[BoxIndex(row, column)];
+    DIGIT_ASSERT(MoveAllowed(game.board_, game.rowSets_, game.columnSets_, game.boxSets_, row,
+                             column, digit));
+    --game.emptyCount_;
+    game.board_[CellIndex(row, column)] = static_cast<Cell>(digit);
+    game.rowSets_[row - 1] = Include(game.rowSets_[row - 1], digit);
+    game.columnSets_[column - 1] = Include(game.columnSets_[column - 1], digit);
+    DigitSet& box = game.boxSets_[BoxIndex(row, column)];
     box = Include(box, digit);
 }
 

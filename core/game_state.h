@@ -62,13 +62,41 @@ using BoxSets = std::array<DigitSet, 9>;     // entry b: the digits in box b
 
 // ---- The game -------------------------------------------------------------
 
-// One per program, zero-filled at start; only used after a successful load.
-struct GameState {
-    Board board{};
-    RowSets rowSets{};
-    ColumnSets columnSets{};
-    BoxSets boxSets{};
-    EmptyCount emptyCount = 0;
+// The board, its three caches and the empty count. The caches always
+// describe the board: only the constructor, ReplaceBoard, PlaceDigit and
+// FillSingles (candidates.h) change a game, and each keeps them right, so
+// no caller can leave a row's set behind its board.
+//
+// One per program, zero-filled at start; only played after a successful
+// load. After a load that failed part way the count covers the cells read
+// (see ReadBoard), and the board is not played.
+class GameState {
+  public:
+    GameState() = default;
+    // A game of this board: its empty cells counted and its caches built.
+    explicit GameState(const Board& board);
+
+    const Board& board() const { return board_; }
+    const RowSets& rowSets() const { return rowSets_; }
+    const ColumnSets& columnSets() const { return columnSets_; }
+    const BoxSets& boxSets() const { return boxSets_; }
+    EmptyCount emptyCount() const { return emptyCount_; }
+
+    // Takes the board and count that a load leaves and rebuilds the caches
+    // from the board.
+    void ReplaceBoard(const Board& board, EmptyCount emptyCount);
+
+  private:
+    void RebuildCaches();
+
+    friend void PlaceDigit(GameState& game, int row, int column, int digit);
+    friend void FillSingles(GameState& game);
+
+    Board board_{};
+    RowSets rowSets_{};
+    ColumnSets columnSets_{};
+    BoxSets boxSets_{};
+    EmptyCount emptyCount_ = 0;
 };
 
 // Rows and columns are 1..9; anything else is a caller's fault.
@@ -92,12 +120,10 @@ constexpr int BoxIndex(int row, int column) {
 }
 
 // Rebuild every entry of one cache from the board, dropping whatever it held.
+// A GameState runs the three in this order whenever its board is replaced.
 void BuildRowSets(const Board& board, RowSets& rowSets);
 void BuildColumnSets(const Board& board, ColumnSets& columnSets);
 void BuildBoxSets(const Board& board, BoxSets& boxSets);
-
-// The three builders in their usual order, as a front end runs them after a load.
-void BuildDigitSets(GameState& game);
 
 // The digits already standing in the cell's row, column and box.
 constexpr DigitSet UsedDigits(const RowSets& rowSets, const ColumnSets& columnSets,

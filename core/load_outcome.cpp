@@ -4,7 +4,7 @@
 namespace digit {
 
 bool LoadStartsGame(const GameState& game, std::uint8_t gameActive) {
-    return gameActive != 0 && game.emptyCount > 0;
+    return gameActive != 0 && game.emptyCount() > 0;
 }
 
 std::string_view LoadFailurePrefix(FailureKind kind) {

@@ -90,14 +90,19 @@ void LoadPuzzle(const std::string& path, GameState& game, std::uint8_t& gameActi
         gameActive = 0;
         return;
     }
+    // Read into a copy, which the game takes whole, its caches rebuilt,
+    // whether the read ended or failed part way.
+    Board board = game.board();
+    EmptyCount emptyCount = game.emptyCount();
     try {
         FileReader reader{files, file.handle};
         TextInput input(ByteSource{FileReader::Read, &reader});
-        ReadBoard(game.board, game.emptyCount, input);
+        ReadBoard(board, emptyCount, input);
     } catch (...) {
         ReportCurrentError(report, FailureKind::FormatFailure);
         gameActive = 0;
     }
+    game.ReplaceBoard(board, emptyCount);
     try {
         // Also fails when the file was changed while it was read.
         RaiseIfFailed(files.close(files.context, file));

@@ -107,19 +107,12 @@ Assessment Assess(const digit::Board& board, TechniqueSet allowed) {
     Assessment result;
     result.allowed = allowed | Only(Technique::Singles);
     result.puzzle = board;
-    digit::GameState game;
-    game.board = board;
-    for (const digit::Cell cell : board) {
-        if (digit::IsEmpty(cell)) {
-            ++game.emptyCount;
-        }
-    }
-    result.emptyCells = game.emptyCount;
-    digit::BuildDigitSets(game);
+    digit::GameState game(board);
+    result.emptyCells = game.emptyCount();
     for (int row = 1; row <= 9 && result.deadEndRow == 0; ++row) {
         for (int column = 1; column <= 9; ++column) {
-            if (digit::IsEmpty(game.board[digit::CellIndex(row, column)]) &&
-                digit::UsedDigits(game.rowSets, game.columnSets, game.boxSets, row, column) ==
+            if (digit::IsEmpty(game.board()[digit::CellIndex(row, column)]) &&
+                digit::UsedDigits(game.rowSets(), game.columnSets(), game.boxSets(), row, column) ==
                     digit::AllDigits) {
                 result.deadEndRow = row;
                 result.deadEndColumn = column;

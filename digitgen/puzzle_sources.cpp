@@ -147,7 +147,7 @@ bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesVi
     // then, and nothing more is kept of the rest.
     tee.gamesRead = [&] {
         games.loaded = gameActive == 1;
-        games.board = game.board;
+        games.board = game.board();
         games.head = std::move(tee.kept);
         tee.kept.clear();
         tee.keptAll = false;
@@ -180,7 +180,7 @@ bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesVi
         return false;
     }
     games.loaded = gameActive == 1;
-    games.board = game.board;
+    games.board = game.board();
     if (!headTaken) {
         games.head = std::move(tee.kept);
     }

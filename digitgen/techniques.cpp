@@ -142,10 +142,10 @@ struct Marks {
     Candidates Compute() const {
         Candidates candidates{};
         for (int cell = 0; cell < 81; ++cell) {
-            if (digit::IsEmpty(game.board[cell])) {
+            if (digit::IsEmpty(game.board()[cell])) {
                 candidates[cell] =
                     static_cast<DigitSet>(digit::FreeDigits(digit::UsedDigits(
-                                              game.rowSets, game.columnSets, game.boxSets,
+                                              game.rowSets(), game.columnSets(), game.boxSets(),
                                               Cells.row[cell] + 1, Cells.column[cell] + 1)) &
                                           ~ruledOut[cell]);
             }
@@ -357,7 +357,7 @@ bool NakedSubset(const Candidates& candidates, int size, Step& step) {
 
 bool HiddenSubset(const Marks& marks, const Candidates& candidates, int size, Step& step) {
     for (const int unit : ScanOrder) {
-        const DigitSet standing = Standing(marks.game.board, unit);
+        const DigitSet standing = Standing(marks.game.board(), unit);
         std::array<unsigned, 10> placesOf{};
         List digits;
         for (int digit = 1; digit <= 9; ++digit) {
@@ -409,7 +409,7 @@ bool Fish(const Marks& marks, const Candidates& candidates, int size, Step& step
             for (int line = base; line < base + 9; ++line) {
                 placesOf[static_cast<std::size_t>(line)] = Places(candidates, line, digit);
                 const int count = Count(placesOf[static_cast<std::size_t>(line)]);
-                if ((Standing(marks.game.board, line) & Bit(digit)) == 0 && count >= 2 &&
+                if ((Standing(marks.game.board(), line) & Bit(digit)) == 0 && count >= 2 &&
                     count <= size) {
                     lines.push_back(line);
                 }
@@ -853,7 +853,7 @@ bool TrialAndError(const Candidates& candidates, const digit::Board& solution, S
 bool NextStep(const Marks& marks, TechniqueSet allowed, const digit::Board* solution, Step& step) {
     const Candidates candidates = marks.Compute();
     for (int cell = 0; cell < 81; ++cell) {
-        if (digit::IsEmpty(marks.game.board[cell]) && candidates[cell] == 0) {
+        if (digit::IsEmpty(marks.game.board()[cell]) && candidates[cell] == 0) {
             return false;  // a dead end: no solution on this path
         }
     }
@@ -901,7 +901,7 @@ std::vector<CellDigit> InFillOrder(digit::GameState game, std::vector<CellDigit>
         std::vector<CellDigit> later;
         for (const CellDigit& cell : placed) {
             const DigitSet free = digit::FreeDigits(
-                digit::UsedDigits(game.rowSets, game.columnSets, game.boxSets,
+                digit::UsedDigits(game.rowSets(), game.columnSets(), game.boxSets(),
                                   Cells.row[cell.cell] + 1, Cells.column[cell.cell] + 1));
             (free == Bit(cell.digit) ? wave : later).push_back(cell);
         }
@@ -924,8 +924,8 @@ void AutoFill(Marks& marks, SolvePath& path) {
     Step step;
     step.autoFill = true;
     for (int cell = 0; cell < 81; ++cell) {
-        if (marks.game.board[cell] != before.board[cell]) {
-            step.placements.push_back({cell, marks.game.board[cell]});
+        if (marks.game.board()[cell] != before.board()[cell]) {
+            step.placements.push_back({cell, marks.game.board()[cell]});
         }
     }
     if (!step.placements.empty()) {
@@ -1004,15 +1004,10 @@ SolvePath Walk(const digit::Board& board, TechniqueSet allowed, const digit::Boa
     allowed |= Only(Technique::Singles);
     SolvePath path;
     Marks marks;
-    marks.game.board = board;
-    for (const digit::Cell cell : board) {
-        marks.game.emptyCount =
-            static_cast<digit::EmptyCount>(marks.game.emptyCount + (digit::IsEmpty(cell) ? 1 : 0));
-    }
-    digit::BuildDigitSets(marks.game);
+    marks.game = digit::GameState(board);
     for (;;) {
         AutoFill(marks, path);
-        if (marks.game.emptyCount == 0) {
+        if (marks.game.emptyCount() == 0) {
             path.solved = true;
             return path;
         }
@@ -1052,15 +1047,10 @@ SolvePath FollowMoves(const digit::Board& board, const std::vector<CellDigit>& m
                       TechniqueSet allowed, const digit::Board* solution) {
     SolvePath path;
     Marks marks;
-    marks.game.board = board;
-    for (const digit::Cell cell : board) {
-        marks.game.emptyCount =
-            static_cast<digit::EmptyCount>(marks.game.emptyCount + (digit::IsEmpty(cell) ? 1 : 0));
-    }
-    digit::BuildDigitSets(marks.game);
+    marks.game = digit::GameState(board);
     AutoFill(marks, path);
     for (const CellDigit& move : moves) {
-        if (!digit::IsEmpty(marks.game.board[move.cell])) {
+        if (!digit::IsEmpty(marks.game.board()[move.cell])) {
             continue;  // filled already: not a move of this path
         }
         // A hidden single on the board itself, without pencil marks; else
@@ -1085,7 +1075,7 @@ SolvePath FollowMoves(const digit::Board& board, const std::vector<CellDigit>& m
         if (found) {
             steps.push_back(std::move(single));
         } else {
-            SolvePath ladder = Walk(marks.game.board, allowed, solution, true);
+            SolvePath ladder = Walk(marks.game.board(), allowed, solution, true);
             for (Step& step : ladder.steps) {
                 if (!step.autoFill) {
                     steps.push_back(std::move(step));
@@ -1107,7 +1097,7 @@ SolvePath FollowMoves(const digit::Board& board, const std::vector<CellDigit>& m
         }
         AutoFill(marks, path);
     }
-    path.solved = marks.game.emptyCount == 0;
+    path.solved = marks.game.emptyCount() == 0;
     return path;
 }
 

@@ -71,11 +71,11 @@ DigitSet SetOf(const int (&counts)[10]) {
 }
 
 void RequireSetsMatchBoard(const GameState& game) {
-    const UnitCounts counts = CountUnits(game.board);
+    const UnitCounts counts = CountUnits(game.board());
     for (int i = 0; i < 9; ++i) {
-        Require(game.rowSets[i] == SetOf(counts.row[i]));
-        Require(game.columnSets[i] == SetOf(counts.column[i]));
-        Require(game.boxSets[i] == SetOf(counts.box[i]));
+        Require(game.rowSets()[i] == SetOf(counts.row[i]));
+        Require(game.columnSets()[i] == SetOf(counts.column[i]));
+        Require(game.boxSets()[i] == SetOf(counts.box[i]));
     }
 }
 
@@ -124,23 +124,22 @@ testing::MemoryFile MemoryFileOf(const FilePlan& plan) {
 }
 
 void RequireSoundGame(GameState& game) {
-    for (const Cell cell : game.board) {
+    for (const Cell cell : game.board()) {
         Require(IsEmpty(cell) || (cell >= 1 && cell <= 9));
     }
-    Require(game.emptyCount == CountEmpty(game.board));
+    Require(game.emptyCount() == CountEmpty(game.board()));
 
-    BuildDigitSets(game);
     RequireSetsMatchBoard(game);
 
-    const Board before = game.board;
+    const Board before = game.board();
     FillSingles(game);
-    Require(game.emptyCount == CountEmpty(game.board));
+    Require(game.emptyCount() == CountEmpty(game.board()));
     RequireSetsMatchBoard(game);
-    const UnitCounts counts = CountUnits(game.board);
+    const UnitCounts counts = CountUnits(game.board());
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
             const Cell was = before[CellIndex(r, c)];
-            const Cell now = game.board[CellIndex(r, c)];
+            const Cell now = game.board()[CellIndex(r, c)];
             Require(IsEmpty(was) || was == now);  // nothing is ever removed or changed
             if (IsEmpty(was) && !IsEmpty(now)) {
                 // A placed digit stands alone in its row, column and box.
@@ -156,7 +155,7 @@ void RequireSoundGame(GameState& game) {
     bool deadEnd = false;
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
-            if (!IsEmpty(game.board[CellIndex(r, c)])) {
+            if (!IsEmpty(game.board()[CellIndex(r, c)])) {
                 continue;
             }
             int seen = 0;

@@ -200,9 +200,10 @@ void Require(bool condition) {
 
 bool RequireLoadAsModelled(const ModelLoad& model, const FileAccess& files, GameState& game,
                            const std::string& path) {
-    game.board.fill(7);  // what a previous game left
-    game.emptyCount = 42;
-    const Board before = game.board;
+    Board previous{};
+    previous.fill(7);
+    game.ReplaceBoard(previous, 42);  // what a previous game left
+    const Board before = game.board();
     std::uint8_t gameActive = 9;
     std::vector<SeenReport> reports;
     LoadPuzzle(
@@ -222,12 +223,12 @@ bool RequireLoadAsModelled(const ModelLoad& model, const FileAccess& files, Game
     for (int i = 0; i < 81; ++i) {
         const auto cell = static_cast<std::size_t>(i);
         if (i < model.cellsRead) {
-            Require(game.board[cell] == model.cells[cell]);
+            Require(game.board()[cell] == model.cells[cell]);
         } else if (!(i == model.cellsRead && model.cellFailed)) {
-            Require(game.board[cell] == before[cell]);
+            Require(game.board()[cell] == before[cell]);
         }
     }
-    Require(game.emptyCount == (model.opened ? model.emptyCount : 42));
+    Require(game.emptyCount() == (model.opened ? model.emptyCount : 42));
     return reports.empty();
 }
 

@@ -188,7 +188,7 @@ std::string OutputAs(const Reader& reader, const std::function<void()>& work) {
 // The cells as bytes, or the reports: a board of each puzzle has a text of
 // its own.
 std::string LoadText(const GameState& game, const std::string& reports) {
-    return reports.empty() ? std::string(game.board.begin(), game.board.end()) : reports;
+    return reports.empty() ? std::string(game.board().begin(), game.board().end()) : reports;
 }
 
 struct Outcomes {

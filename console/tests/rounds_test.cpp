@@ -86,7 +86,7 @@ TEST_F(ConsoleRounds, AskMoveLeavesOutsideOneToNine) {
         ScriptedConsole console(std::string("0\n99\n") + value + "\n");
         Console io = console.Get();
         EXPECT_EQ(AskMove(io, game), -1) << value;
-        EXPECT_EQ(game.board, before.board) << value;
+        EXPECT_EQ(game.board(), before.board()) << value;
         EXPECT_EQ(Count(console.Written(), "It's impossible!"), 0) << value;
     }
 }
@@ -113,7 +113,7 @@ TEST_F(ConsoleRounds, AskMoveAsksAgainAfterARefusal) {
         ScriptedConsole console(std::string(c.move) + "1\n1\n2\n");
         Console io = console.Get();
         EXPECT_EQ(AskMove(io, game), 2) << c.why;
-        EXPECT_EQ(game.board[CellIndex(1, 1)], 2) << c.why;
+        EXPECT_EQ(game.board()[CellIndex(1, 1)], 2) << c.why;
         const std::string written = console.Written();
         EXPECT_EQ(Count(written, "It's impossible! Try again...\r\n\r\nYour choice?\r\n"), 1)
             << c.why;

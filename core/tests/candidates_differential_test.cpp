@@ -21,14 +21,14 @@ using testing::CellsOf;
 using testing::GameFrom;
 using testing::SolvedWithout;
 
-DigitSet ReferenceUsed(const GameState& game, int row, int column) {
+DigitSet ReferenceUsed(const Board& board, int row, int column) {
     DigitSet used = 0;
     for (int i = 1; i <= 9; ++i) {
-        const Cell inRow = game.board[CellIndex(row, i)];
-        const Cell inColumn = game.board[CellIndex(i, column)];
+        const Cell inRow = board[CellIndex(row, i)];
+        const Cell inColumn = board[CellIndex(i, column)];
         const int boxRow = (row - 1) / 3 * 3 + 1 + (i - 1) / 3;
         const int boxColumn = (column - 1) / 3 * 3 + 1 + (i - 1) % 3;
-        const Cell inBox = game.board[CellIndex(boxRow, boxColumn)];
+        const Cell inBox = board[CellIndex(boxRow, boxColumn)];
         for (const Cell cell : {inRow, inColumn, inBox}) {
             if (!IsEmpty(cell)) {
                 used = Include(used, cell);
@@ -51,6 +51,8 @@ std::string ReferenceCandidates(DigitSet used) {
 // Pass after pass over all 81 cells; a single candidate is placed at once,
 // so the cells after it in the same pass see it. Gives the passes made.
 int ReferenceFillSingles(GameState& game) {
+    Board board = game.board();
+    EmptyCount emptyCount = game.emptyCount();
     int passes = 0;
     bool placed = true;
     while (placed) {
@@ -58,20 +60,20 @@ int ReferenceFillSingles(GameState& game) {
         ++passes;
         for (int row = 1; row <= 9; ++row) {
             for (int column = 1; column <= 9; ++column) {
-                if (!IsEmpty(game.board[CellIndex(row, column)])) {
+                if (!IsEmpty(board[CellIndex(row, column)])) {
                     continue;
                 }
                 const std::string candidates =
-                    ReferenceCandidates(ReferenceUsed(game, row, column));
+                    ReferenceCandidates(ReferenceUsed(board, row, column));
                 if (candidates.size() == 1) {
-                    game.board[CellIndex(row, column)] = static_cast<Cell>(candidates[0] - '0');
-                    --game.emptyCount;
+                    board[CellIndex(row, column)] = static_cast<Cell>(candidates[0] - '0');
+                    --emptyCount;
                     placed = true;
                 }
             }
         }
     }
-    BuildDigitSets(game);
+    game.ReplaceBoard(board, emptyCount);  // its sets rebuilt from the board alone
     return passes;
 }
 
@@ -122,11 +124,11 @@ TEST(CandidatesVsPlainRules, FillAndHintScanAgree) {
         GameState expected = loaded;
         longRuns += ReferenceFillSingles(expected) >= 4 ? 1 : 0;
         FillSingles(game);
-        ASSERT_EQ(CellsOf(game.board), CellsOf(expected.board)) << cells;
-        ASSERT_EQ(game.emptyCount, expected.emptyCount) << cells;
-        ASSERT_EQ(game.rowSets, expected.rowSets) << cells;
-        ASSERT_EQ(game.columnSets, expected.columnSets) << cells;
-        ASSERT_EQ(game.boxSets, expected.boxSets) << cells;
+        ASSERT_EQ(CellsOf(game.board()), CellsOf(expected.board())) << cells;
+        ASSERT_EQ(game.emptyCount(), expected.emptyCount()) << cells;
+        ASSERT_EQ(game.rowSets(), expected.rowSets()) << cells;
+        ASSERT_EQ(game.columnSets(), expected.columnSets()) << cells;
+        ASSERT_EQ(game.boxSets(), expected.boxSets()) << cells;
 
         // The hint scan, on the board before and after the fill.
         for (const GameState* board : {&loaded, static_cast<const GameState*>(&expected)}) {
@@ -137,13 +139,13 @@ TEST(CandidatesVsPlainRules, FillAndHintScanAgree) {
             for (int row = 1; row <= 9; ++row) {
                 for (int column = 1; column <= 9; ++column) {
                     const CellHint& hint = hints[CellIndex(row, column)];
-                    const Cell cell = board->board[CellIndex(row, column)];
+                    const Cell cell = board->board()[CellIndex(row, column)];
                     ASSERT_EQ(hint.cell, cell) << cells;
                     if (!IsEmpty(cell)) {
                         continue;
                     }
                     const std::string candidates =
-                        ReferenceCandidates(ReferenceUsed(*board, row, column));
+                        ReferenceCandidates(ReferenceUsed(board->board(), row, column));
                     const HintClass hintClass = candidates.size() >= 3 ? HintClass::NoHint
                                                 : candidates.empty()   ? HintClass::DeadEnd
                                                                        : HintClass::ShowCandidates;

@@ -119,17 +119,16 @@ TEST_P(FillSingles, ForcedCells) {
     GameState game = GameFrom(GetParam().before);
     digit::FillSingles(game);
     const std::string& after = GetParam().after;
-    EXPECT_EQ(CellsOf(game.board), after.empty() ? GetParam().before : after);
+    EXPECT_EQ(CellsOf(game.board()), after.empty() ? GetParam().before : after);
     int empty = 0;
-    for (const Cell cell : game.board) {
+    for (const Cell cell : game.board()) {
         empty += IsEmpty(cell) ? 1 : 0;
     }
-    EXPECT_EQ(game.emptyCount, empty);
-    GameState rebuilt = game;
-    BuildDigitSets(rebuilt);
-    EXPECT_EQ(game.rowSets, rebuilt.rowSets);
-    EXPECT_EQ(game.columnSets, rebuilt.columnSets);
-    EXPECT_EQ(game.boxSets, rebuilt.boxSets);
+    EXPECT_EQ(game.emptyCount(), empty);
+    const GameState rebuilt(game.board());
+    EXPECT_EQ(game.rowSets(), rebuilt.rowSets());
+    EXPECT_EQ(game.columnSets(), rebuilt.columnSets());
+    EXPECT_EQ(game.boxSets(), rebuilt.boxSets());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -49,16 +49,21 @@ TEST(BoxIndex, LeftToRightThenTopToBottom) {
 }
 
 TEST(BuildSets, EmptyBoard) {
-    GameState game;
-    game.rowSets.fill(0xFFFF);
-    game.columnSets.fill(0xFFFF);
-    game.boxSets.fill(0xFFFF);
-    game.board.fill(EmptyCell);
-    BuildDigitSets(game);
+    Board board{};
+    board.fill(EmptyCell);
+    RowSets rowSets{};
+    ColumnSets columnSets{};
+    BoxSets boxSets{};
+    rowSets.fill(0xFFFF);
+    columnSets.fill(0xFFFF);
+    boxSets.fill(0xFFFF);
+    BuildRowSets(board, rowSets);
+    BuildColumnSets(board, columnSets);
+    BuildBoxSets(board, boxSets);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(game.rowSets[i], 0);
-        EXPECT_EQ(game.columnSets[i], 0);
-        EXPECT_EQ(game.boxSets[i], 0);
+        EXPECT_EQ(rowSets[i], 0);
+        EXPECT_EQ(columnSets[i], 0);
+        EXPECT_EQ(boxSets[i], 0);
     }
 }
 
@@ -73,27 +78,27 @@ TEST(BuildSets, DescribeBoardAndDropOldGame) {
         "........."
         "........."
         "8.......9");
-    EXPECT_EQ(game.rowSets[0], SetOf({1}));  // a repeated given counts once
-    EXPECT_EQ(game.rowSets[1], SetOf({2}));
-    EXPECT_EQ(game.rowSets[8], SetOf({8, 9}));
-    EXPECT_EQ(game.columnSets[0], SetOf({1, 8}));
-    EXPECT_EQ(game.columnSets[8], SetOf({2, 9}));
-    EXPECT_EQ(game.boxSets[0], SetOf({1}));
-    EXPECT_EQ(game.boxSets[2], SetOf({2}));
-    EXPECT_EQ(game.boxSets[4], SetOf({3}));
-    EXPECT_EQ(game.boxSets[6], SetOf({8}));
-    EXPECT_EQ(game.boxSets[8], SetOf({9}));
+    EXPECT_EQ(game.rowSets()[0], SetOf({1}));  // a repeated given counts once
+    EXPECT_EQ(game.rowSets()[1], SetOf({2}));
+    EXPECT_EQ(game.rowSets()[8], SetOf({8, 9}));
+    EXPECT_EQ(game.columnSets()[0], SetOf({1, 8}));
+    EXPECT_EQ(game.columnSets()[8], SetOf({2, 9}));
+    EXPECT_EQ(game.boxSets()[0], SetOf({1}));
+    EXPECT_EQ(game.boxSets()[2], SetOf({2}));
+    EXPECT_EQ(game.boxSets()[4], SetOf({3}));
+    EXPECT_EQ(game.boxSets()[6], SetOf({8}));
+    EXPECT_EQ(game.boxSets()[8], SetOf({9}));
 
     const GameState once = game;
-    BuildDigitSets(game);
-    EXPECT_EQ(game.rowSets, once.rowSets);
-    EXPECT_EQ(game.columnSets, once.columnSets);
-    EXPECT_EQ(game.boxSets, once.boxSets);
+    game.ReplaceBoard(game.board(), game.emptyCount());
+    EXPECT_EQ(game.rowSets(), once.rowSets());
+    EXPECT_EQ(game.columnSets(), once.columnSets());
+    EXPECT_EQ(game.boxSets(), once.boxSets());
 
-    game.board = BoardFrom(std::string(81, '.'));
-    BuildDigitSets(game);
+    game.ReplaceBoard(BoardFrom(std::string(81, '.')), 81);
+    EXPECT_EQ(game.emptyCount(), 81);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(game.rowSets[i] | game.columnSets[i] | game.boxSets[i], 0);
+        EXPECT_EQ(game.rowSets()[i] | game.columnSets()[i] | game.boxSets()[i], 0);
     }
 }
 
@@ -112,8 +117,8 @@ class MoveCheck : public ::testing::Test {
         "........9");
 
     bool Allowed(int row, int column, int value) const {
-        return MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, row, column,
-                           value);
+        return MoveAllowed(game.board(), game.rowSets(), game.columnSets(), game.boxSets(), row,
+                           column, value);
     }
 };
 
@@ -146,11 +151,11 @@ TEST_F(MoveCheck, DigitOfRowColumnOrBox) {
 }
 
 TEST_F(MoveCheck, SeesAPlacedDigitAtOnce) {
-    const EmptyCount before = game.emptyCount;
+    const EmptyCount before = game.emptyCount();
     ASSERT_TRUE(Allowed(5, 1, 7));
     PlaceDigit(game, 5, 1, 7);
-    EXPECT_EQ(game.board[CellIndex(5, 1)], 7);
-    EXPECT_EQ(game.emptyCount, before - 1);
+    EXPECT_EQ(game.board()[CellIndex(5, 1)], 7);
+    EXPECT_EQ(game.emptyCount(), before - 1);
     EXPECT_FALSE(Allowed(5, 9, 7));  // row
     EXPECT_FALSE(Allowed(9, 1, 7));  // column
     EXPECT_FALSE(Allowed(6, 3, 7));  // box
@@ -159,10 +164,11 @@ TEST_F(MoveCheck, SeesAPlacedDigitAtOnce) {
 
 TEST(PlaceDigit, LastEmptyCellBringsCountToZero) {
     GameState game = GameFrom(testing::SolvedWithout({{9, 9}}));
-    ASSERT_EQ(game.emptyCount, 1);
-    ASSERT_TRUE(MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets, 9, 9, 8));
+    ASSERT_EQ(game.emptyCount(), 1);
+    ASSERT_TRUE(
+        MoveAllowed(game.board(), game.rowSets(), game.columnSets(), game.boxSets(), 9, 9, 8));
     PlaceDigit(game, 9, 9, 8);
-    EXPECT_EQ(game.emptyCount, 0);
+    EXPECT_EQ(game.emptyCount(), 0);
 }
 
 // A move that breaks the caller's promise ends an assertion build at once,

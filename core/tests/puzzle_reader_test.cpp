@@ -37,6 +37,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CellsOf;
 
+// A board no file gives: every cell 7, to show which cells a load replaced.
+Board PreviousBoard() {
+    Board board{};
+    board.fill(7);
+    return board;
+}
+
 const std::string ExampleFile =
     "1 0 3 4 0 6 7 0 9\r\n"
     "0 5 6 0 8 0 1 2 0\r\n"
@@ -166,8 +173,7 @@ class Loading : public ::testing::Test {
     };
 
     void SetUp() override {
-        game.board.fill(7);  // what a previous game left
-        game.emptyCount = 42;
+        game.ReplaceBoard(PreviousBoard(), 42);  // what a previous game left
     }
 
     std::string Write(const std::string& name, const std::string& content) {
@@ -196,16 +202,20 @@ TEST_F(Loading, ExampleHasNoReport) {
     Load(Write("example.txt", ExampleFile));
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(gameActive, 1);
-    EXPECT_EQ(CellsOf(game.board), ExampleCells);
-    EXPECT_EQ(game.emptyCount, 28);
-    EXPECT_EQ(game.rowSets, RowSets{});  // the sets are the front end's to rebuild
+    EXPECT_EQ(CellsOf(game.board()), ExampleCells);
+    EXPECT_EQ(game.emptyCount(), 28);
+    // The sets describe the board read, not the previous game's.
+    const GameState rebuilt(game.board());
+    EXPECT_EQ(game.rowSets(), rebuilt.rowSets());
+    EXPECT_EQ(game.columnSets(), rebuilt.columnSets());
+    EXPECT_EQ(game.boxSets(), rebuilt.boxSets());
 }
 
 TEST_F(Loading, FullBoard) {
     Load(Write("full.txt", Repeat(Row123 + "\n", 9)));
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(gameActive, 1);
-    EXPECT_EQ(game.emptyCount, 0);
+    EXPECT_EQ(game.emptyCount(), 0);
 }
 
 TEST_F(Loading, OpenFailureKeepsGame) {
@@ -228,8 +238,8 @@ TEST_F(Loading, OpenFailureKeepsGame) {
         EXPECT_EQ(reports[0].kindName, "EInOutError");
         EXPECT_EQ(reports[0].message, c.message) << c.path;
         EXPECT_EQ(gameActive, 0);
-        EXPECT_EQ(CellsOf(game.board), std::string(81, '7'));
-        EXPECT_EQ(game.emptyCount, 42);
+        EXPECT_EQ(CellsOf(game.board()), std::string(81, '7'));
+        EXPECT_EQ(game.emptyCount(), 42);
     }
 }
 
@@ -242,9 +252,9 @@ TEST_F(Loading, FormatFailureKeepsCellsRead) {
     EXPECT_EQ(reports[0].kindName, "EInOutError");
     EXPECT_EQ(reports[0].message, "Invalid numeric input");
     EXPECT_EQ(gameActive, 0);
-    EXPECT_EQ(game.emptyCount, 5);
-    EXPECT_EQ(CellsOf(game.board).substr(0, 21), "1.3456789...45678912.");
-    EXPECT_EQ(CellsOf(game.board).substr(22), std::string(59, '7'));
+    EXPECT_EQ(game.emptyCount(), 5);
+    EXPECT_EQ(CellsOf(game.board()).substr(0, 21), "1.3456789...45678912.");
+    EXPECT_EQ(CellsOf(game.board()).substr(22), std::string(59, '7'));
 }
 
 TEST_F(Loading, TextBeforeFirstNumber) {
@@ -254,7 +264,7 @@ TEST_F(Loading, TextBeforeFirstNumber) {
         Load(Write("heading.txt", start + Repeat(Row123 + "\n", 9)));
         ASSERT_EQ(reports.size(), 1U);
         EXPECT_EQ(reports[0].kind, FailureKind::FormatFailure);
-        EXPECT_EQ(game.emptyCount, 0);
+        EXPECT_EQ(game.emptyCount(), 0);
         EXPECT_EQ(gameActive, 0);
     }
 }
@@ -264,7 +274,7 @@ TEST_F(Loading, AnySizeThroughFixedBuffer) {
     std::string text = Row123 + std::string(5 * TextInputBufferSize, ' ') + "x\n";
     Load(Write("long.txt", text + Repeat(Row123 + "\n", 8)));
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(game.emptyCount, 0);
+    EXPECT_EQ(game.emptyCount(), 0);
 }
 
 // Whether the file at path is closed by everyone: it can be held exclusively.
@@ -366,7 +376,7 @@ TEST_F(Loading, WriterNeverTearsIt) {
     if (writerKeptOut) {
         EXPECT_TRUE(reports.empty());
         EXPECT_EQ(gameActive, 1);
-        EXPECT_EQ(CellsOf(game.board), ExampleCells);
+        EXPECT_EQ(CellsOf(game.board()), ExampleCells);
     } else {
         // Read after the rewrite: the close finds the change.
         ASSERT_EQ(reports.size(), 1U);
@@ -386,7 +396,7 @@ TEST_F(Loading, LongPathOpens) {
     std::ofstream(deep / "p.txt") << Row123;
     Load((deep / "p.txt").string());
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(game.emptyCount, 72);
+    EXPECT_EQ(game.emptyCount(), 72);
     // On Windows fs::remove_all cannot list a folder this deep; take the tree
     // down level by level, which works everywhere.
     fs::remove(deep / "p.txt");
@@ -417,8 +427,7 @@ TEST_P(LoadFailure, ReportsAndState) {
     const FailureCase& c = GetParam();
     testing::MemoryFile file{c.file, c.fail, c.code, c.failOffset};
     GameState game;
-    game.board.fill(7);  // what a previous game left
-    game.emptyCount = 42;
+    game.ReplaceBoard(PreviousBoard(), 42);  // what a previous game left
     std::uint8_t gameActive = 0;
     std::vector<std::pair<FailureKind, std::string>> reports;
     LoadPuzzle(
@@ -431,7 +440,7 @@ TEST_P(LoadFailure, ReportsAndState) {
         file.Access());
     EXPECT_EQ(reports, c.reports);
     EXPECT_EQ(gameActive, c.reports.empty() ? 1 : 0);
-    std::string cells = CellsOf(game.board);
+    std::string cells = CellsOf(game.board());
     if (c.cells.size() == 81 && cells.size() == 81) {
         for (std::size_t i = 0; i < 81; ++i) {
             if (c.cells[i] == '*') {
@@ -440,7 +449,7 @@ TEST_P(LoadFailure, ReportsAndState) {
         }
     }
     EXPECT_EQ(cells, c.cells);
-    EXPECT_EQ(game.emptyCount, c.emptyCount);
+    EXPECT_EQ(game.emptyCount(), c.emptyCount);
     EXPECT_EQ(file.OpenCount(), 0) << "the file was left open";
 }
 

@@ -32,7 +32,7 @@ inline digit::Board Load(const std::filesystem::path& path) {
                       [&](digit::FailureKind, const std::string&, const std::string& message) {
                           ADD_FAILURE() << path << ": " << message;
                       });
-    return game.board;
+    return game.board();
 }
 
 inline const std::string Solved(digit::testing::SolvedGrid);

@@ -15,12 +15,7 @@ namespace digitgen {
 
 // The board's state with its digit sets, after the game's auto-fill.
 inline digit::GameState StateOf(const digit::Board& board) {
-    digit::GameState game;
-    game.board = board;
-    for (const digit::Cell cell : board) {
-        game.emptyCount = static_cast<digit::EmptyCount>(game.emptyCount + digit::IsEmpty(cell));
-    }
-    digit::BuildDigitSets(game);
+    digit::GameState game(board);
     digit::FillSingles(game);
     return game;
 }
@@ -37,8 +32,8 @@ inline std::vector<std::pair<int, int>> HiddenSinglesByRule(const digit::GameSta
                 const int column = unit < 9    ? k
                                    : unit < 18 ? unit - 9
                                                : (unit - 18) % 3 * 3 + k % 3;
-                if (digit::MoveAllowed(game.board, game.rowSets, game.columnSets, game.boxSets,
-                                       row + 1, column + 1, value)) {
+                if (digit::MoveAllowed(game.board(), game.rowSets(), game.columnSets(),
+                                       game.boxSets(), row + 1, column + 1, value)) {
                     places.push_back(row * 9 + column);
                 }
             }

@@ -29,7 +29,7 @@ std::vector<std::pair<int, int>> MovesByRule(const GameState& game, Technique hi
                                              const Board& solution) {
     std::vector<std::pair<int, int>> moves = HiddenSinglesByRule(game);
     if (moves.empty() && highest > Technique::HiddenSingle) {
-        if (const auto move = FirstMove(game.board, UpTo(highest), &solution)) {
+        if (const auto move = FirstMove(game.board(), UpTo(highest), &solution)) {
             moves.emplace_back(move->cell, move->digit);
         }
     }
@@ -39,19 +39,19 @@ std::vector<std::pair<int, int>> MovesByRule(const GameState& game, Technique hi
 // The fewest moves, by visiting every board reachable in k moves for
 // k = 0, 1, 2, ... ; -1 when more than maxMoves are needed.
 int FewestByBreadth(const Board& puzzle, Technique highest, const Board& solution, int maxMoves) {
-    std::set<Board> level = {StateOf(puzzle).board};
+    std::set<Board> level = {StateOf(puzzle).board()};
     for (int moves = 0; moves <= maxMoves; ++moves) {
         std::set<Board> next;
         for (const Board& board : level) {
             const GameState game = StateOf(board);
-            if (game.emptyCount == 0) {
+            if (game.emptyCount() == 0) {
                 return moves;
             }
             for (const auto& [cell, value] : MovesByRule(game, highest, solution)) {
                 GameState played = game;
                 digit::PlaceDigit(played, cell / 9 + 1, cell % 9 + 1, value);
                 digit::FillSingles(played);
-                next.insert(played.board);
+                next.insert(played.board());
             }
         }
         level = std::move(next);
@@ -115,7 +115,7 @@ TEST(FewestMoves, AgreeWithTheExhaustiveSearch) {
             digit::PlaceDigit(game, move.cell / 9 + 1, move.cell % 9 + 1, move.digit);
             digit::FillSingles(game);
         }
-        EXPECT_EQ(game.emptyCount, 0) << line;
+        EXPECT_EQ(game.emptyCount(), 0) << line;
     }
 }
 

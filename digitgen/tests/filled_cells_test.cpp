@@ -46,18 +46,18 @@ TEST(FilledCells, AgreeWithTheGamesRulesOnEveryBoardOfAPlay) {
         FilledCells fast = cells.Start(puzzle);
         digit::GameState game = StateOf(puzzle);
         for (int turn = 0;; ++turn) {
-            ASSERT_EQ(cells.BoardOf(fast), game.board) << line << ", turn " << turn;
-            ASSERT_EQ(fast.emptyCount, game.emptyCount) << line << ", turn " << turn;
+            ASSERT_EQ(cells.BoardOf(fast), game.board()) << line << ", turn " << turn;
+            ASSERT_EQ(fast.emptyCount, game.emptyCount()) << line << ", turn " << turn;
             const std::vector<std::pair<int, int>> open = HiddenSinglesByRule(game);
             ASSERT_EQ(AsMoves(cells, cells.HiddenSingles(fast)), open) << line << ", turn " << turn;
-            if (game.emptyCount == 0) {
+            if (game.emptyCount() == 0) {
                 break;
             }
             int cell = 80;
             if (!open.empty()) {
                 cell = open.back().first;
             } else {
-                while (!digit::IsEmpty(game.board[static_cast<std::size_t>(cell)])) {
+                while (!digit::IsEmpty(game.board()[static_cast<std::size_t>(cell)])) {
                     --cell;
                 }
             }

@@ -20,14 +20,9 @@ namespace fs = std::filesystem;
 
 // The generator's fast test must agree with the game's own auto-fill.
 bool FillSinglesSolves(const Board& board) {
-    digit::GameState game;
-    game.board = board;
-    for (const digit::Cell cell : board) {
-        game.emptyCount = static_cast<digit::EmptyCount>(game.emptyCount + digit::IsEmpty(cell));
-    }
-    digit::BuildDigitSets(game);
+    digit::GameState game(board);
     digit::FillSingles(game);
-    return game.emptyCount == 0;
+    return game.emptyCount() == 0;
 }
 
 struct KnownPuzzle {

@@ -26,13 +26,7 @@ inline Board BoardFrom(std::string_view cells) {
 
 // The game of a freshly loaded board: its count and its digit sets made.
 inline GameState GameFrom(std::string_view cells) {
-    GameState game;
-    game.board = BoardFrom(cells);
-    for (const Cell cell : game.board) {
-        game.emptyCount = static_cast<EmptyCount>(game.emptyCount + (IsEmpty(cell) ? 1 : 0));
-    }
-    BuildDigitSets(game);
-    return game;
+    return GameState(BoardFrom(cells));
 }
 
 inline std::string CellsOf(const Board& board) {

@@ -66,9 +66,9 @@ class TfrmMain {
     void OpenStartFile(const std::string& path);
 
     // Loads the puzzle at path (as the core opens it) and then either shows
-    // its board, builds the digit sets and enables the play buttons, or, when
-    // the load failed or left no empty cell, disables them after showing each
-    // failure in a message box. A read that takes long runs on a thread of
+    // its board and enables the play buttons, or, when the load failed or
+    // left no empty cell, disables them after showing each failure in a
+    // message box. A read that takes long runs on a thread of
     // its own while the view waits; closing the window meanwhile abandons the
     // load. Returns false when the window was closed so.
     bool LoadChosenFile(const std::string& path);

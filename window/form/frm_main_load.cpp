@@ -75,7 +75,7 @@ bool TfrmMain::LoadChosenFile(const std::string& path) {
         ReportLoadFailure(report.kind, report.kindName, report.message);
     }
     if (gameActive_ != 0) {
-        if (const auto repeated = digit::FindRepeatedGiven(game_.board)) {
+        if (const auto repeated = digit::FindRepeatedGiven(game_.board())) {
             view_.ShowMessage(
                 std::string(digit::LoadFailurePrefix(digit::FailureKind::FormatFailure)) + "\r\n" +
                 RepeatedGivenText(*repeated));
@@ -83,11 +83,10 @@ bool TfrmMain::LoadChosenFile(const std::string& path) {
         }
     }
     if (digit::LoadStartsGame(game_, gameActive_)) {
-        for (std::size_t i = 0; i < game_.board.size(); ++i) {
-            givens_.set(i, !digit::IsEmpty(game_.board[i]));
+        for (std::size_t i = 0; i < game_.board().size(); ++i) {
+            givens_.set(i, !digit::IsEmpty(game_.board()[i]));
         }
         ShowBoard();
-        digit::BuildDigitSets(game_);
         SetPlayButtonsEnabled(true);
     } else {
         // A failure was reported, or the file filled every cell: the grid keeps
@@ -97,7 +96,7 @@ bool TfrmMain::LoadChosenFile(const std::string& path) {
     // A file that was read is confirmed, also one that filled every cell,
     // which shows nothing else; each failure has been said by its box.
     if (gameActive_ != 0) {
-        const std::string said = LoadAnnouncement(path, game_.emptyCount);
+        const std::string said = LoadAnnouncement(path, game_.emptyCount());
         Say({said, said});
         view_.FocusGrid();
     }
@@ -114,9 +113,9 @@ void TfrmMain::ReportLoadFailure(digit::FailureKind kind, const std::string& kin
 void TfrmMain::ShowBoard() {
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
-            WriteBoardCell(
-                row, column,
-                BoardCellContent(game_.board[digit::CellIndex(row, column)], IsGiven(row, column)));
+            WriteBoardCell(row, column,
+                           BoardCellContent(game_.board()[digit::CellIndex(row, column)],
+                                            IsGiven(row, column)));
         }
     }
 }

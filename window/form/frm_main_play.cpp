@@ -20,7 +20,7 @@ void TfrmMain::bbMakeChoiceClick() {
                                                   view_.UpDownPosition(UpDownId::udK));
         said = {move, move};
     }
-    if (game_.emptyCount == 0) {
+    if (game_.emptyCount() == 0) {
         // The outcome first, before the box that shows it.
         Say(WonAnnouncement(said), Urgency::Assertive);
         EndWonGame();
@@ -33,8 +33,8 @@ bool TfrmMain::MakeMove() {
     const int row = view_.UpDownPosition(UpDownId::udI);
     const int column = view_.UpDownPosition(UpDownId::udJ);
     const int value = view_.UpDownPosition(UpDownId::udK);
-    if (digit::MoveAllowed(game_.board, game_.rowSets, game_.columnSets, game_.boxSets, row, column,
-                           value)) {
+    if (digit::MoveAllowed(game_.board(), game_.rowSets(), game_.columnSets(), game_.boxSets(), row,
+                           column, value)) {
         digit::PlaceDigit(game_, row, column, value);
         return true;
     }
@@ -57,13 +57,13 @@ void TfrmMain::StGr1KeyPress(int row, int column, char key) {
 }
 
 void TfrmMain::sbAutoClick() {
-    const digit::Board before = game_.board;
-    if (game_.emptyCount > 0) {
+    const digit::Board before = game_.board();
+    if (game_.emptyCount() > 0) {
         digit::FillSingles(game_);
     }
     ShowBoard();
-    const Announcement filled = AutoMoveAnnouncement(before, game_.board);
-    if (game_.emptyCount == 0) {
+    const Announcement filled = AutoMoveAnnouncement(before, game_.board());
+    if (game_.emptyCount() == 0) {
         Say(WonAnnouncement(filled), Urgency::Assertive);
         EndWonGame();
     } else {
@@ -72,7 +72,7 @@ void TfrmMain::sbAutoClick() {
 }
 
 void TfrmMain::sbHelpClick() {
-    if (game_.emptyCount == 0) {
+    if (game_.emptyCount() == 0) {
         view_.ShowMessage("Все клетки уже заполнены!");
         return;
     }

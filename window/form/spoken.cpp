@@ -82,14 +82,14 @@ std::string RefusalAnnouncement(const digit::GameState& game, int row, int colum
     if (row < 1 || row > 9 || column < 1 || column > 9) {
         return refused + "нет такой клетки";
     }
-    if (!digit::IsEmpty(game.board[digit::CellIndex(row, column)])) {
+    if (!digit::IsEmpty(game.board()[digit::CellIndex(row, column)])) {
         return refused + "клетка уже заполнена";
     }
     const std::string digit = " уже есть " + Number(value);
-    if (digit::Contains(game.rowSets[row - 1], value)) {
+    if (digit::Contains(game.rowSets()[row - 1], value)) {
         return refused + "в строке " + Number(row) + digit;
     }
-    if (digit::Contains(game.columnSets[column - 1], value)) {
+    if (digit::Contains(game.columnSets()[column - 1], value)) {
         return refused + "в столбце " + Number(column) + digit;
     }
     return refused + "в квадрате" + digit;

@@ -40,12 +40,11 @@ TEST_F(MainForm, LoadShowsBoardThenEnablesButtons) {
                                "enable sbHelp", "enable sbAuto", "separators"}));
     EXPECT_EQ(view.BoardTexts(), ShownBoard(Example40));
     EXPECT_EQ(form.GameActive(), 1);
-    EXPECT_EQ(form.Game().emptyCount, 40);
-    digit::GameState built = form.Game();
-    digit::BuildDigitSets(built);
-    EXPECT_EQ(form.Game().rowSets, built.rowSets);
-    EXPECT_EQ(form.Game().columnSets, built.columnSets);
-    EXPECT_EQ(form.Game().boxSets, built.boxSets);
+    EXPECT_EQ(form.Game().emptyCount(), 40);
+    const digit::GameState built(form.Game().board());
+    EXPECT_EQ(form.Game().rowSets(), built.rowSets());
+    EXPECT_EQ(form.Game().columnSets(), built.columnSets());
+    EXPECT_EQ(form.Game().boxSets(), built.boxSets());
 }
 
 TEST_F(MainForm, DialogProposesTheLastPath) {
@@ -99,8 +98,8 @@ TEST_F(MainForm, CancelledDialogDrawsSeparators) {
     const digit::GameState before = form.Game();
     form.N2Click();
     EXPECT_EQ(view.Log(), Log({"dialog: puzzle.txt", "separators"}));
-    EXPECT_EQ(form.Game().board, before.board);
-    EXPECT_EQ(form.Game().rowSets, before.rowSets);
+    EXPECT_EQ(form.Game().board(), before.board());
+    EXPECT_EQ(form.Game().rowSets(), before.rowSets());
     EXPECT_EQ(form.GameActive(), 1);
     EXPECT_TRUE(view.Enabled(PlayButton::sbAuto));
     EXPECT_EQ(view.BoardTexts(), ShownBoard(Example40));

@@ -41,8 +41,8 @@ TEST_F(MainForm, RefusedMoveBoxBeforeBoard) {
               Log({"message: It's impossible! Try again...", "cells 81", "separators"}));
     EXPECT_EQ(shownWhileOpen, hints);
     EXPECT_EQ(view.BoardTexts(), ShownBoard(Example40));
-    EXPECT_EQ(form.Game().board, before.board);
-    EXPECT_EQ(form.Game().emptyCount, before.emptyCount);
+    EXPECT_EQ(form.Game().board(), before.board());
+    EXPECT_EQ(form.Game().emptyCount(), before.emptyCount());
     EXPECT_EQ(form.GameActive(), 1);
 }
 
@@ -52,8 +52,8 @@ TEST_F(MainForm, AllowedMoveIsPlacedAndShown) {
     form.bbMakeChoiceClick();
     EXPECT_EQ(view.Log(), Log({"cells 81", "separators"}));
     EXPECT_EQ(view.cells[1][1], "2");
-    EXPECT_EQ(form.Game().emptyCount, 39);
-    EXPECT_TRUE(digit::Contains(form.Game().rowSets[0], 2));
+    EXPECT_EQ(form.Game().emptyCount(), 39);
+    EXPECT_TRUE(digit::Contains(form.Game().rowSets()[0], 2));
 }
 
 // The full board and its separators come before the box; GameActive and the
@@ -87,7 +87,7 @@ TEST_F(MainForm, AutoMoveFillingNothing) {
     StartGame(empty);
     form.sbAutoClick();
     EXPECT_EQ(view.Log(), Log({"cells 81"}));
-    EXPECT_EQ(form.Game().emptyCount, 81);
+    EXPECT_EQ(form.Game().emptyCount(), 81);
     EXPECT_TRUE(view.Enabled(PlayButton::sbAuto));
 }
 
@@ -147,7 +147,7 @@ TEST_F(MainForm, DigitTypedOnTheGridMoves) {
         view.positions = {5, 5, 5};
         form.StGr1KeyPress(1, 1, c.key);
         EXPECT_EQ(view.Log(), c.log) << c.name;
-        EXPECT_EQ(digit::IsEmpty(form.Game().board[0]), c.log != move) << c.name;
+        EXPECT_EQ(digit::IsEmpty(form.Game().board()[0]), c.log != move) << c.name;
     }
     // The winning digit ends the game as a click would; then digits do nothing.
     StartGame(SolvedWithout({{4, 7}}));

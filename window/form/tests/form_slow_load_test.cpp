@@ -55,7 +55,7 @@ TEST(SlowLoad, ClosingTheWindowAbandonsIt) {
     ASSERT_TRUE(file.WaitUntilClosed(1min));
     EXPECT_EQ(view.Log(), Log({"cells 18", "dialog: cydokyp1.txt", "busy"}));
     EXPECT_EQ(form.GameActive(), 0);
-    EXPECT_EQ(form.Game().emptyCount, 0);
+    EXPECT_EQ(form.Game().emptyCount(), 0);
     EXPECT_EQ(view.BoardTexts(), std::vector<std::string>(81, ""));
 }
 

@@ -18,16 +18,12 @@ namespace {
 // A game of 81 characters, '1'..'9' a digit and anything else empty, with
 // its sets built as after a load.
 digit::GameState GameFrom(std::string_view cells) {
-    digit::GameState game;
-    for (std::size_t i = 0; i < game.board.size(); ++i) {
+    digit::Board board{};
+    for (std::size_t i = 0; i < board.size(); ++i) {
         const char c = cells[i];
-        game.board[i] =
-            (c >= '1' && c <= '9') ? static_cast<digit::Cell>(c - '0') : digit::EmptyCell;
-        game.emptyCount = static_cast<digit::EmptyCount>(game.emptyCount +
-                                                         (digit::IsEmpty(game.board[i]) ? 1 : 0));
+        board[i] = (c >= '1' && c <= '9') ? static_cast<digit::Cell>(c - '0') : digit::EmptyCell;
     }
-    digit::BuildDigitSets(game);
-    return game;
+    return digit::GameState(board);
 }
 
 TEST(Spoken, HeadersByRowAndColumn) {
@@ -72,7 +68,7 @@ TEST(Spoken, NoSpokenPunctuation) {
         CellName(2, 4, Shows(CellKind::Candidates, 0, "16")),
         MoveAnnouncement(9, 8, 7),
         RefusalAnnouncement(game, 1, 3, 2),
-        AutoMoveAnnouncement(game.board, filled.board).full,
+        AutoMoveAnnouncement(game.board(), filled.board()).full,
         HintAnnouncement(hints),
         DeadEndAnnouncement(hints).full,
         WonAnnouncement({"a", "b"}).full,
@@ -113,10 +109,10 @@ TEST(Spoken, RefusalSaysTheFirstReason) {
 
 TEST(Spoken, AutoMoveCountAndCellsInOrder) {
     digit::GameState game = GameFrom(digit::testing::SolvedWithout({{4, 1}, {1, 7}, {1, 2}}));
-    const digit::Board before = game.board;
+    const digit::Board before = game.board();
     digit::FillSingles(game);
-    ASSERT_EQ(game.emptyCount, 0);
-    const Announcement said = AutoMoveAnnouncement(before, game.board);
+    ASSERT_EQ(game.emptyCount(), 0);
+    const Announcement said = AutoMoveAnnouncement(before, game.board());
     const std::string all =
         "заполнено клеток 3, строка 1, столбец 2, 2, строка 1, столбец 7, 7, "
         "строка 4, столбец 1, 2";
@@ -129,20 +125,20 @@ TEST(Spoken, AutoMoveCountAndCellsInOrder) {
 TEST(Spoken, AutoMoveBriefOfMany) {
     digit::GameState game =
         GameFrom(digit::testing::SolvedWithout({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));
-    const digit::Board before = game.board;
+    const digit::Board before = game.board();
     digit::FillSingles(game);
-    const Announcement said = AutoMoveAnnouncement(before, game.board);
-    const std::string first = "заполнено клеток 5, " + MoveAnnouncement(1, 1, game.board[0]) +
-                              ", " + MoveAnnouncement(2, 2, game.board[10]) + ", " +
-                              MoveAnnouncement(3, 3, game.board[20]);
+    const Announcement said = AutoMoveAnnouncement(before, game.board());
+    const std::string first = "заполнено клеток 5, " + MoveAnnouncement(1, 1, game.board()[0]) +
+                              ", " + MoveAnnouncement(2, 2, game.board()[10]) + ", " +
+                              MoveAnnouncement(3, 3, game.board()[20]);
     EXPECT_EQ(said.brief, first + ", и ещё 2");
-    EXPECT_EQ(said.full, first + ", " + MoveAnnouncement(4, 4, game.board[30]) + ", " +
-                             MoveAnnouncement(5, 5, game.board[40]));
+    EXPECT_EQ(said.full, first + ", " + MoveAnnouncement(4, 4, game.board()[30]) + ", " +
+                             MoveAnnouncement(5, 5, game.board()[40]));
 }
 
 TEST(Spoken, AutoMoveFillingNothing) {
     const digit::GameState game = GameFrom(digit::testing::Example40);
-    const Announcement said = AutoMoveAnnouncement(game.board, game.board);
+    const Announcement said = AutoMoveAnnouncement(game.board(), game.board());
     EXPECT_EQ(said.brief, "заполнено клеток 0");
     EXPECT_EQ(said.full, "заполнено клеток 0");
 }

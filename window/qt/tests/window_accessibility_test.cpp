@@ -391,7 +391,7 @@ class WindowAccessibilityTest : public QObject {
         QCOMPARE(controls.N1->activeAction(), controls.N2);
         answerer.QueueDialogAnswer(fixture_.Example());
         QTest::keyClick(controls.N1, Qt::Key_P);  // З: "&Загрузить из файла..."
-        QTRY_COMPARE(form.Form().Game().emptyCount, 40);
+        QTRY_COMPARE(form.Form().Game().emptyCount(), 40);
     }
 
   private:

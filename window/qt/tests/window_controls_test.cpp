@@ -112,7 +112,7 @@ class WindowControlsTest : public QObject {
         const Qt::Key key = (modifiers & Qt::KeypadModifier) != 0 ? Qt::Key_Enter : Qt::Key_Return;
         QTest::keyClick(target, key, Qt::KeyboardModifiers(modifiers));
         const int made =
-            (loaded ? 40 - form.Form().Game().emptyCount : 0) + int(answerer.boxes.size());
+            (loaded ? 40 - form.Form().Game().emptyCount() : 0) + int(answerer.boxes.size());
         QCOMPARE(made, moves);
         QCOMPARE(clicks.size(), moves);
     }
@@ -142,7 +142,7 @@ class WindowControlsTest : public QObject {
             QApplication::sendEvent(target, &press);
         }
         QCOMPARE(clicks.size(), 1);
-        QCOMPARE(form.Form().Game().emptyCount, 39);
+        QCOMPARE(form.Form().Game().emptyCount(), 39);
         QVERIFY(answerer.boxes.isEmpty());
     }
 

@@ -80,11 +80,11 @@ class WindowCrossGameTest : public QObject {
         MainWindow form;
         ModalAnswerer answerer;
         LoadThroughMenu(form, answerer, WritePuzzle(dir, "example.txt", Example40));
-        QCOMPARE(form.Form().Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().emptyCount(), 40);
 
         Controls(form).sbAuto->click();
         QCOMPARE(BoardTexts(form), WindowTexts(FirstHintBoard, false));
-        QCOMPARE(form.Form().Game().emptyCount, 12);
+        QCOMPARE(form.Form().Game().emptyCount(), 12);
 
         ChooseMove(form, 2, 8, 5);
         Controls(form).bbMakeChoice->click();

@@ -114,7 +114,7 @@ class WindowFirstUseTest : public QObject {
         }
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(form.Form().GameActive(), 1);
-        QVERIFY(form.Form().Game().emptyCount > 0);
+        QVERIFY(form.Form().Game().emptyCount() > 0);
         // The next dialog starts where the last file was.
         QCOMPARE(answerer.dialogDirectories.at(1), answerer.dialogDirectories.first());
     }
@@ -182,7 +182,7 @@ class WindowFirstUseTest : public QObject {
         };
         Controls(form).N2->trigger();
         QVERIFY(listShown);
-        QCOMPARE(form.Form().Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().emptyCount(), 40);
         QTest::qWait(300);  // the folder's listing arrives meanwhile
         QVERIFY(!popup->isVisible());
     }

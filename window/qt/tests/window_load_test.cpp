@@ -62,12 +62,12 @@ class WindowLoadTest : public QObject {
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
         QCOMPARE(form.Form().GameActive(), 1);
-        QCOMPARE(form.Form().Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().emptyCount(), 40);
         QVERIFY(PlayButtonsEnabled(form));
         QVERIFY(!Controls(form).bbCancel->isEnabled());
         QCOMPARE(separators.Count(), 1);
         // The digit sets were built: row 1 holds 1 3 5 6 7 9.
-        QCOMPARE(form.Form().Game().rowSets[0], 0b1011101010);
+        QCOMPARE(form.Form().Game().rowSets()[0], 0b1011101010);
     }
 
     void typedNameTakesTheDefaultExtension() {
@@ -76,7 +76,7 @@ class WindowLoadTest : public QObject {
         answerer.QueueDialogAnswer(fixture_.Folder().filePath("example"));
         Controls(form).N2->trigger();
         QCOMPARE(answerer.boxes.size(), 0);
-        QCOMPARE(form.Form().Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().emptyCount(), 40);
     }
 
     void dialogProposesTheLastConfirmedPath() {
@@ -198,7 +198,7 @@ class WindowLoadTest : public QObject {
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
         QVERIFY(PlayButtonsDisabled(form));
         QCOMPARE(form.Form().GameActive(), 1);
-        QCOMPARE(form.Form().Game().emptyCount, 0);
+        QCOMPARE(form.Form().Game().emptyCount(), 0);
     }
 
     void oneEmptyCellStartsAGame() {
@@ -223,13 +223,13 @@ class WindowLoadTest : public QObject {
         Controls(form).sbHelp->click();
         const QStringList texts = BoardTexts(form);
         const SeparatorCounter separators(form);
-        const digit::Board board = form.Form().Game().board;
+        const digit::Board board = form.Form().Game().board();
 
         Controls(form).N2->trigger();
         QCOMPARE(answerer.dialogProposals.size(), 2);
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), texts);
-        QCOMPARE(form.Form().Game().board, board);
+        QCOMPARE(form.Form().Game().board(), board);
         QCOMPARE(form.Form().GameActive(), 1);
         QVERIFY(PlayButtonsEnabled(form));
         QCOMPARE(separators.Count(), 1);
@@ -248,7 +248,7 @@ class WindowLoadTest : public QObject {
 
         Controls(form).N2->trigger();
         QCOMPARE(BoardTexts(form), ShownBoard(SolvedWithout({{4, 7}})));
-        QCOMPARE(form.Form().Game().emptyCount, 1);
+        QCOMPARE(form.Form().Game().emptyCount(), 1);
         QVERIFY(PlayButtonsEnabled(form));
         QCOMPARE(Controls(form).udI->Position(), 6);
         QCOMPARE(Controls(form).udJ->Position(), 5);

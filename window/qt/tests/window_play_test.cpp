@@ -79,11 +79,11 @@ class WindowPlayTest : public QObject {
         QCOMPARE(answerer.boxes[0].title, QStringLiteral("Судоку"));
         QCOMPARE(textsWhileOpen, hints);
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
-        QCOMPARE(form.Form().Game().board, before.board);
-        QCOMPARE(form.Form().Game().rowSets, before.rowSets);
-        QCOMPARE(form.Form().Game().columnSets, before.columnSets);
-        QCOMPARE(form.Form().Game().boxSets, before.boxSets);
-        QCOMPARE(form.Form().Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().board(), before.board());
+        QCOMPARE(form.Form().Game().rowSets(), before.rowSets());
+        QCOMPARE(form.Form().Game().columnSets(), before.columnSets());
+        QCOMPARE(form.Form().Game().boxSets(), before.boxSets());
+        QCOMPARE(form.Form().Game().emptyCount(), 40);
         QVERIFY(PlayButtonsEnabled(form));
         QCOMPARE(form.Form().GameActive(), 1);
     }
@@ -97,7 +97,7 @@ class WindowPlayTest : public QObject {
         QCOMPARE(answerer.boxes.size(), 0);
         Controls(form).bbMakeChoice->click();
         QCOMPARE(answerer.BoxTexts(), QStringList({Refused}));
-        QCOMPARE(form.Form().Game().emptyCount, 39);
+        QCOMPARE(form.Form().Game().emptyCount(), 39);
     }
 
     void allowedMoveReplacesHintsByTheBoard() {
@@ -116,8 +116,8 @@ class WindowPlayTest : public QObject {
         std::string expected(Example40);
         expected[1] = '2';
         QCOMPARE(BoardTexts(form), ShownBoard(expected));
-        QCOMPARE(form.Form().Game().emptyCount, 39);
-        QVERIFY(digit::Contains(form.Form().Game().columnSets[1], 2));
+        QCOMPARE(form.Form().Game().emptyCount(), 39);
+        QVERIFY(digit::Contains(form.Form().Game().columnSets()[1], 2));
         QCOMPARE(separators.Count(), 1);
         QVERIFY(PlayButtonsEnabled(form));
         QCOMPARE(Controls(form).udI->Position(), 1);
@@ -135,7 +135,7 @@ class WindowPlayTest : public QObject {
         Controls(form).StGr1->setFocus();
         QTest::keyClick(Controls(form).StGr1, Qt::Key_Return);
         QCOMPARE(Controls(form).StGr1->CellText(2, 1), QStringLiteral("2"));
-        QCOMPARE(form.Form().Game().emptyCount, 39);
+        QCOMPARE(form.Form().Game().emptyCount(), 39);
     }
 
     // A digit typed on the grid is the move at its current cell, through the
@@ -152,13 +152,13 @@ class WindowPlayTest : public QObject {
         for (const Qt::Key key : {Qt::Key_0, Qt::Key_Delete, Qt::Key_A, Qt::Key_Backspace}) {
             QTest::keyClick(&grid, key);
         }
-        QCOMPARE(form.Form().Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().emptyCount(), 40);
         QCOMPARE(answerer.boxes.size(), 0);
         QTest::keyClick(&grid, Qt::Key_3);  // 3 stands in row 1: refused
         QCOMPARE(answerer.BoxTexts(), QStringList{Refused});
         QTest::keyClick(&grid, Qt::Key_2, Qt::KeypadModifier);
         QCOMPARE(grid.CellText(2, 1), QStringLiteral("2"));
-        QCOMPARE(form.Form().Game().emptyCount, 39);
+        QCOMPARE(form.Form().Game().emptyCount(), 39);
         QCOMPARE(Controls(form).udI->Position(), 1);
         QCOMPARE(Controls(form).udJ->Position(), 2);
         QCOMPARE(Controls(form).udK->Position(), 2);
@@ -243,7 +243,7 @@ class WindowPlayTest : public QObject {
         Controls(form).sbAuto->click();
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), board);
-        QCOMPARE(form.Form().Game().emptyCount, 12);
+        QCOMPARE(form.Form().Game().emptyCount(), 12);
         QVERIFY(PlayButtonsEnabled(form));
     }
 

@@ -37,7 +37,7 @@ class WindowSettingsTest : public QObject {
             answerer.QueueDialogAnswer(puzzle);
             Controls(form).N2->trigger();
             Controls(form).N2->trigger();
-            QCOMPARE(form.Form().Game().emptyCount, 40);
+            QCOMPARE(form.Form().Game().emptyCount(), 40);
         }  // the window, and with it the dialog, destroyed
         QCOMPARE(
             QDir(configHome_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -89,7 +89,7 @@ class WindowSlowLoadTest : public QObject {
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(BoardTexts(form), ShownBoard(Example40));
         QCOMPARE(form.Form().GameActive(), 1);
-        QCOMPARE(form.Form().Game().emptyCount, 40);
+        QCOMPARE(form.Form().Game().emptyCount(), 40);
         QVERIFY(PlayButtonsEnabled(form));
         QCOMPARE(separators.Count(), 1);
     }

@@ -161,7 +161,7 @@ class WindowXCloseTest : public QObject {
         QTimer::singleShot(800, &form, [&] {
             menuBarEnabled = controls.MainMenu1->isEnabled();
             popupOpened = QApplication::activePopupWidget() != nullptr;
-            emptyCount = form.Form().Game().emptyCount;
+            emptyCount = form.Form().Game().emptyCount();
             pipe.SendAndClose("1 2 3 x\n");
         });
         controls.N2->trigger();
