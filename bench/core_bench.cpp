@@ -65,10 +65,9 @@ void BM_ScanHints(benchmark::State& state, std::string_view file) {
     GameState game = Loaded(file);
     FillSingles(game);  // as before every hint board of the console
     HintBoard hints;
-    std::uint8_t gameActive = 0;
     for (auto _ : state) {
         (void)_;
-        ScanHints(game, hints, gameActive);
+        benchmark::DoNotOptimize(ScanHints(game, hints));
         benchmark::DoNotOptimize(hints);
     }
 }
@@ -105,7 +104,7 @@ BENCHMARK(BM_Memchr);
 // looks at the clock instead, to see that the file has stood still.
 void BM_LoadPuzzleFile(benchmark::State& state) {
     GameState game;
-    std::uint8_t gameActive = 0;
+    bool gameActive = false;
     std::string reports;
     for (auto _ : state) {
         (void)_;

@@ -32,9 +32,8 @@ __attribute__((noinline)) void MeasuredFillSingles(GameState& game) {
     FillSingles(game);
 }
 
-__attribute__((noinline)) void MeasuredScanHints(const GameState& game, HintBoard& hints,
-                                                 std::uint8_t& gameActive) {
-    ScanHints(game, hints, gameActive);
+__attribute__((noinline)) bool MeasuredScanHints(const GameState& game, HintBoard& hints) {
+    return ScanHints(game, hints);
 }
 
 // The empty cells that passes over the whole board visit, pass after pass,
@@ -84,8 +83,7 @@ int main(int argc, char** argv) {
         MeasuredFillSingles(game);
     } else if (what == "hints") {
         HintBoard hints;
-        std::uint8_t gameActive = 0;
-        MeasuredScanHints(game, hints, gameActive);
+        static_cast<void>(MeasuredScanHints(game, hints));
         visits = game.emptyCount();  // one visit per empty cell
     } else if (what != "read") {
         std::fputs("usage: digit_core_instructions fill|hints|read\n", stderr);

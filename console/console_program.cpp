@@ -48,8 +48,7 @@ void WaitForEnter(Console& console) {
 
 // Plays the loaded puzzle. Any error, such as a non-number typed at a move
 // prompt, ends the game with one line instead of the end line.
-void PlayGuarded(Console& console, GameState& game, std::uint8_t& gameActive,
-                 std::int8_t& lastMove) {
+void PlayGuarded(Console& console, GameState& game, bool& gameActive, std::int8_t& lastMove) {
     try {
         PrintBoard(console.output, game.board());
         RunRounds(console, game, gameActive, lastMove);
@@ -74,7 +73,7 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
     }
 
     GameState game;
-    std::uint8_t gameActive = 0;
+    bool gameActive = false;
     std::int8_t lastMove = 0;
     const std::string& path = arguments.front();
 
@@ -87,11 +86,11 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
             WriteLine(out, message);
         },
         console.files);
-    if (gameActive != 0) {
+    if (gameActive) {
         if (const auto repeated = FindRepeatedGiven(game.board())) {
             PutText(out, LoadFailurePrefix(FailureKind::FormatFailure));
             WriteLine(out, RepeatedGivenText(*repeated));
-            gameActive = 0;
+            gameActive = false;
         }
     }
     if (LoadStartsGame(game, gameActive)) {

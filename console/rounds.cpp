@@ -17,9 +17,9 @@ std::int32_t ReadAnswer(TextInput& input) {
     return answer;
 }
 
-void PrintHints(ConsoleOutput& out, const GameState& game, std::uint8_t& gameActive) {
+bool PrintHints(ConsoleOutput& out, const GameState& game) {
     HintBoard hints;
-    ScanHints(game, hints, gameActive);
+    const bool gameGoesOn = ScanHints(game, hints);
     PrintBoardFrame(out, game.board(), [&hints](int row, int column, CellField field) {
         const CellHint& hint = hints[CellIndex(row, column)];
         if (hint.hintClass == HintClass::NoHint) {
@@ -33,6 +33,7 @@ void PrintHints(ConsoleOutput& out, const GameState& game, std::uint8_t& gameAct
                   field.begin() + 5 - static_cast<std::ptrdiff_t>(candidates.size()));
         field[5] = '>';
     });
+    return gameGoesOn;
 }
 
 std::int8_t AskMove(Console& console, GameState& game) {
@@ -57,16 +58,16 @@ std::int8_t AskMove(Console& console, GameState& game) {
     }
 }
 
-void RunRounds(Console& console, GameState& game, std::uint8_t& gameActive, std::int8_t& lastMove) {
+void RunRounds(Console& console, GameState& game, bool& gameActive, std::int8_t& lastMove) {
     do {
         FillSingles(game);
-        PrintHints(console.output, game, gameActive);
-        if (gameActive == 1 && game.emptyCount() > 0) {
+        gameActive = PrintHints(console.output, game);
+        if (gameActive && game.emptyCount() > 0) {
             lastMove = AskMove(console, game);
         } else if (game.emptyCount() > 0) {
             WriteLine(console.output, "You are at a deadlock (see <  > )");
         }
-    } while (game.emptyCount() > 0 && gameActive == 1 && lastMove != -1);
+    } while (game.emptyCount() > 0 && gameActive && lastMove != -1);
     PutText(console.output, "The end... ");
     WriteLine(console.output, game.emptyCount() == 0 ? "You win! :)" : "You lose! :(");
 }

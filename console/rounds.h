@@ -15,9 +15,9 @@ namespace digit {
 std::int32_t ReadAnswer(TextInput& input);
 
 // The board with the candidates of every empty cell that has two or none
-// (" < 27> ", " <   > "); blanks for three or more. Sets gameActive to 0
-// when some empty cell has no candidate left, to 1 otherwise.
-void PrintHints(ConsoleOutput& out, const GameState& game, std::uint8_t& gameActive);
+// (" < 27> ", " <   > "); blanks for three or more. Gives false when some
+// empty cell has no candidate left, true otherwise.
+[[nodiscard]] bool PrintHints(ConsoleOutput& out, const GameState& game);
 
 // Asks for row, column and value until the move is legal, then places it and
 // gives the digit; gives -1, changing nothing, when the value is outside 1..9.
@@ -26,6 +26,6 @@ std::int8_t AskMove(Console& console, GameState& game);
 // Plays rounds until the board is full, a dead end shows, or the player
 // leaves, then writes "The end... " with "You win! :)" or "You lose! :(".
 // Errors of the input pass out to the caller.
-void RunRounds(Console& console, GameState& game, std::uint8_t& gameActive, std::int8_t& lastMove);
+void RunRounds(Console& console, GameState& game, bool& gameActive, std::int8_t& lastMove);
 
 }  // namespace digit

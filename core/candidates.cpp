@@ -109,7 +109,7 @@ std::uint8_t CandidateScan(DigitSet set, CandidateText& text) {
     return static_cast<std::uint8_t>(9 - text.length);
 }
 
-void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive) {
+bool ScanHints(const GameState& game, HintBoard& hints) {
     // Band by band and row by row, the nine cells of a row written out, so
     // that each set is looked up once for the cells that share it.
     //
@@ -151,7 +151,7 @@ void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive
             hintCell(first + 8, right | columns[8]);
         }
     }
-    gameActive = (classes & static_cast<unsigned>(HintClass::DeadEnd)) != 0 ? 0 : 1;
+    return (classes & static_cast<unsigned>(HintClass::DeadEnd)) == 0;
 }
 
 void FillSingles(GameState& game) {

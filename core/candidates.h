@@ -49,9 +49,9 @@ struct alignas(16) CellHint {  // 16 bytes, copied as one
 using HintBoard = std::array<CellHint, 81>;  // indexed like Board
 
 // Classifies every cell of the board for a hint display, rows outer and
-// columns inner, and gives the finding in gameActive: 1 when no cell is a
-// dead end, 0 when at least one is. The scan never stops early.
-void ScanHints(const GameState& game, HintBoard& hints, std::uint8_t& gameActive);
+// columns inner, and gives whether the game can go on: true when no cell is
+// a dead end, false when at least one is. The scan never stops early.
+[[nodiscard]] bool ScanHints(const GameState& game, HintBoard& hints);
 
 // Places every cell that has exactly one candidate, pass after pass, until a
 // pass places nothing. Each placement is seen at once by every later cell,

@@ -3,8 +3,8 @@
 
 namespace digit {
 
-bool LoadStartsGame(const GameState& game, std::uint8_t gameActive) {
-    return gameActive != 0 && game.emptyCount() > 0;
+bool LoadStartsGame(const GameState& game, bool gameActive) {
+    return gameActive && game.emptyCount() > 0;
 }
 
 std::string_view LoadFailurePrefix(FailureKind kind) {

@@ -79,15 +79,15 @@ void ReadBoard(Board& board, EmptyCount& emptyCount, TextInput& input) {
     emptyCount = empty;
 }
 
-void LoadPuzzle(const std::string& path, GameState& game, std::uint8_t& gameActive,
+void LoadPuzzle(const std::string& path, GameState& game, bool& gameActive,
                 const ReportAction& report, const FileAccess& files) {
-    gameActive = 1;
+    gameActive = true;
     sys::OpenFile file;
     try {
         RaiseIfFailed(files.open(files.context, path, file));
     } catch (...) {
         ReportCurrentError(report, FailureKind::OpenFailure);
-        gameActive = 0;
+        gameActive = false;
         return;
     }
     // Read into a copy, which the game takes whole, its caches rebuilt,
@@ -100,7 +100,7 @@ void LoadPuzzle(const std::string& path, GameState& game, std::uint8_t& gameActi
         ReadBoard(board, emptyCount, input);
     } catch (...) {
         ReportCurrentError(report, FailureKind::FormatFailure);
-        gameActive = 0;
+        gameActive = false;
     }
     game.ReplaceBoard(board, emptyCount);
     try {
@@ -108,7 +108,7 @@ void LoadPuzzle(const std::string& path, GameState& game, std::uint8_t& gameActi
         RaiseIfFailed(files.close(files.context, file));
     } catch (...) {
         ReportCurrentError(report, FailureKind::OpenFailure);
-        gameActive = 0;
+        gameActive = false;
     }
 }
 

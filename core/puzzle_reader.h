@@ -33,13 +33,13 @@ using ReportAction =
     std::function<void(FailureKind kind, const std::string& kindName, const std::string& message)>;
 
 // Loads the puzzle at path into the board and empty count of game. Afterwards
-// gameActive is 1 when the puzzle was loaded and 0 after any failure; each
-// failure was handed to report at the moment it happened (one load can report
-// twice: a format failure, then a failure to close). The game's
+// gameActive is true when the puzzle was loaded and false after any failure;
+// each failure was handed to report at the moment it happened (one load can
+// report twice: a format failure, then a failure to close). The game's
 // digit sets are rebuilt from whatever the board then holds.
 // The file is reached through files: the system's own unless a test or a
 // fuzz target hands in another.
-void LoadPuzzle(const std::string& path, GameState& game, std::uint8_t& gameActive,
+void LoadPuzzle(const std::string& path, GameState& game, bool& gameActive,
                 const ReportAction& report, const FileAccess& files = SystemFileAccess());
 
 }  // namespace digit

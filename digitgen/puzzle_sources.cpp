@@ -137,7 +137,7 @@ bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesVi
     tee.reader = &reader;
     const digit::FileAccess access{TeeAccess::Open, TeeAccess::Read, TeeAccess::Close, &tee};
     digit::GameState game;
-    std::uint8_t gameActive = 0;
+    bool gameActive = false;
     bool openFailed = false;
     bool headTaken = false;
     games = GamesView{};
@@ -146,7 +146,7 @@ bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesVi
     // makes the whole read fail. What is kept of the head is handed over
     // then, and nothing more is kept of the rest.
     tee.gamesRead = [&] {
-        games.loaded = gameActive == 1;
+        games.loaded = gameActive;
         games.board = game.board();
         games.head = std::move(tee.kept);
         tee.kept.clear();
@@ -179,7 +179,7 @@ bool ReadAsTheGamesDo(const std::string& path, CollectionReader& reader, GamesVi
         Error(SourceName(path) + ": " + digit::InOutMessage(tee.drainFailure));
         return false;
     }
-    games.loaded = gameActive == 1;
+    games.loaded = gameActive;
     games.board = game.board();
     if (!headTaken) {
         games.head = std::move(tee.kept);

@@ -149,9 +149,8 @@ void RequireSoundGame(GameState& game) {
         }
     }
 
-    std::uint8_t gameActive = 7;
     HintBoard hints;
-    ScanHints(game, hints, gameActive);
+    const bool gameGoesOn = ScanHints(game, hints);
     bool deadEnd = false;
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
@@ -169,7 +168,7 @@ void RequireSoundGame(GameState& game) {
             Require(seen != 8);  // the auto-fill left no single candidate behind
         }
     }
-    Require(gameActive == (deadEnd ? 0 : 1));
+    Require(gameGoesOn == !deadEnd);
 }
 
 const std::string& WriteScratchPuzzle(const std::uint8_t* data, std::size_t size) {

@@ -204,13 +204,13 @@ bool RequireLoadAsModelled(const ModelLoad& model, const FileAccess& files, Game
     previous.fill(7);
     game.ReplaceBoard(previous, 42);  // what a previous game left
     const Board before = game.board();
-    std::uint8_t gameActive = 9;
+    bool gameActive = false;
     std::vector<SeenReport> reports;
     LoadPuzzle(
         path, game, gameActive,
         [&](FailureKind kind, const std::string& kindName, const std::string& message) {
             Require(kindName == "EInOutError");
-            Require(gameActive == (reports.empty() ? 1 : 0));  // cleared after each report
+            Require(gameActive == reports.empty());  // cleared after each report
             reports.push_back({kind, message});
         },
         files);
@@ -219,7 +219,7 @@ bool RequireLoadAsModelled(const ModelLoad& model, const FileAccess& files, Game
         Require(reports[i].kind == model.reports[i].kind);
         Require(reports[i].message == InOutMessage(model.reports[i].code));
     }
-    Require(gameActive == (reports.empty() ? 1 : 0));
+    Require(gameActive == reports.empty());
     for (int i = 0; i < 81; ++i) {
         const auto cell = static_cast<std::size_t>(i);
         if (i < model.cellsRead) {

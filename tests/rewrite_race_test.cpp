@@ -256,7 +256,7 @@ class RewriteRace : public ::testing::Test {
 TEST_F(RewriteRace, CoreLoadsWholeOrRefuses) {
     const Outcomes outcomes = Race("LoadPuzzle", [this] {
         GameState game;
-        std::uint8_t gameActive = 0;
+        bool gameActive = false;
         std::string reports;
         LoadPuzzle(path, game, gameActive,
                    [&reports](FailureKind, const std::string&, const std::string& message) {

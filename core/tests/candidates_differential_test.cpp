@@ -133,8 +133,7 @@ TEST(CandidatesVsPlainRules, FillAndHintScanAgree) {
         // The hint scan, on the board before and after the fill.
         for (const GameState* board : {&loaded, static_cast<const GameState*>(&expected)}) {
             HintBoard hints;
-            std::uint8_t gameActive = 7;
-            ScanHints(*board, hints, gameActive);
+            const bool gameGoesOn = ScanHints(*board, hints);
             bool deadEnd = false;
             for (int row = 1; row <= 9; ++row) {
                 for (int column = 1; column <= 9; ++column) {
@@ -154,7 +153,7 @@ TEST(CandidatesVsPlainRules, FillAndHintScanAgree) {
                     ASSERT_EQ(hint.hintClass, hintClass) << cells << row << column;
                 }
             }
-            ASSERT_EQ(gameActive, deadEnd ? 0 : 1) << cells;
+            ASSERT_EQ(gameGoesOn, !deadEnd) << cells;
         }
     }
     EXPECT_GT(longRuns, 100) << "the boards must make the fill take several passes";

@@ -83,9 +83,7 @@ TEST(ScanHints, FindsEveryDeadEnd) {
         "........1"
         ".2345678.");
     HintBoard hints;
-    std::uint8_t gameActive = 0;
-    ScanHints(game, hints, gameActive);
-    EXPECT_EQ(gameActive, 0);
+    EXPECT_FALSE(ScanHints(game, hints));
     EXPECT_EQ(hints[CellIndex(1, 1)].hintClass, HintClass::DeadEnd);
     EXPECT_EQ(hints[CellIndex(9, 9)].hintClass, HintClass::DeadEnd);
     EXPECT_EQ(hints[CellIndex(1, 9)].hintClass, HintClass::DeadEnd);
@@ -95,12 +93,10 @@ TEST(ScanHints, FindsEveryDeadEnd) {
     EXPECT_EQ(hints[CellIndex(1, 2)].cell, 2);
 }
 
-TEST(ScanHints, NoDeadEndSetsTheFlag) {
+TEST(ScanHints, WithoutDeadEndTheGameGoesOn) {
     const GameState game = GameFrom(std::string(81, '.'));
     HintBoard hints;
-    std::uint8_t gameActive = 0;
-    ScanHints(game, hints, gameActive);
-    EXPECT_EQ(gameActive, 1);
+    EXPECT_TRUE(ScanHints(game, hints));
 }
 
 struct FillCase {

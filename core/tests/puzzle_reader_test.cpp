@@ -194,7 +194,7 @@ class Loading : public ::testing::Test {
     testing::ScratchFolder scratch{"digit-load-"};
     const fs::path folder = scratch.Path();
     GameState game;
-    std::uint8_t gameActive = 0;
+    bool gameActive = false;
     std::vector<Report> reports;
 };
 
@@ -428,7 +428,7 @@ TEST_P(LoadFailure, ReportsAndState) {
     testing::MemoryFile file{c.file, c.fail, c.code, c.failOffset};
     GameState game;
     game.ReplaceBoard(PreviousBoard(), 42);  // what a previous game left
-    std::uint8_t gameActive = 0;
+    bool gameActive = false;
     std::vector<std::pair<FailureKind, std::string>> reports;
     LoadPuzzle(
         "puzzle.txt", game, gameActive,
@@ -558,7 +558,7 @@ TEST(ConcurrentLoads, FailuresStayApart) {
         testing::MemoryFile file{bytes};
         for (int i = 0; i < Loads; ++i) {
             GameState game;
-            std::uint8_t gameActive = 0;
+            bool gameActive = false;
             int reports = 0;
             LoadPuzzle(
                 "puzzle.txt", game, gameActive,

@@ -27,7 +27,7 @@ inline digit::Board FromLine(const std::string& line) {
 
 inline digit::Board Load(const std::filesystem::path& path) {
     digit::GameState game;
-    std::uint8_t gameActive = 0;
+    bool gameActive = false;
     digit::LoadPuzzle(path.string(), game, gameActive,
                       [&](digit::FailureKind, const std::string&, const std::string& message) {
                           ADD_FAILURE() << path << ": " << message;

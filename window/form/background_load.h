@@ -28,7 +28,7 @@ struct LoadReport {
 // form to show on the window's own thread.
 struct LoadOutcome {
     digit::GameState game;
-    std::uint8_t gameActive = 0;
+    bool gameActive = false;
     std::vector<LoadReport> reports;
 };
 

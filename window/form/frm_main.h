@@ -34,7 +34,7 @@ class TfrmMain {
 
     // The game as the form holds it; read-only for views, tools and tests.
     [[nodiscard]] const digit::GameState& Game() const { return game_; }
-    [[nodiscard]] std::uint8_t GameActive() const { return gameActive_; }
+    [[nodiscard]] bool GameActive() const { return gameActive_; }
     // The name the file dialog proposes next: first "cydokyp1.txt", then the
     // path last chosen in it.
     [[nodiscard]] const std::string& DialogFileName() const { return dialogFileName_; }
@@ -75,9 +75,9 @@ class TfrmMain {
 
   private:
     void ShowBoard();
-    // Writes the hint texts of all 81 board cells and gives what it found.
-    // noDeadEnd is set to 1 and cleared at each cell without a candidate.
-    digit::HintBoard ShowHints(std::uint8_t& noDeadEnd);
+    // Writes the hint texts of all 81 board cells and gives what it found;
+    // gameActive_ becomes false when some empty cell has no candidate.
+    digit::HintBoard ShowHints();
     // Places the move of the up-downs, or shows its refusal; true if placed.
     bool MakeMove();
     // Writes board cell (row, column): the text the grid shows and its
@@ -96,7 +96,8 @@ class TfrmMain {
     FrmView& view_;
     digit::FileAccess files_;
     digit::GameState game_{};
-    std::uint8_t gameActive_ = 0;
+    // Whether the game goes on: set by a load, cleared at a win or a dead end.
+    bool gameActive_ = false;
     std::string dialogFileName_ = "cydokyp1.txt";
     // The cells the game's puzzle gave, by CellIndex: said "дано".
     std::bitset<81> givens_;

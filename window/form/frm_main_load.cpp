@@ -74,12 +74,12 @@ bool TfrmMain::LoadChosenFile(const std::string& path) {
     for (const LoadReport& report : outcome->reports) {
         ReportLoadFailure(report.kind, report.kindName, report.message);
     }
-    if (gameActive_ != 0) {
+    if (gameActive_) {
         if (const auto repeated = digit::FindRepeatedGiven(game_.board())) {
             view_.ShowMessage(
                 std::string(digit::LoadFailurePrefix(digit::FailureKind::FormatFailure)) + "\r\n" +
                 RepeatedGivenText(*repeated));
-            gameActive_ = 0;
+            gameActive_ = false;
         }
     }
     if (digit::LoadStartsGame(game_, gameActive_)) {
@@ -95,7 +95,7 @@ bool TfrmMain::LoadChosenFile(const std::string& path) {
     }
     // A file that was read is confirmed, also one that filled every cell,
     // which shows nothing else; each failure has been said by its box.
-    if (gameActive_ != 0) {
+    if (gameActive_) {
         const std::string said = LoadAnnouncement(path, game_.emptyCount());
         Say({said, said});
         view_.FocusGrid();

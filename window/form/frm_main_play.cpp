@@ -76,8 +76,8 @@ void TfrmMain::sbHelpClick() {
         view_.ShowMessage("Все клетки уже заполнены!");
         return;
     }
-    const digit::HintBoard hints = ShowHints(gameActive_);
-    if (gameActive_ == 0) {
+    const digit::HintBoard hints = ShowHints();
+    if (!gameActive_) {
         Say(DeadEndAnnouncement(hints), Urgency::Assertive);
         EndAtDeadEnd();
     } else {
@@ -86,9 +86,9 @@ void TfrmMain::sbHelpClick() {
     }
 }
 
-digit::HintBoard TfrmMain::ShowHints(std::uint8_t& noDeadEnd) {
+digit::HintBoard TfrmMain::ShowHints() {
     digit::HintBoard hints;
-    digit::ScanHints(game_, hints, noDeadEnd);
+    gameActive_ = digit::ScanHints(game_, hints);
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
             WriteBoardCell(
@@ -101,12 +101,12 @@ digit::HintBoard TfrmMain::ShowHints(std::uint8_t& noDeadEnd) {
 
 void TfrmMain::EndWonGame() {
     view_.ShowMessage("Вы выиграли!");
-    gameActive_ = 0;
+    gameActive_ = false;
     SetPlayButtonsEnabled(false);
 }
 
 void TfrmMain::EndAtDeadEnd() {
-    // GameActive stays 0, as the hint display left it; the hints stay shown.
+    // GameActive stays false, as the hint display left it; the hints stay shown.
     view_.ShowMessage("Вы в тупике!\r\nНет вариантов для некоторых клеток (см < >)");
     SetPlayButtonsEnabled(false);
 }

@@ -39,7 +39,7 @@ TEST_F(MainForm, LoadShowsBoardThenEnablesButtons) {
     EXPECT_EQ(view.Log(), Log({"dialog: cydokyp1.txt", "cells 81", "enable bbMakeChoice",
                                "enable sbHelp", "enable sbAuto", "separators"}));
     EXPECT_EQ(view.BoardTexts(), ShownBoard(Example40));
-    EXPECT_EQ(form.GameActive(), 1);
+    EXPECT_TRUE(form.GameActive());
     EXPECT_EQ(form.Game().emptyCount(), 40);
     const digit::GameState built(form.Game().board());
     EXPECT_EQ(form.Game().rowSets(), built.rowSets());
@@ -100,7 +100,7 @@ TEST_F(MainForm, CancelledDialogDrawsSeparators) {
     EXPECT_EQ(view.Log(), Log({"dialog: puzzle.txt", "separators"}));
     EXPECT_EQ(form.Game().board(), before.board());
     EXPECT_EQ(form.Game().rowSets(), before.rowSets());
-    EXPECT_EQ(form.GameActive(), 1);
+    EXPECT_TRUE(form.GameActive());
     EXPECT_TRUE(view.Enabled(PlayButton::sbAuto));
     EXPECT_EQ(view.BoardTexts(), ShownBoard(Example40));
 }
@@ -114,7 +114,7 @@ struct StoppingLoadCase {
     digit::testing::FailAt fail;
     int failureCode;
     Log messages;
-    std::uint8_t gameActive;
+    bool gameActive;
 };
 
 class StoppingLoad : public MainForm, public ::testing::WithParamInterface<StoppingLoadCase> {};
@@ -215,7 +215,7 @@ TEST(FormSystemFile, MissingFileGivesOpenFailure) {
     EXPECT_EQ(view.Log(), Join({"dialog: cydokyp1.txt",
                                 "message: Input file open error! \r\nEInOutError: File not found"},
                                Join(DisablePlayButtons, {"separators"})));
-    EXPECT_EQ(form.GameActive(), 0);
+    EXPECT_FALSE(form.GameActive());
 }
 
 TEST_F(MainForm, MenuItemsAndTimer) {

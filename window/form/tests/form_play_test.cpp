@@ -43,7 +43,7 @@ TEST_F(MainForm, RefusedMoveBoxBeforeBoard) {
     EXPECT_EQ(view.BoardTexts(), ShownBoard(Example40));
     EXPECT_EQ(form.Game().board(), before.board());
     EXPECT_EQ(form.Game().emptyCount(), before.emptyCount());
-    EXPECT_EQ(form.GameActive(), 1);
+    EXPECT_TRUE(form.GameActive());
 }
 
 TEST_F(MainForm, AllowedMoveIsPlacedAndShown) {
@@ -71,7 +71,7 @@ TEST_F(MainForm, WinShowsBoardBoxThenDisables) {
     EXPECT_EQ(view.Log(), Join({"cells 81", "separators", Won}, DisablePlayButtons));
     EXPECT_EQ(shownWhileOpen, ShownBoard(SolvedGrid));
     EXPECT_EQ(activeWhileOpen, 1);
-    EXPECT_EQ(form.GameActive(), 0);
+    EXPECT_FALSE(form.GameActive());
 }
 
 TEST_F(MainForm, AutoMoveWinsWithoutSeparators) {
@@ -79,7 +79,7 @@ TEST_F(MainForm, AutoMoveWinsWithoutSeparators) {
     form.sbAutoClick();
     EXPECT_EQ(view.Log(), Join({"cells 81", Won}, DisablePlayButtons));
     EXPECT_EQ(view.BoardTexts(), ShownBoard(SolvedGrid));
-    EXPECT_EQ(form.GameActive(), 0);
+    EXPECT_FALSE(form.GameActive());
 }
 
 TEST_F(MainForm, AutoMoveFillingNothing) {
@@ -95,7 +95,7 @@ TEST_F(MainForm, HintsWithoutDeadEnd) {
     StartGame(Example40);
     form.sbHelpClick();
     EXPECT_EQ(view.Log(), Log({"cells 81"}));
-    EXPECT_EQ(form.GameActive(), 1);
+    EXPECT_TRUE(form.GameActive());
     EXPECT_TRUE(view.Enabled(PlayButton::sbHelp));
 }
 
@@ -112,7 +112,7 @@ TEST_F(MainForm, HintsAtTwoDeadEnds) {
     expected.back() = " <> ";
     EXPECT_EQ(shownWhileOpen, expected);
     EXPECT_EQ(view.BoardTexts(), expected);
-    EXPECT_EQ(form.GameActive(), 0);
+    EXPECT_FALSE(form.GameActive());
 }
 
 // After a win the buttons are disabled; called anyway, the hint says the

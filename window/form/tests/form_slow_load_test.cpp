@@ -37,7 +37,7 @@ TEST(SlowLoad, OutcomeKeepsItsOrder) {
               Log({"cells 18", "dialog: cydokyp1.txt", "busy",
                    "message: Input file format error! \r\nEInOutError: Invalid numeric input",
                    "disable bbMakeChoice", "disable sbHelp", "disable sbAuto", "separators"}));
-    EXPECT_EQ(form.GameActive(), 0);
+    EXPECT_FALSE(form.GameActive());
 }
 
 // Closed during the wait: nothing more is asked of the view, and what the
@@ -54,7 +54,7 @@ TEST(SlowLoad, ClosingTheWindowAbandonsIt) {
     file.Release();
     ASSERT_TRUE(file.WaitUntilClosed(1min));
     EXPECT_EQ(view.Log(), Log({"cells 18", "dialog: cydokyp1.txt", "busy"}));
-    EXPECT_EQ(form.GameActive(), 0);
+    EXPECT_FALSE(form.GameActive());
     EXPECT_EQ(form.Game().emptyCount(), 0);
     EXPECT_EQ(view.BoardTexts(), std::vector<std::string>(81, ""));
 }

@@ -60,8 +60,7 @@ TEST(Spoken, CellNamesInWords) {
 TEST(Spoken, NoSpokenPunctuation) {
     const digit::GameState game = GameFrom(digit::testing::Example40);
     digit::HintBoard hints;
-    std::uint8_t gameActive = 1;
-    digit::ScanHints(game, hints, gameActive);
+    static_cast<void>(digit::ScanHints(game, hints));
     digit::GameState filled = game;
     digit::FillSingles(filled);
     std::vector<std::string> said{
@@ -218,9 +217,7 @@ TEST(Spoken, RealBoardScanAsShown) {
     cells[digit::CellIndex(5, 9)] = '9';
     const digit::GameState game = GameFrom(cells);
     digit::HintBoard hints;
-    std::uint8_t gameActive = 1;
-    digit::ScanHints(game, hints, gameActive);
-    ASSERT_EQ(gameActive, 0);
+    ASSERT_FALSE(digit::ScanHints(game, hints));
     EXPECT_EQ(DeadEndAnnouncement(hints).brief, "тупик, строка 1, столбец 9");
 }
 
