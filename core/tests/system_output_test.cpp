@@ -2,6 +2,16 @@
 // Whole files: what a write, a replacement and a refusal leave in the folder.
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#endif
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -79,6 +89,59 @@ TEST_F(WholeFile, ADiscardedFileLeavesTheEarlierOne) {
     EXPECT_EQ(FileBytes(Path("a.txt")), "earlier");
     EXPECT_EQ(EntriesInFolder(), 1U);
 }
+
+#ifdef __linux__
+// Makes every later fsync and fdatasync of this process fail with EIO, as a
+// disk that cannot take the data makes them fail; nothing else changes.
+// False when the system refuses the filter.
+bool FailFlushesToDisk() {
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+// The data must reach the disk before the new file takes the name: a flush
+// that fails fails the write and leaves the earlier file, and a write that
+// never flushed would succeed here. The flush fails in a child process, as
+// the filter cannot be taken back.
+TEST_F(WholeFile, AFailedFlushToTheDiskLeavesTheEarlierFile) {
+    std::string why;
+    ASSERT_TRUE(
+        digit::sys::WriteWholeFile(Path("a.txt"), "earlier", digit::sys::Replacing::Nothing, why))
+        << why;
+    enum : int { FailedAsTheDisk = 10, Written = 11, FailedOtherwise = 12, NoFilter = 13 };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!FailFlushesToDisk()) {
+            ::_exit(NoFilter);
+        }
+        std::string childWhy;
+        const bool written = digit::sys::WriteWholeFile(
+            Path("a.txt"), "later", digit::sys::Replacing::OneNameFile, childWhy);
+        ::_exit(written                          ? Written
+                : childWhy == std::strerror(EIO) ? FailedAsTheDisk
+                                                 : FailedOtherwise);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NoFilter) {
+        GTEST_SKIP() << "this system does not let a process filter its own system calls";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), FailedAsTheDisk)
+        << "11: written without a flush that succeeded; 12: failed for another reason";
+    EXPECT_EQ(FileBytes(Path("a.txt")), "earlier");
+    EXPECT_EQ(EntriesInFolder(), 1U) << "the temporary file is removed";
+}
+#endif
 
 TEST_F(WholeFile, ALinkedFileIsReplacedOnlyWhenAnyFileMay) {
     std::string why;
