@@ -16,6 +16,6 @@ namespace digit {
 
 // arguments: the command-line arguments after the program's name.
 // Gives the exit code.
-int RunConsoleProgram(std::span<const std::string> arguments, Console& console);
+[[nodiscard]] int RunConsoleProgram(std::span<const std::string> arguments, Console& console);
 
 }  // namespace digit

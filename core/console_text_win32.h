@@ -14,6 +14,6 @@ namespace digit::sys {
 // Writes text, UTF-8 (an invalid sequence shows as U+FFFD), to console, a
 // console's output handle, with WriteConsoleW. False when the console takes
 // it not, or not all.
-bool WriteConsoleText(HANDLE console, std::string_view text);
+[[nodiscard]] bool WriteConsoleText(HANDLE console, std::string_view text);
 
 }  // namespace digit::sys

@@ -134,8 +134,9 @@ constexpr DigitSet UsedDigits(const RowSets& rowSets, const ColumnSets& columnSe
 // A move is allowed when row and column are 1..9, the cell is empty and the
 // value is free in the cell's row, column and box. The board is read only
 // after row and column have been checked; any value outside 1..9 is refused.
-bool MoveAllowed(const Board& board, const RowSets& rowSets, const ColumnSets& columnSets,
-                 const BoxSets& boxSets, int row, int column, int value);
+[[nodiscard]] bool MoveAllowed(const Board& board, const RowSets& rowSets,
+                               const ColumnSets& columnSets, const BoxSets& boxSets, int row,
+                               int column, int value);
 
 // Puts a digit into an empty cell and updates the count and the three caches
 // at once. The caller guarantees the move is allowed: only an assertion

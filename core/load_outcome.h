@@ -13,7 +13,7 @@ namespace digit {
 
 // A load starts a game when it succeeded and left at least one empty cell: a
 // file that fills every cell leaves nothing to play.
-bool LoadStartsGame(const GameState& game, bool gameActive);
+[[nodiscard]] bool LoadStartsGame(const GameState& game, bool gameActive);
 
 // "Input file open error! " for a failure to open or close the file, "Input
 // file format error! " for one while reading it; the kind name and the

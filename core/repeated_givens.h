@@ -27,6 +27,6 @@ struct RepeatedGiven {
 // The first given in reading order that repeats a digit of an earlier given,
 // paired with that earlier one: sought in its row, then its column, then its
 // box. Nothing when every digit stands at most once in each unit.
-std::optional<RepeatedGiven> FindRepeatedGiven(const Board& board);
+[[nodiscard]] std::optional<RepeatedGiven> FindRepeatedGiven(const Board& board);
 
 }  // namespace digit

@@ -13,12 +13,13 @@ namespace digit::sys {
 // Tahoma-metric fonts of Debian's fonts-wine package are the ones taken,
 // so that both platforms embed the same file. False with why when there
 // is no such font.
-bool ReadSystemFont(const std::string& family, bool bold, std::string& bytes, std::string& why);
+[[nodiscard]] bool ReadSystemFont(const std::string& family, bool bold, std::string& bytes,
+                                  std::string& why);
 
 // Hands the document at path to the desktop's viewer (xdg-open, or the
 // shell's "open" on Windows), as one argument that no shell reads, and
 // returns without waiting for the viewer. False with why when it could not
 // be started.
-bool OpenInViewer(const std::string& path, std::string& why);
+[[nodiscard]] bool OpenInViewer(const std::string& path, std::string& why);
 
 }  // namespace digit::sys

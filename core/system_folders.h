@@ -24,7 +24,7 @@ bool PathExists(const std::string& path);
 // "C:"), or "" for the current folder. "." and ".." are left out; the order
 // is the system's. A folder that does not exist, or in which nothing
 // matches, gives no names; false, with why set, when folder cannot be read.
-bool FindNames(const std::string& folder, const std::string& pattern,
-               std::vector<std::string>& names, std::string& why);
+[[nodiscard]] bool FindNames(const std::string& folder, const std::string& pattern,
+                             std::vector<std::string>& names, std::string& why);
 
 }  // namespace digit::sys

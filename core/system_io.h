@@ -55,16 +55,17 @@ struct OpenFile {
 // is refused with AccessDenied, as a folder is. A FIFO's open waits for a
 // program to open it for writing. Returns 0 and sets file, or returns the
 // failure code.
-int OpenForSharedReading(const std::string& path, OpenFile& file);
+[[nodiscard]] int OpenForSharedReading(const std::string& path, OpenFile& file);
 
 // Reads up to size bytes. Returns the count read, 0 at the end of the data,
 // or -1 after setting failure to the failure code.
-std::ptrdiff_t ReadSome(FileHandle handle, char* buffer, std::size_t size, int& failure);
+[[nodiscard]] std::ptrdiff_t ReadSome(FileHandle handle, char* buffer, std::size_t size,
+                                      int& failure);
 
 // Closes a file opened by OpenForSharedReading. Returns 0 or the failure code;
 // SharingViolation when the file was changed while it was open (it is closed
 // all the same).
-int Close(const OpenFile& file);
+[[nodiscard]] int Close(const OpenFile& file);
 
 FileHandle StandardInput();
 
@@ -77,10 +78,11 @@ FileHandle StandardInput();
 // written as UTF-16 characters through the console's own output, so that
 // any character shows whatever the console's code page; each call should
 // then hold whole characters. Redirected, the bytes go out as they are.
-bool WriteStandardOutput(const char* bytes, std::size_t size, bool* readerGone = nullptr);
+[[nodiscard]] bool WriteStandardOutput(const char* bytes, std::size_t size,
+                                       bool* readerGone = nullptr);
 
 // The same for standard error, for a program's messages.
-bool WriteStandardError(const char* bytes, std::size_t size);
+[[nodiscard]] bool WriteStandardError(const char* bytes, std::size_t size);
 
 // Ends the program at once with the exit status, writing nothing more.
 [[noreturn]] void EndProgram(int status);

@@ -39,7 +39,7 @@ enum class PathKind { Missing, RegularFile, LinkedFile, StandardInput, SymbolicL
 
 // Gives the kind, or false with why set when the path cannot be examined
 // (a folder on the way that cannot be searched, say).
-bool ExaminePath(const std::string& path, PathKind& kind, std::string& why);
+[[nodiscard]] bool ExaminePath(const std::string& path, PathKind& kind, std::string& why);
 
 // What a file written may replace under its name.
 enum class Replacing {
@@ -49,7 +49,7 @@ enum class Replacing {
 };
 
 // Whether a file may not take a name that stands for kind; why says why not.
-bool RefusesName(PathKind kind, Replacing replacing, std::string& why);
+[[nodiscard]] bool RefusesName(PathKind kind, Replacing replacing, std::string& why);
 
 // A file being written: the temporary file and the name it will take.
 struct PendingFile {
@@ -62,26 +62,27 @@ struct PendingFile {
 // Starts the file that is to take finalPath: a new temporary file beside it,
 // made with the permissions any new file gets. Refuses finalPath at once when
 // it stands for something that replacing does not allow.
-bool BeginFile(const std::string& finalPath, Replacing replacing, PendingFile& file,
-               std::string& why);
+[[nodiscard]] bool BeginFile(const std::string& finalPath, Replacing replacing, PendingFile& file,
+                             std::string& why);
 
 // Appends the bytes; on a failure the file is discarded.
-bool WriteToFile(PendingFile& file, const char* bytes, std::size_t size, std::string& why);
+[[nodiscard]] bool WriteToFile(PendingFile& file, const char* bytes, std::size_t size,
+                               std::string& why);
 
 // Gives the file the permissions (and the owner and group, where allowed) of
 // the regular file it replaces, flushes it to the disk, closes it and renames
 // it onto its name; with Replacing::Nothing it fails, and leaves what is
 // there, when the name has been taken meanwhile. On a failure the file is
 // discarded.
-bool FinishFile(PendingFile& file, Replacing replacing, std::string& why);
+[[nodiscard]] bool FinishFile(PendingFile& file, Replacing replacing, std::string& why);
 
 // Closes and removes the temporary file, if there is one; the name keeps
 // whatever it held before.
 void DiscardFile(PendingFile& file);
 
 // Writes the whole file at once: BeginFile, WriteToFile, FinishFile.
-bool WriteWholeFile(const std::string& path, std::string_view bytes, Replacing replacing,
-                    std::string& why);
+[[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view bytes,
+                                  Replacing replacing, std::string& why);
 
 // Removes the temporary files that programs of this host which are no longer
 // running left in the folder (a crash, SIGKILL, a lost power supply).

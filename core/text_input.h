@@ -108,6 +108,6 @@ void CheckInput(TextInput& input);
 // decimal magnitude within the signed 32-bit range, or a hexadecimal one
 // (prefix $, x, X, 0x or 0X, at most 8 significant digits) taken as a
 // two's-complement pattern. Nothing when the token is not a number.
-std::optional<std::int32_t> ParseNumber(std::string_view token);
+[[nodiscard]] std::optional<std::int32_t> ParseNumber(std::string_view token);
 
 }  // namespace digit

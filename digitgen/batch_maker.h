@@ -22,7 +22,7 @@ struct BatchOutcome {
 // and hands each to take in order on the calling thread; take gives false
 // to stop the batch. The batch also stops at the first puzzle that cannot
 // be made; the threads still making later ones are cancelled.
-BatchOutcome MakeBatch(
+[[nodiscard]] BatchOutcome MakeBatch(
     const MakeRequest& request, std::uint64_t count, unsigned threads,
     const std::function<bool(std::uint64_t index, const digit::Board& board)>& take);
 

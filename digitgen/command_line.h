@@ -19,9 +19,9 @@ class CommandLine {
     // order. withValue are the options that take a value, flags those that
     // take none. Gives a usage message for an unknown option, a flag given a
     // value, or a missing value.
-    std::optional<std::string> Parse(const std::vector<std::string>& arguments,
-                                     const std::vector<std::string>& withValue,
-                                     const std::vector<std::string>& flags);
+    [[nodiscard]] std::optional<std::string> Parse(const std::vector<std::string>& arguments,
+                                                   const std::vector<std::string>& withValue,
+                                                   const std::vector<std::string>& flags);
 
     bool Help() const { return help_; }
     bool Has(const std::string& name) const { return Value(name).has_value(); }
@@ -36,6 +36,6 @@ class CommandLine {
 };
 
 // A whole decimal number within 0..max: digits only, no sign or blank.
-std::optional<std::uint64_t> ParseNumber(const std::string& text, std::uint64_t max);
+[[nodiscard]] std::optional<std::uint64_t> ParseNumber(const std::string& text, std::uint64_t max);
 
 }  // namespace digitgen

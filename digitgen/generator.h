@@ -48,8 +48,9 @@ int MostMinMoves(Grade grade);
 // and the moves asked for; none when request.attempts found none, or when
 // cancel is set (it is read between attempts). The same request and index
 // give the same puzzle everywhere.
-std::optional<digit::Board> MakePuzzle(const MakeRequest& request, std::uint64_t index,
-                                       const std::atomic<bool>* cancel = nullptr);
+[[nodiscard]] std::optional<digit::Board> MakePuzzle(const MakeRequest& request,
+                                                     std::uint64_t index,
+                                                     const std::atomic<bool>* cancel = nullptr);
 
 // Whether each attempt at a puzzle of the request draws from a stream of its
 // own (a rare technique, or moves), so that several threads can share the
@@ -60,7 +61,7 @@ bool DrawsEachAttempt(const MakeRequest& request);
 
 // Attempt `attempt` at puzzle `index` of a request that DrawsEachAttempt:
 // the puzzle when it meets the request.
-std::optional<digit::Board> MakeAttempt(const MakeRequest& request, std::uint64_t index,
-                                        std::uint64_t attempt);
+[[nodiscard]] std::optional<digit::Board> MakeAttempt(const MakeRequest& request,
+                                                      std::uint64_t index, std::uint64_t attempt);
 
 }  // namespace digitgen

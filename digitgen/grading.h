@@ -25,7 +25,7 @@ namespace digitgen {
 enum class Grade { Easy, Medium, Hard };
 
 const char* GradeName(Grade grade);  // "easy", "medium", "hard"
-std::optional<Grade> GradeFromName(const std::string& name);
+[[nodiscard]] std::optional<Grade> GradeFromName(const std::string& name);
 
 // The one grade rule: the grade of the hardest technique a puzzle needs.
 Grade GradeOf(Technique hardest);

@@ -10,7 +10,8 @@ namespace digitgen {
 void Error(const std::string& message) {
     // One write a line: a console shows it in the characters it names.
     const std::string line = "digitgen: " + message + "\n";
-    digit::sys::WriteStandardError(line.data(), line.size());
+    // A message that standard error does not take has nowhere else to go.
+    static_cast<void>(digit::sys::WriteStandardError(line.data(), line.size()));
 }
 
 std::string PrintableName(std::string_view name) {
@@ -39,7 +40,7 @@ std::string PrintableName(std::string_view name) {
 int UsageError(const std::string& message) {
     Error(message);
     const std::string_view hint = "Try 'digitgen --help' for more information.\n";
-    digit::sys::WriteStandardError(hint.data(), hint.size());
+    static_cast<void>(digit::sys::WriteStandardError(hint.data(), hint.size()));
     return ExitUsage;
 }
 
@@ -57,7 +58,7 @@ bool WriteOut(std::string_view text, int& status) {
 
 int WriteAll(std::string_view text) {
     int status = ExitSuccess;
-    WriteOut(text, status);
+    static_cast<void>(WriteOut(text, status));  // a failure is in status
     return status;
 }
 

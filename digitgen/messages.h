@@ -23,17 +23,17 @@ void Error(const std::string& message);
 std::string PrintableName(std::string_view name);
 
 // The message and where to find help; gives ExitUsage.
-int UsageError(const std::string& message);
+[[nodiscard]] int UsageError(const std::string& message);
 
 // Writes to standard output; gives false when the command must stop, since
 // nothing that follows can be written. A reader that has closed the pipe (as
 // `digitgen grade ... | head -1` does once it has its line) has what it wanted:
 // that is no error, and status is left as it was. Any other failure (a full
 // disk, a closed stream) is reported and sets status to ExitFailure.
-bool WriteOut(std::string_view text, int& status);
+[[nodiscard]] bool WriteOut(std::string_view text, int& status);
 
 // Writes the whole of a text, such as a help; gives the exit status.
-int WriteAll(std::string_view text);
+[[nodiscard]] int WriteAll(std::string_view text);
 
 // Problems of the input (wrong lines, say), each reported as an Error: at
 // most Limit of them are listed, and then how many more there were, so that

@@ -28,8 +28,8 @@ using digit::sys::Replacing;
 // Writes bytes as the whole content of the file at path: made, or a regular
 // file replaced as replacing allows. On failure gives false and the reason in
 // error; the path keeps what it held. Says so when a hard link was broken.
-bool WriteWholeFile(const std::string& path, std::string_view bytes, Replacing replacing,
-                    std::string& error);
+[[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view bytes,
+                                  Replacing replacing, std::string& error);
 
 // Removes the temporary files that a digitgen killed outright left in the
 // folder where path is to be written.
@@ -40,7 +40,7 @@ void ReportBrokenLink(const std::string& path);
 
 // Whether a file may be written at path, as replacing allows; reports why
 // not. Lets a command refuse its output before the work that would fill it.
-bool OutputNameUsable(const std::string& path, Replacing replacing);
+[[nodiscard]] bool OutputNameUsable(const std::string& path, Replacing replacing);
 
 // Numbered files in a folder, STEM-01.txt, STEM-02.txt, ... (more digits
 // when the total needs them), written in their order: the folder is made
@@ -53,15 +53,15 @@ class NumberedFiles {
 
     // Makes the folder and checks the names before anything is written;
     // reports a problem and gives false.
-    bool Prepare() const;
+    [[nodiscard]] bool Prepare() const;
 
     // Writes file number (1..total); reports a failure, with how many of
     // the files were written before it, and gives false.
-    bool Write(std::size_t number, std::string_view text) const;
+    [[nodiscard]] bool Write(std::size_t number, std::string_view text) const;
 
   private:
     std::filesystem::path PathOfNumber(std::size_t number) const;
-    bool PrepareNames() const;
+    [[nodiscard]] bool PrepareNames() const;
     std::string WrittenNote(std::size_t written) const;
 
     std::string folder_;

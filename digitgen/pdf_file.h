@@ -34,7 +34,7 @@ class PdfFile {
 
     // The cross-reference table and the trailer, with the catalogue and the
     // document information objects. False when a write failed, here or before.
-    bool Finish(int catalog, int info);
+    [[nodiscard]] bool Finish(int catalog, int info);
 
   private:
     void Write(std::string_view bytes);

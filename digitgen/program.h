@@ -15,6 +15,6 @@ std::string ProgramHelp();
 // Runs the command that the arguments (after the program's name) ask for.
 // Results go to standard output, messages to standard error; gives the exit
 // status (see messages.h).
-int RunProgram(const std::vector<std::string>& arguments);
+[[nodiscard]] int RunProgram(const std::vector<std::string>& arguments);
 
 }  // namespace digitgen

@@ -23,7 +23,8 @@ ProgressBar::ProgressBar(std::string what, long long total, bool wanted)
 ProgressBar::~ProgressBar() {
     if (shown_ && lastDraw_ != std::chrono::steady_clock::time_point{}) {
         const std::string blank = "\r" + std::string(what_.size() + BarWidth + 30, ' ') + "\r";
-        digit::sys::WriteStandardError(blank.data(), blank.size());
+        // A bar that cannot be drawn or wiped is no failure of the command.
+        static_cast<void>(digit::sys::WriteStandardError(blank.data(), blank.size()));
     }
 }
 
@@ -46,7 +47,7 @@ void ProgressBar::Draw(long long done) {
     bar.resize(BarWidth, '.');
     const std::string line =
         "\r" + what_ + " [" + bar + "] " + std::to_string(done) + "/" + std::to_string(total_);
-    digit::sys::WriteStandardError(line.data(), line.size());
+    static_cast<void>(digit::sys::WriteStandardError(line.data(), line.size()));
 }
 
 }  // namespace digitgen

@@ -42,9 +42,9 @@ std::string SourceName(const std::string& operand);
 // called once the games' reader has ended, with games filled in, before the
 // rest of the file is read: the puzzles handed to take before it are those
 // of the bytes the games read, and of at most one more piece of the file.
-bool ReadPuzzles(const std::string& operand,
-                 const std::function<void(const CollectedPuzzle& puzzle)>& take,
-                 ProblemList& problems, GamesView* games = nullptr,
-                 const std::function<void()>& gamesRead = {});
+[[nodiscard]] bool ReadPuzzles(const std::string& operand,
+                               const std::function<void(const CollectedPuzzle& puzzle)>& take,
+                               ProblemList& problems, GamesView* games = nullptr,
+                               const std::function<void()>& gamesRead = {});
 
 }  // namespace digitgen

@@ -139,14 +139,14 @@ struct SheetFonts {
 };
 
 // Reads the game's Tahoma-metric font from the system (system_desktop.h).
-bool LoadSheetFonts(SheetFonts& fonts, std::string& error);
+[[nodiscard]] bool LoadSheetFonts(SheetFonts& fonts, std::string& error);
 
 // Writes the sheet's PDF to the sink page by page, in the game's font.
 // Answers are given only for the puzzles with exactly one solution; a line
 // in a puzzle's answer place says why it has none. The same puzzles and
 // options give the same bytes on every platform. On failure gives false
 // and the reason in error.
-bool WriteSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOptions& options,
-                const SheetFonts& fonts, const PdfSink& sink, std::string& error);
+[[nodiscard]] bool WriteSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOptions& options,
+                              const SheetFonts& fonts, const PdfSink& sink, std::string& error);
 
 }  // namespace digitgen

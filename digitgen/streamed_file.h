@@ -22,19 +22,19 @@ class StreamedFile {
     // Starts the file that is to take path, replacing what stands there as
     // replacing allows; temporaries that a killed digitgen left in its folder
     // go first. False with the reason in Why().
-    bool Begin(const std::string& path, digit::sys::Replacing replacing);
+    [[nodiscard]] bool Begin(const std::string& path, digit::sys::Replacing replacing);
 
     // Appends the bytes. False, the file discarded, when they cannot be written.
-    bool Write(std::string_view bytes);
+    [[nodiscard]] bool Write(std::string_view bytes);
 
     // Writes what is left, flushes the file and gives it its name; says so
     // when a hard link to the file it replaced was broken.
-    bool Finish();
+    [[nodiscard]] bool Finish();
 
     const std::string& Why() const { return why_; }
 
   private:
-    bool Flush();
+    [[nodiscard]] bool Flush();
 
     digit::sys::PendingFile file_;
     bool open_ = false;

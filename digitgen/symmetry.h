@@ -23,7 +23,7 @@ enum class Symmetry {
 // "none", "half-turn", "quarter-turn", "mirror-left-right", "mirror-up-down",
 // "diagonal".
 const char* SymmetryOption(Symmetry symmetry);
-std::optional<Symmetry> SymmetryFromOption(const std::string& option);
+[[nodiscard]] std::optional<Symmetry> SymmetryFromOption(const std::string& option);
 
 // The cells (0..80) of the orbit of cell, cell first.
 std::vector<int> Orbit(Symmetry symmetry, int cell);

@@ -13,7 +13,8 @@ namespace digitgen {
 
 // The set the option gives, or the whole ladder without it. A name that is
 // no rung gives a usage message that starts with command.
-std::optional<std::string> ReadTechniques(const CommandLine& options, const std::string& command,
-                                          TechniqueSet& techniques);
+[[nodiscard]] std::optional<std::string> ReadTechniques(const CommandLine& options,
+                                                        const std::string& command,
+                                                        TechniqueSet& techniques);
 
 }  // namespace digitgen

@@ -63,11 +63,12 @@ inline constexpr TechniqueSet AllTechniques = UpTo(Technique::TrialAndError);
 const char* TechniqueName(Technique technique);
 // The name on the command line: "hidden-single", "x-wing", ...
 std::string TechniqueOption(Technique technique);
-std::optional<Technique> TechniqueFromOption(const std::string& option);
+[[nodiscard]] std::optional<Technique> TechniqueFromOption(const std::string& option);
 // A list of options separated by commas, "singles,hidden-single,x-wing",
 // always with singles; none, with the first unknown name in `unknown`, when
 // a name is no rung (an empty name among them too).
-std::optional<TechniqueSet> TechniqueSetFromList(const std::string& list, std::string& unknown);
+[[nodiscard]] std::optional<TechniqueSet> TechniqueSetFromList(const std::string& list,
+                                                               std::string& unknown);
 // The rungs of a set from the lowest, beyond singles unless it is alone:
 // "hidden single", "hidden single and X-wing", "a, b and c".
 std::string TechniqueSetText(TechniqueSet set);

@@ -49,7 +49,7 @@ struct TrueTypeFont {
 
 // Reads a font file. False, with the reason in error, when it is no TrueType
 // font with outlines (glyf) and a Unicode cmap, or any table is damaged.
-bool ParseTrueType(std::string data, TrueTypeFont& font, std::string& error);
+[[nodiscard]] bool ParseTrueType(std::string data, TrueTypeFont& font, std::string& error);
 
 // The glyph of a character; 0 (the font's missing-glyph box) when it has none.
 GlyphId GlyphOf(const TrueTypeFont& font, char32_t code);

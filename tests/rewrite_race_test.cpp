@@ -271,7 +271,9 @@ TEST_F(RewriteRace, WindowLoadsWholeOrRefuses) {
     const Outcomes outcomes = Race("the window's load", [this] {
         const auto outcome = digitwin::LoadInBackground(
             path, SystemFileAccess(), GameState{}, [](digitwin::BusySignal& ended) {
-                ended.WaitFor(std::chrono::milliseconds(100));
+                // The window waits until the load has ended; it is never closed here.
+                while (!ended.WaitFor(std::chrono::milliseconds(100))) {
+                }
                 return true;
             });
         std::string reports;

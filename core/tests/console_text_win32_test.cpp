@@ -120,10 +120,16 @@ TEST_F(ConsoleText, StandardStreamsOnAConsoleWriteCharacters) {
     const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
     SetStdHandle(STD_OUTPUT_HANDLE, buffer_);
     SetStdHandle(STD_ERROR_HANDLE, buffer_);
-    const std::wstring out = Shown(6, [&] { WriteStandardOutput(line.data(), line.size()); });
-    const std::wstring err = Shown(6, [&] { WriteStandardError(line.data(), line.size()); });
+    bool outWritten = false;
+    bool errWritten = false;
+    const std::wstring out =
+        Shown(6, [&] { outWritten = WriteStandardOutput(line.data(), line.size()); });
+    const std::wstring err =
+        Shown(6, [&] { errWritten = WriteStandardError(line.data(), line.size()); });
     SetStdHandle(STD_OUTPUT_HANDLE, output);
     SetStdHandle(STD_ERROR_HANDLE, error);
+    EXPECT_TRUE(outWritten);
+    EXPECT_TRUE(errWritten);
     EXPECT_EQ(out, L"\x0441\x043B.txt");
     EXPECT_EQ(err, L"\x0441\x043B.txt");
 }

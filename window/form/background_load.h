@@ -41,8 +41,9 @@ using BusyWait = std::function<bool(BusySignal&)>;
 // is waited for with waitWhileBusy. Gives nothing when the window was closed
 // first: the load is abandoned, its thread ends on its own whenever the read
 // returns, and what it read goes nowhere.
-std::optional<LoadOutcome> LoadInBackground(const std::string& path, const digit::FileAccess& files,
-                                            const digit::GameState& game,
-                                            const BusyWait& waitWhileBusy);
+[[nodiscard]] std::optional<LoadOutcome> LoadInBackground(const std::string& path,
+                                                          const digit::FileAccess& files,
+                                                          const digit::GameState& game,
+                                                          const BusyWait& waitWhileBusy);
 
 }  // namespace digitwin

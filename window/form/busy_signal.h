@@ -19,7 +19,7 @@ class BusySignal {
     void Fire();
     bool Fired() const;
     // Blocks for at most timeout; tells whether the signal has fired.
-    bool WaitFor(std::chrono::milliseconds timeout) const;
+    [[nodiscard]] bool WaitFor(std::chrono::milliseconds timeout) const;
 
     // While a view waits, the waker it installs is run by Fire; when the
     // signal has fired already, it is run at once. A waker runs on the

@@ -71,7 +71,7 @@ class TfrmMain {
     // message box. A read that takes long runs on a thread of
     // its own while the view waits; closing the window meanwhile abandons the
     // load. Returns false when the window was closed so.
-    bool LoadChosenFile(const std::string& path);
+    [[nodiscard]] bool LoadChosenFile(const std::string& path);
 
   private:
     void ShowBoard();
@@ -79,7 +79,7 @@ class TfrmMain {
     // gameActive_ becomes false when some empty cell has no candidate.
     digit::HintBoard ShowHints();
     // Places the move of the up-downs, or shows its refusal; true if placed.
-    bool MakeMove();
+    [[nodiscard]] bool MakeMove();
     // Writes board cell (row, column): the text the grid shows and its
     // spoken name, both from content.
     void WriteBoardCell(int row, int column, const CellContent& content);

@@ -49,7 +49,8 @@ class FrmView {
     virtual void ShowMessage(std::string_view text) = 0;
     // The file dialog OpenDialog1, proposing proposedName: the path chosen,
     // as the core opens it, or nothing when the dialog was cancelled.
-    virtual std::optional<std::string> RunOpenDialog(std::string_view proposedName) = 0;
+    [[nodiscard]] virtual std::optional<std::string> RunOpenDialog(
+        std::string_view proposedName) = 0;
 
     // Closes the window, which ends the program.
     virtual void CloseWindow() = 0;
@@ -66,7 +67,7 @@ class FrmView {
     // (never the window system's request to close the window) until done
     // fires or the window is closed. Returns false when the window was
     // closed; the form then abandons the load and touches the view no more.
-    virtual bool WaitWhileBusy(BusySignal& done) = 0;
+    [[nodiscard]] virtual bool WaitWhileBusy(BusySignal& done) = 0;
 };
 
 }  // namespace digitwin

@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
 
     digitwin::MainWindow frmMain;
     frmMain.show();
-    frmMain.Form().LoadChosenFile(digitwin::CorePath(arguments.at(1)));
+    // false only when the window was closed during the load, which nothing here does
+    static_cast<void>(frmMain.Form().LoadChosenFile(digitwin::CorePath(arguments.at(1))));
     frmMain.DrawSeparators();
     QApplication::processEvents();
 

@@ -42,8 +42,9 @@ int CloseDuringLoad(int argc, char* argv[]) {
     const QString pipe = QString::fromLocal8Bit(argv[2]);
     QTimer load;
     load.setSingleShot(true);
-    QObject::connect(&load, &QTimer::timeout, &form,
-                     [&] { form.Form().LoadChosenFile(digitwin::CorePath(pipe)); });
+    QObject::connect(&load, &QTimer::timeout, &form, [&] {
+        static_cast<void>(form.Form().LoadChosenFile(digitwin::CorePath(pipe)));
+    });
     load.start(0);
     QTimer close;
     close.setSingleShot(true);
