@@ -186,6 +186,28 @@ TEST(Ladder, TakesOnlySoundStepsThroughTheBundledPuzzles) {
     EXPECT_GE(checked, 61);
 }
 
+// The explanations say "an 8" and "a 1", "a 7": the hidden single of the
+// ladder's puzzle, with its 1s and 8s exchanged, is for an 8.
+TEST(Ladder, SaysAnBeforeEightAndABeforeTheOtherDigits) {
+    std::string line = Ladder[static_cast<std::size_t>(Technique::HiddenSingle)].line;
+    for (char& c : line) {
+        c = c == '1' ? '8' : c == '8' ? '1' : c;
+    }
+    const Board puzzle = FromLine(line);
+    Board solution{};
+    ASSERT_EQ(CountSolutions(puzzle, 2, &solution), 1);
+    const SolvePath path = FindSolvePath(puzzle, Technique::TrialAndError, &solution);
+    std::string whys;
+    for (const Step& step : path.steps) {
+        whys += step.why + "\n";
+    }
+    EXPECT_NE(whys.find("box 2 has only one place for an 8: (1, 5)"), std::string::npos) << whys;
+    EXPECT_EQ(whys.find(" a 8"), std::string::npos) << whys;
+    for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "9"}) {
+        EXPECT_EQ(whys.find(std::string(" an ") + digit), std::string::npos) << whys;
+    }
+}
+
 // Without the solution the ladder makes no guess; it stops where it is stuck.
 TEST(Ladder, StopsWithoutGuessingWhenNothingIsFound) {
     const Board puzzle = FromLine(Ladder[TechniqueCount - 1].line);
