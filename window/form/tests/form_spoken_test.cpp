@@ -34,6 +34,20 @@ TEST_F(MainForm, SpokenCellNames) {
     EXPECT_EQ(view.spokenNames[1][3], "строка 1, столбец 3, пусто");
 }
 
+// A cell that the previous puzzle gave and this one leaves empty is the
+// player's once filled: said without "дано" when placed, and when the hints
+// write it again.
+TEST_F(MainForm, APlayersDigitIsNoGivenOfThePreviousPuzzle) {
+    StartGame(Example40);  // (1, 3) holds a given 7
+    StartGame(SolvedWithout({{1, 3}, {9, 9}}));
+    view.positions = {1, 3, 3};
+    form.bbMakeChoiceClick();
+    EXPECT_EQ(view.spokenNames[1][3], "строка 1, столбец 3, 3");
+    form.sbHelpClick();
+    EXPECT_EQ(view.spokenNames[1][3], "строка 1, столбец 3, 3");
+    EXPECT_EQ(view.spokenNames[1][1], "строка 1, столбец 1, 1, дано");
+}
+
 // A refusal is said in words before its box; a placed move after the board.
 TEST_F(MainForm, SpokenMoveAndRefusal) {
     StartGame(Example40);
