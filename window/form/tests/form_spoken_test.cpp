@@ -100,6 +100,28 @@ TEST_F(MainForm, SpokenAutoMoveFillingNothing) {
     EXPECT_EQ(view.announcements, Said{"заполнено клеток 0"});
 }
 
+// The hints are said as counts: the cells with two candidates, then those
+// with one, a part said only when there is such a cell.
+TEST_F(MainForm, SpokenHintCountsOfPairsAndSingles) {
+    struct Case {
+        std::string cells;
+        const char* said;
+    };
+    for (const Case& c : {
+             Case{std::string(Example40), "клеток с двумя вариантами 18, с одним 4"},
+             Case{SolvedWithout({{1, 1}}), "клеток с двумя вариантами 0, с одним 1"},
+             Case{SolvedWithout({{1, 1}, {9, 9}}), "клеток с двумя вариантами 0, с одним 2"},
+             Case{std::string(81, '0'), "клеток с двумя вариантами 0"},
+         }) {
+        StartGame(c.cells);
+        view.announcements.clear();
+        form.sbHelpClick();
+        EXPECT_EQ(view.announcements, Said{c.said}) << c.cells;
+        form.RepeatAnnouncement();  // the full text is the same
+        EXPECT_EQ(view.announcements, (Said{c.said, c.said})) << c.cells;
+    }
+}
+
 TEST_F(MainForm, SpokenHintsAndDeadEndFirst) {
     StartGame(Example40);
     view.announcements.clear();
