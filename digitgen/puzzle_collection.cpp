@@ -2,6 +2,7 @@
 #include "puzzle_collection.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,17 @@ bool AllCells(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), IsCellCharacter);
 }
 
+// The line without its blanks and '|'.
+std::string Compacted(std::string_view text) {
+    std::string compact;
+    for (const char c : text) {
+        if (!IsSpaceTabOrCr(c) && c != '|') {
+            compact += c;
+        }
+    }
+    return compact;
+}
+
 // A line that only draws: '-', '+', '=' and '|' with blanks, with a '+' or
 // '=' or a run of dashes, as "------+-------+------" or "|=====|".
 bool IsRuleLine(std::string_view text) {
@@ -76,6 +88,99 @@ bool IsCellCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '*' || c == 'x';
 }
 
+namespace {
+
+// A line as the reader judges it: without a byte order mark at the start
+// of the source, and without the blanks around it.
+struct LineText {
+    std::string_view text;
+    std::size_t length = 0;  // of the whole line, also the part not kept
+    bool whole = false;      // all of it was kept
+    std::size_t column = 1;  // of text's first character
+};
+
+LineText Trimmed(std::string_view kept, std::size_t length, bool startOfSource) {
+    LineText line{kept, length};
+    if (startOfSource && line.text.starts_with("\xEF\xBB\xBF")) {
+        line.text.remove_prefix(3);
+        line.length -= 3;
+    }
+    line.whole = line.text.size() == line.length;
+    if (line.whole) {
+        while (!line.text.empty() && IsSpaceTabOrCr(line.text.back())) {
+            line.text.remove_suffix(1);
+        }
+    }
+    while (!line.text.empty() && IsSpaceTabOrCr(line.text.front())) {
+        line.text.remove_prefix(1);
+        ++line.column;
+    }
+    return line;
+}
+
+// The puzzle of a line whose first token is 81 cells, with the rest of the
+// line as its name.
+CollectedPuzzle OneLinePuzzle(std::string_view text, std::string_view cells, LineNumber number) {
+    CollectedPuzzle found;
+    for (std::size_t k = 0; k < 81; ++k) {
+        found.board[k] = CellOf(cells[k]);
+    }
+    found.line = number;
+    found.rowLines.fill(number);
+    std::string_view name = text.substr(cells.size());
+    while (!name.empty() && IsSpaceTabOrCr(name.front())) {
+        name.remove_prefix(1);
+    }
+    found.name = std::string(name.substr(0, NameKept));
+    return found;
+}
+
+// The nine cells of a grid's row: nine cell characters with any blanks and
+// '|' between them, or a line of the games' files, nine whole numbers first.
+std::optional<std::array<digit::Cell, 9>> GridRowOf(std::string_view text,
+                                                    const std::vector<std::string_view>& tokens) {
+    std::array<digit::Cell, 9> cells{};
+    const std::string compact = Compacted(text);
+    if (compact.size() == 9 && AllCells(compact)) {
+        std::transform(compact.begin(), compact.end(), cells.begin(), CellOf);
+        return cells;
+    }
+    if (tokens.size() >= 9 && std::all_of(tokens.begin(), tokens.begin() + 9, IsWholeNumber)) {
+        for (std::size_t k = 0; k < 9; ++k) {
+            cells[k] = tokens[k].size() == 1 ? CellOf(tokens[k].front()) : digit::EmptyCell;
+        }
+        return cells;
+    }
+    return std::nullopt;
+}
+
+// What is wrong with a whole line that is neither a puzzle nor a row; none
+// when nothing is found to name.
+std::optional<std::string> WhyNoRow(const LineText& line,
+                                    const std::vector<std::string_view>& tokens) {
+    const std::string_view first = tokens.front();
+    if (tokens.size() == 1 && AllCells(first) && first.size() > 9) {
+        return "wrong length: " + std::to_string(first.size()) +
+               " characters, expected 81 (a one-line puzzle) or 9 (a row of a grid)";
+    }
+    const std::string compact = Compacted(line.text);
+    if (AllCells(compact)) {
+        return "a row of " + std::to_string(compact.size()) + " cells, expected 9";
+    }
+    for (std::size_t k = 0; k < line.text.size(); ++k) {
+        const char c = line.text[k];
+        if (!IsCellCharacter(c) && !IsSpaceTabOrCr(c) && c != '|') {
+            return "bad character " + Printable(c) + " at column " +
+                   std::to_string(line.column + k) +
+                   ", expected 1-9 or one of . 0 - * x for an empty cell" +
+                   (k == 0 ? " (a comment line starts with '#')" : "");
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 CollectionReader::CollectionReader(PuzzleAction puzzle, ProblemAction problem)
     : puzzle_(std::move(puzzle)), problem_(std::move(problem)) {}
 
@@ -104,111 +209,49 @@ void CollectionReader::Finish() {
 
 void CollectionReader::TakeLine() {
     ++lineNumber_;
-    const std::string current = std::exchange(line_, std::string());
-    std::size_t length = std::exchange(lineLength_, 0);
-    std::string_view text = current;
-    if (startOfSource_ && text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-        length -= 3;
-    }
-    startOfSource_ = false;
-    const bool whole = text.size() == length;
-    if (whole) {
-        while (!text.empty() && IsSpaceTabOrCr(text.back())) {
-            text.remove_suffix(1);
-        }
-    }
-    std::size_t column = 1;  // of text's first character
-    while (!text.empty() && IsSpaceTabOrCr(text.front())) {
-        text.remove_prefix(1);
-        ++column;
-    }
+    const std::string kept = std::exchange(line_, std::string());
+    const LineText line =
+        Trimmed(kept, std::exchange(lineLength_, 0), std::exchange(startOfSource_, false));
     auto problem = [&](const std::string& message) {
         problem_(lineNumber_, message);
         if (gridRows_ > 0) {  // the line stands in the grid for a row
             TakeRow(Row{});
         }
     };
-    if (text.find('\r') != std::string_view::npos) {
+    if (line.text.find('\r') != std::string_view::npos) {
         // CR inside a line: lines that end in CR alone, which the games do
         // not take for line ends either (they read the first row only).
         problem("lines that end in CR alone: save the file with LF or CR LF line ends");
         return;
     }
-    if (text.empty()) {
-        if (whole) {
+    if (line.text.empty()) {
+        if (line.whole) {
             EndGrid();
         } else {
-            problem("a line of " + std::to_string(length) + " characters is no puzzle");
+            problem("a line of " + std::to_string(line.length) + " characters is no puzzle");
         }
         return;
     }
-    if (text.starts_with('#') || IsRuleLine(text)) {
+    if (line.text.starts_with('#') || IsRuleLine(line.text)) {
         return;
     }
-    const std::vector<std::string_view> tokens = Tokens(text);
+    const std::vector<std::string_view> tokens = Tokens(line.text);
     const std::string_view first = tokens.front();
-
     if (first.size() == 81 && AllCells(first)) {
         EndGrid();
-        CollectedPuzzle found;
-        for (std::size_t k = 0; k < 81; ++k) {
-            found.board[k] = CellOf(first[k]);
-        }
-        found.line = lineNumber_;
-        found.rowLines.fill(lineNumber_);
-        std::string_view name = text.substr(first.size());
-        while (!name.empty() && IsSpaceTabOrCr(name.front())) {
-            name.remove_prefix(1);
-        }
-        found.name = std::string(name.substr(0, NameKept));
-        puzzle_(found);
+        puzzle_(OneLinePuzzle(line.text, first, lineNumber_));
         return;
     }
-    if (!whole) {
-        problem("a line of " + std::to_string(length) + " characters is no puzzle");
+    if (!line.whole) {
+        problem("a line of " + std::to_string(line.length) + " characters is no puzzle");
         return;
     }
-
-    std::string compact;
-    for (const char c : text) {
-        if (!IsSpaceTabOrCr(c) && c != '|') {
-            compact += c;
-        }
-    }
-    if (compact.size() == 9 && AllCells(compact)) {
-        Row row;
-        std::transform(compact.begin(), compact.end(), row.cells.begin(), CellOf);
-        row.valid = true;
-        TakeRow(row);
+    if (const auto cells = GridRowOf(line.text, tokens)) {
+        TakeRow(Row{*cells, true});
         return;
     }
-    if (tokens.size() >= 9 && std::all_of(tokens.begin(), tokens.begin() + 9, IsWholeNumber)) {
-        Row row;
-        for (std::size_t k = 0; k < 9; ++k) {
-            row.cells[k] = tokens[k].size() == 1 ? CellOf(tokens[k].front()) : digit::EmptyCell;
-        }
-        row.valid = true;
-        TakeRow(row);
-        return;
-    }
-    if (tokens.size() == 1 && AllCells(first) && first.size() > 9) {
-        problem("wrong length: " + std::to_string(first.size()) +
-                " characters, expected 81 (a one-line puzzle) or 9 (a row of a grid)");
-        return;
-    }
-    if (AllCells(compact)) {
-        problem("a row of " + std::to_string(compact.size()) + " cells, expected 9");
-        return;
-    }
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        if (!IsCellCharacter(c) && !IsSpaceTabOrCr(c) && c != '|') {
-            problem("bad character " + Printable(c) + " at column " + std::to_string(column + k) +
-                    ", expected 1-9 or one of . 0 - * x for an empty cell" +
-                    (k == 0 ? " (a comment line starts with '#')" : ""));
-            return;
-        }
+    if (const auto why = WhyNoRow(line, tokens)) {
+        problem(*why);
     }
 }
 
