@@ -70,6 +70,67 @@ int UpDownIdOf(UpDownId which) {
     }
 }
 
+// The user's keys and clicks wait in the queue while a load runs and are
+// dropped when it has ended, as the Qt view drops them: they were meant for
+// a board the user had not seen yet. Everything else is handled meanwhile:
+// painting, the timer, the wake-up, and on the frame only the buttons that
+// move, minimize or close the window, and Alt+F4.
+//
+// Handles the messages waiting outside the user's input; false at WM_QUIT,
+// which is posted again for the main loop.
+bool DispatchWhileBusy() {
+    struct Range {
+        UINT first, last;
+    };
+    constexpr Range Passed[] = {{0, WM_NCMOUSEMOVE - 1},
+                                {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK},
+                                {WM_NCXBUTTONDBLCLK + 1, WM_KEYFIRST - 1},
+                                {WM_KEYLAST + 1, WM_MOUSEFIRST - 1},
+                                {WM_MOUSELAST + 1, 0xFFFFFFFF}};
+    MSG message{};
+    for (const Range& range : Passed) {
+        while (PeekMessageW(&message, nullptr, range.first, range.last, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+                return false;
+            }
+            const bool frame =
+                message.message >= WM_NCMOUSEMOVE && message.message <= WM_NCXBUTTONDBLCLK;
+            const bool allowed = message.wParam == HTCLOSE || message.wParam == HTCAPTION ||
+                                 message.wParam == HTMINBUTTON;
+            if (frame && message.message != WM_NCMOUSEMOVE && !allowed) {
+                continue;
+            }
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return true;
+}
+
+// Alt+F4 asks to close the window: the first key with Alt held is looked
+// at, and taken only when it is that one.
+void DispatchAltF4() {
+    MSG key{};
+    if (PeekMessageW(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE | PM_NOYIELD) &&
+        key.wParam == VK_F4 &&
+        PeekMessageW(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE | PM_NOYIELD)) {
+        DispatchMessageW(&key);
+    }
+}
+
+// Drops the keys and clicks that waited during the load, and shows the
+// cursor of what lies under it again.
+void DropWaitingInput() {
+    MSG input{};
+    while (PeekMessageW(&input, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+           PeekMessageW(&input, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    SetCursorPos(cursor.x, cursor.y);
+}
+
 }  // namespace
 
 void Win32View::SetCellText(int column, int row, std::string_view text,
@@ -172,65 +233,22 @@ bool Win32View::WaitWhileBusy(BusySignal& done) {
     const HWND window = window_;
     ScopedWaker waker(done, [window] { PostMessageW(window, WakeMessage, 0, 0); });
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    // The user's keys and clicks wait in the queue and are dropped when the
-    // load has ended, as the Qt view drops them: they were meant for a board
-    // the user had not seen yet. Everything else is handled meanwhile:
-    // painting, the timer, the wake-up, and on the frame only the buttons
-    // that move, minimize or close the window, and Alt+F4.
-    struct Range {
-        UINT first, last;
-    };
-    constexpr Range Passed[] = {{0, WM_NCMOUSEMOVE - 1},
-                                {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK},
-                                {WM_NCXBUTTONDBLCLK + 1, WM_KEYFIRST - 1},
-                                {WM_KEYLAST + 1, WM_MOUSEFIRST - 1},
-                                {WM_MOUSELAST + 1, 0xFFFFFFFF}};
     bool quit = false;
     while (!done.Fired() && !closed_ && !quit) {
         MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE,
                                     QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT | QS_TIMER |
                                         QS_ALLPOSTMESSAGE | QS_MOUSEBUTTON,
                                     0);
-        MSG message{};
-        for (const Range& range : Passed) {
-            while (!quit && PeekMessageW(&message, nullptr, range.first, range.last, PM_REMOVE)) {
-                if (message.message == WM_QUIT) {
-                    PostQuitMessage(static_cast<int>(message.wParam));
-                    quit = true;
-                    break;
-                }
-                const bool frame =
-                    message.message >= WM_NCMOUSEMOVE && message.message <= WM_NCXBUTTONDBLCLK;
-                const bool allowed = message.wParam == HTCLOSE || message.wParam == HTCAPTION ||
-                                     message.wParam == HTMINBUTTON;
-                if (frame && message.message != WM_NCMOUSEMOVE && !allowed) {
-                    continue;
-                }
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-        }
-        // Alt+F4 asks to close the window: the first key with Alt held is
-        // looked at, and taken only when it is that one.
-        MSG key{};
-        if (!quit &&
-            PeekMessageW(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE | PM_NOYIELD) &&
-            key.wParam == VK_F4 &&
-            PeekMessageW(&key, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE | PM_NOYIELD)) {
-            DispatchMessageW(&key);
+        quit = !DispatchWhileBusy();
+        if (!quit) {
+            DispatchAltF4();
         }
     }
     busy_ = false;
     if (closed_ || quit) {
         return false;
     }
-    MSG input{};
-    while (PeekMessageW(&input, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
-           PeekMessageW(&input, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-    }
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    SetCursorPos(cursor.x, cursor.y);  // the cursor of what lies under it again
+    DropWaitingInput();
     return true;
 }
 
