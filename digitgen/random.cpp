@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "random.h"
 
+#include "contract.h"
+
 namespace digitgen {
 
 namespace {
@@ -51,6 +53,7 @@ std::uint64_t Random::Next() {
 }
 
 std::uint32_t Random::Below(std::uint32_t bound) {
+    DIGIT_ASSERT(bound >= 1);  // a remainder of 0 divides by zero
     // Rejects the top few values that would make some results more likely.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
     std::uint64_t value = Next();

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "contract.h"
+
 namespace digitgen {
 
 using GlyphId = std::uint16_t;
@@ -64,6 +66,7 @@ GlyphBox InkBox(const TrueTypeFont& font, GlyphId glyph);
 
 // Big-endian numbers of a font's bytes, which the caller has bounds-checked.
 inline std::uint16_t ReadU16(std::string_view bytes, std::size_t at) {
+    DIGIT_ASSERT(at <= bytes.size() && bytes.size() - at >= 2);
     return static_cast<std::uint16_t>((static_cast<unsigned char>(bytes[at]) << 8) |
                                       static_cast<unsigned char>(bytes[at + 1]));
 }
