@@ -44,9 +44,12 @@ void ReadBoard(Board& board, EmptyCount& emptyCount, TextInput& input) {
     // make them be fetched again.
     EmptyCount empty = 0;
     std::size_t position = input.position;
+    // The cells in board order, (1, 1) to (9, 9): an index that cannot leave
+    // the board, so no assertion build checks it on this hot path.
+    std::size_t index = 0;
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
-            Cell& cell = board[CellIndex(row, column)];
+            Cell& cell = board[index++];
             unsigned digit = 0;
             if (ReadShortNumber(input.buffer.data(), position, input.filled, digit)) {
                 cell = DigitCell[digit];
