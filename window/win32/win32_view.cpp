@@ -322,31 +322,18 @@ bool Win32View::CreateControls() {
 }
 
 HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
-    const layout::Place& place = row.place;
     const DWORD tabStop = row.tabStop != 0 ? WS_TABSTOP : 0;
-    const std::wstring text = Widen(row.text);
-    const auto make = [&](DWORD exStyle, const wchar_t* className, DWORD style) {
-        const HWND control =
-            CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style,
-                            scale_(place.left), scale_(place.top), scale_(place.width),
-                            scale_(place.height), window_, MenuId(id), instance_, nullptr);
-        if (control == nullptr) {
-            return control;
-        }
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
-        return control;
-    };
     switch (row.kind) {
         case layout::ControlKind::Label:
-            return make(0, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX);
+            return MakeChild(row, id, 0, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX);
         case layout::ControlKind::Grid: {
-            const HWND grid = make(0, StringGridClass, tabStop | WS_BORDER);
+            const HWND grid = MakeChild(row, id, 0, StringGridClass, tabStop | WS_BORDER);
             grid_ = StringGrid::Of(grid);
             return grid_ != nullptr ? grid : nullptr;
         }
         case layout::ControlKind::ValueEdit: {
-            const HWND edit =
-                make(WS_EX_CLIENTEDGE, WC_EDITW, tabStop | ES_READONLY | ES_AUTOHSCROLL);
+            const HWND edit = MakeChild(row, id, WS_EX_CLIENTEDGE, WC_EDITW,
+                                        tabStop | ES_READONLY | ES_AUTOHSCROLL);
             if (edit == nullptr) {
                 return nullptr;
             }
@@ -354,47 +341,65 @@ HWND Win32View::CreateControl(const layout::ControlRow& row, int id) {
             SetAccessibleTexts(edit, {Widen(layout::SpokenNameOf(row)), {}, {}});
             return edit;
         }
-        case layout::ControlKind::UpDown: {
-            // Not aligned to the edit, which would shrink it: placed beside it.
-            const HWND upDown =
-                make(0, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS);
-            if (upDown == nullptr) {
-                return nullptr;
-            }
-            // A common controls library may make an up-down at a width of its
-            // own (the arrows' usual one, which does not scale) whatever width
-            // it is asked for; Windows' does not, and then this changes nothing.
-            SetWindowPos(upDown, nullptr, 0, 0, scale_(place.width), scale_(place.height),
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(IdOf(row.partner))),
-                         0);
-            const layout::UpDownRange& range = layout::UpDownValues;
-            SendMessageW(upDown, UDM_SETRANGE32, range.minimum, range.maximum);
-            SendMessageW(upDown, UDM_SETPOS32, 0, range.start);
-            // Named by its edit's label too, which it is not just after.
-            SetAccessibleTexts(upDown, {Widen(layout::SpokenNameOf(row)), {}, {}});
-            return upDown;
-        }
+        case layout::ControlKind::UpDown:
+            return CreateUpDown(row, id);
         case layout::ControlKind::Button:
-            return make(
-                0, WC_BUTTONW,
+            return MakeChild(
+                row, id, 0, WC_BUTTONW,
                 tabStop | WS_DISABLED | (row.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
-        case layout::ControlKind::SpeedButton: {
-            SpeedButton& button = id == IdSbHelp ? sbHelp_ : sbAuto_;
-            if (button.Create(
-                    window_, id, text.c_str(), PictureOf(row.picture),
-                    RECT{scale_(place.left), scale_(place.top), scale_(place.left + place.width),
-                         scale_(place.top + place.height)},
-                    scale_) == nullptr) {
-                return nullptr;
-            }
-            SendMessageW(button.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
-            // Its key, for a screen reader (and in its tooltip, see CreateTips).
-            SetAccessibleTexts(button.Handle(), {{}, Widen(row.key), KeyDescriptionOf(row)});
-            return button.Handle();
-        }
+        case layout::ControlKind::SpeedButton:
+            return CreateSpeedButton(row, id);
     }
     return nullptr;
+}
+
+HWND Win32View::MakeChild(const layout::ControlRow& row, int id, DWORD exStyle,
+                          const wchar_t* className, DWORD style) {
+    const layout::Place& place = row.place;
+    const HWND control =
+        CreateWindowExW(exStyle, className, Widen(row.text).c_str(), WS_CHILD | WS_VISIBLE | style,
+                        scale_(place.left), scale_(place.top), scale_(place.width),
+                        scale_(place.height), window_, MenuId(id), instance_, nullptr);
+    if (control != nullptr) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
+    }
+    return control;
+}
+
+HWND Win32View::CreateUpDown(const layout::ControlRow& row, int id) {
+    // Not aligned to the edit, which would shrink it: placed beside it.
+    const HWND upDown =
+        MakeChild(row, id, 0, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS);
+    if (upDown == nullptr) {
+        return nullptr;
+    }
+    // A common controls library may make an up-down at a width of its
+    // own (the arrows' usual one, which does not scale) whatever width
+    // it is asked for; Windows' does not, and then this changes nothing.
+    SetWindowPos(upDown, nullptr, 0, 0, scale_(row.place.width), scale_(row.place.height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(IdOf(row.partner))), 0);
+    const layout::UpDownRange& range = layout::UpDownValues;
+    SendMessageW(upDown, UDM_SETRANGE32, range.minimum, range.maximum);
+    SendMessageW(upDown, UDM_SETPOS32, 0, range.start);
+    // Named by its edit's label too, which it is not just after.
+    SetAccessibleTexts(upDown, {Widen(layout::SpokenNameOf(row)), {}, {}});
+    return upDown;
+}
+
+HWND Win32View::CreateSpeedButton(const layout::ControlRow& row, int id) {
+    const layout::Place& place = row.place;
+    SpeedButton& button = id == IdSbHelp ? sbHelp_ : sbAuto_;
+    if (button.Create(window_, id, Widen(row.text).c_str(), PictureOf(row.picture),
+                      RECT{scale_(place.left), scale_(place.top), scale_(place.left + place.width),
+                           scale_(place.top + place.height)},
+                      scale_) == nullptr) {
+        return nullptr;
+    }
+    SendMessageW(button.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(id)), FALSE);
+    // Its key, for a screen reader (and in its tooltip, see CreateTips).
+    SetAccessibleTexts(button.Handle(), {{}, Widen(row.key), KeyDescriptionOf(row)});
+    return button.Handle();
 }
 
 bool Win32View::BuildWindow() {

@@ -106,6 +106,14 @@ class Win32View final : public FrmView {
     // The control of row with its ID, in its place at scale_; nullptr when
     // the system refused it.
     HWND CreateControl(const layout::ControlRow& row, int id);
+    // A child window of class className for row, with its text, place and
+    // font; nullptr when the system refused it.
+    HWND MakeChild(const layout::ControlRow& row, int id, DWORD exStyle, const wchar_t* className,
+                   DWORD style);
+    // An up-down at its width, stepping its edit over the values' range.
+    HWND CreateUpDown(const layout::ControlRow& row, int id);
+    // A flat button with its picture, named by its key for a screen reader.
+    HWND CreateSpeedButton(const layout::ControlRow& row, int id);
     // The flat buttons' tooltips, made when the mouse first comes.
     void CreateTips();
     void SetButtonPictures();
