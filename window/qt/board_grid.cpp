@@ -112,6 +112,10 @@ void BoardGrid::SetCellText(int column, int row, const QString& text, const QStr
         return;
     }
     cell->setData(Qt::AccessibleTextRole, spokenName);
+    // One name change for each cell whose name changed, even when a command
+    // changes all 81: a reader that keeps names forgets the old one, and
+    // Orca drops the name changes of table cells before they reach its
+    // event queue, so they never crowd out the announcement that follows.
     if (row > 0 && column > 0) {
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
         renamed.setChild(BoardChildIndex(row, column));

@@ -399,8 +399,9 @@ key Return
 # by a helper that has found the button before and waits for a line.
 # Twenty-four singles around the dead end of before: F3 fills them, F5
 # says all of them, over a minute and a half of speech. Each filled cell
-# also tells its new name; the fewer cells, the further Orca stays from its
-# flood limit, over 50 events waiting, where it drops what shows.
+# also tells its new name, which Orca drops for a table cell before it
+# queues the event: however many cells change, they bring it no nearer
+# its flood limit, over 50 events waiting, where it drops what shows.
 puzzle_file interrupt.txt 1 1 0 6 1 1 6 3 0 \
     2 2 0 2 4 0 2 5 0 2 6 0 2 7 0 2 8 0 2 9 0 3 2 0 3 4 0 3 5 0 3 6 0 3 7 0 3 9 0 \
     4 4 0 4 5 0 4 6 0 4 7 0 4 8 0 4 9 0 5 4 0 5 5 0 5 6 0 5 7 0 5 8 0
