@@ -154,10 +154,9 @@ std::optional<std::array<digit::Cell, 9>> GridRowOf(std::string_view text,
     return std::nullopt;
 }
 
-// What is wrong with a whole line that is neither a puzzle nor a row; none
-// when nothing is found to name.
-std::optional<std::string> WhyNoRow(const LineText& line,
-                                    const std::vector<std::string_view>& tokens) {
+// What is wrong with a whole line that is neither a puzzle, a row, a rule
+// line nor a comment: every such line is named.
+std::string WhyNoRow(const LineText& line, const std::vector<std::string_view>& tokens) {
     const std::string_view first = tokens.front();
     if (tokens.size() == 1 && AllCells(first) && first.size() > 9) {
         return "wrong length: " + std::to_string(first.size()) +
@@ -176,7 +175,9 @@ std::optional<std::string> WhyNoRow(const LineText& line,
                    (k == 0 ? " (a comment line starts with '#')" : "");
         }
     }
-    return std::nullopt;
+    // Only '|' and blanks are left: the frame of a row whose cells are
+    // missing, or were written as blanks, which do not stand for a cell.
+    return "a row of no cells, expected 9 (an empty cell is one of . 0 - * x)";
 }
 
 }  // namespace
@@ -250,9 +251,7 @@ void CollectionReader::TakeLine() {
         TakeRow(Row{*cells, true});
         return;
     }
-    if (const auto why = WhyNoRow(line, tokens)) {
-        problem(*why);
-    }
+    problem(WhyNoRow(line, tokens));
 }
 
 void CollectionReader::TakeRow(const Row& row) {
