@@ -17,7 +17,7 @@ namespace digit {
 namespace {
 
 std::string CellName(int row, int column) {
-    return "(" + std::to_string(row) + "," + std::to_string(column) + ")";
+    return '(' + std::to_string(row) + ',' + std::to_string(column) + ')';
 }
 
 // "Digit 2 is given twice in row 1: cells (1,1) and (1,2)": a board that

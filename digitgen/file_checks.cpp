@@ -126,7 +126,10 @@ std::vector<Misreading> Misreadings(const digit::Board& written, const digit::Bo
         }
         std::string shown;
         for (const std::string_view token : tokens) {
-            shown += (shown.empty() ? "" : " ") + std::string(token);
+            if (!shown.empty()) {
+                shown += ' ';
+            }
+            shown += token;
         }
         found.push_back(
             {row + 1, "the games read '" + shown + "' as " +

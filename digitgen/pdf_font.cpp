@@ -84,7 +84,7 @@ void PdfFont::WriteObjects(PdfFile& file) const {
     for (const auto& entry : used_) {
         glyphs.insert(entry.first);
     }
-    const std::string name = "/" + SubsetTag(glyphs) + "+" + font_.postScriptName;
+    const std::string name = '/' + SubsetTag(glyphs) + '+' + font_.postScriptName;
     auto scaled = [&](int units) {
         return std::to_string(static_cast<long>(units) * 1000 / font_.unitsPerEm);
     };
@@ -94,7 +94,7 @@ void PdfFont::WriteObjects(PdfFile& file) const {
     const int toUnicode = file.Reserve();
     std::string widths = "[";
     for (const GlyphId glyph : glyphs) {
-        widths += " " + std::to_string(glyph) + " [" + scaled(AdvanceOf(font_, glyph)) + "]";
+        widths += ' ' + std::to_string(glyph) + " [" + scaled(AdvanceOf(font_, glyph)) + ']';
     }
     widths += " ]";
     file.Object(object_, "<< /Type /Font /Subtype /Type0 /BaseFont " + name +

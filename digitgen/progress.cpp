@@ -22,7 +22,7 @@ ProgressBar::ProgressBar(std::string what, long long total, bool wanted)
 
 ProgressBar::~ProgressBar() {
     if (shown_ && lastDraw_ != std::chrono::steady_clock::time_point{}) {
-        const std::string blank = "\r" + std::string(what_.size() + BarWidth + 30, ' ') + "\r";
+        const std::string blank = '\r' + std::string(what_.size() + BarWidth + 30, ' ') + '\r';
         // A bar that cannot be drawn or wiped is no failure of the command.
         static_cast<void>(digit::sys::WriteStandardError(blank.data(), blank.size()));
     }

@@ -93,7 +93,10 @@ class SheetDocument {
         bold_.WriteObjects(file_);
         std::string kids;
         for (const int kid : kids_) {
-            kids += (kids.empty() ? "" : " ") + Ref(kid);
+            if (!kids.empty()) {
+                kids += ' ';
+            }
+            kids += Ref(kid);
         }
         file_.Object(pages_, "<< /Type /Pages /Kids [" + kids + "] /Count " +
                                  std::to_string(kids_.size()) + " >>");

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Input file format error! Digit 9 is given twice in one box: "
                         "cells (7,9) and (9,7)\r\n" +
                             Prompt},
-        LoadFailureCase{"RepeatInFullBoard", "8" + FullBoard.substr(1), testing::FailAt::Nothing, 0,
+        LoadFailureCase{"RepeatInFullBoard", '8' + FullBoard.substr(1), testing::FailAt::Nothing, 0,
                         0,
                         "Input file format error! Digit 8 is given twice in row 1: "
                         "cells (1,1) and (1,8)\r\n" +

@@ -19,7 +19,7 @@ std::vector<std::string> Read(const std::string& text, std::size_t pieceSize = 0
         [&](const CollectedPuzzle& puzzle) {
             std::string rows;
             for (const LineNumber line : puzzle.rowLines) {
-                rows += " " + std::to_string(line);
+                rows += ' ' + std::to_string(line);
             }
             events.push_back(std::to_string(puzzle.line) + ": " + OneLineText(puzzle.board) +
                              (puzzle.name.empty() ? "" : " [" + puzzle.name + "]") +

@@ -17,7 +17,7 @@ namespace {
 using digit::Board;
 
 TEST(OneLineForm, ReadsPuzzlesAndNamesWhatIsWrong) {
-    const std::string good = "." + Solved.substr(1, 79) + "0";
+    const std::string good = '.' + Solved.substr(1, 79) + '0';
     const struct {
         const char* what;
         std::string line;
@@ -52,8 +52,8 @@ TEST(OneLineForm, ReadsPuzzlesAndNamesWhatIsWrong) {
 }
 
 TEST(OneLineForm, WritesBothFormsOfABoard) {
-    const Board board = FromLine("." + Solved.substr(1));
-    EXPECT_EQ(OneLineText(board), "." + Solved.substr(1));
+    const Board board = FromLine('.' + Solved.substr(1));
+    EXPECT_EQ(OneLineText(board), '.' + Solved.substr(1));
     const std::string file = PuzzleFileText(board);
     EXPECT_EQ(file.substr(0, 19), "0 2 3 4 5 6 7 8 9\r\n");
     EXPECT_EQ(file.size(), 9U * 19U);
@@ -63,7 +63,7 @@ TEST(OneLineForm, WritesBothFormsOfABoard) {
 // A comment after row 1, with its control bytes made blanks: byte 26
 // there would end the games' data, and an LF would start another row.
 TEST(OneLineForm, WritesACommentWhereTheGamesReadPastIt) {
-    const Board board = FromLine("." + Solved.substr(1));
+    const Board board = FromLine('.' + Solved.substr(1));
     const std::string file = PuzzleFileText(board, "Easy \x1A one\nby\tme");
     const std::string first = "0 2 3 4 5 6 7 8 9 Easy   one by me\r\n";
     EXPECT_EQ(file.substr(0, first.size()), first);

@@ -27,7 +27,7 @@ TEST(Solver, CountsSolutionsUpToTwo) {
         {"two rows of a band empty",
          WithEmpty(Solved, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}), 2},
         {"a digit repeated in a row", "11" + Solved.substr(2), 0},
-        {"a cell without candidate", "." + Solved.substr(1, 8) + "1" + std::string(71, '.'), 0},
+        {"a cell without candidate", '.' + Solved.substr(1, 8) + '1' + std::string(71, '.'), 0},
     };
     for (const auto& c : cases) {
         Board solution{};

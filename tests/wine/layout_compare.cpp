@@ -154,8 +154,13 @@ std::vector<Run> DarkRuns(const Client& client, bool horizontal, int fixed, int 
 std::string Describe(const std::vector<Run>& runs) {
     std::string text;
     for (const Run& run : runs) {
-        text += (text.empty() ? "" : " ") + std::to_string(run.first) +
-                (run.last == run.first ? "" : "-" + std::to_string(run.last));
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(run.first);
+        if (run.last != run.first) {
+            text += '-' + std::to_string(run.last);
+        }
     }
     return text;
 }
