@@ -8,18 +8,17 @@ PUZZLE ?= puzzles/cydokyp1.txt
 
 # The C++ sources that the formatter and clang-tidy look at.
 SOURCES = git ls-files '*.cpp' '*.h'
-# Those this platform compiles: the Windows-only ones are checked by the
-# windows preset's build instead.
-TIDY_SOURCES = git ls-files '*.cpp' ':!:core/system_io_win32.cpp' ':!:core/system_output_win32.cpp' \
-	':!:core/system_desktop_win32.cpp' ':!:core/system_folders_win32.cpp' \
-	':!:core/console_text_win32.cpp' ':!:core/utf16_win32.cpp' ':!:core/tests/console_text_win32_test.cpp' \
-	':(exclude,glob)window/win32/**' ':!:console/tests/hold_open.cpp' \
-	':!:tests/wine/driver_main.cpp' ':!:tests/wine/expected_board.cpp' ':!:tests/wine/remote_window.cpp'
-
-# The Windows-only sources that clang-tidy checks from the windows preset's
-# compile database: the Win32 view with its tests, and the Wine driver.
-TIDY_WINDOWS_SOURCES = git ls-files 'window/win32/*.cpp' 'tests/wine/*.cpp' \
-	':!:tests/wine/layout_compare.cpp'
+# The sources that only the Windows build compiles: the core's Windows
+# layer and its tests, the end-to-end cases' helper, the Win32 view with
+# its tests, and the Wine driver. `make tidy` leaves them out, since this
+# platform does not compile them; `make tidy-windows` checks them from the
+# windows preset's compile database.
+WINDOWS_ONLY_SOURCES = 'core/*_win32.cpp' ':!:core/system_errors_win32.cpp' \
+	'core/tests/console_text_win32_test.cpp' 'console/tests/hold_open.cpp' \
+	'window/win32/*.cpp' 'tests/wine/*.cpp' ':!:tests/wine/layout_compare.cpp'
+TIDY_WINDOWS_SOURCES = git ls-files $(WINDOWS_ONLY_SOURCES)
+# Those this platform compiles.
+TIDY_SOURCES = git ls-files '*.cpp' | grep -vxF -f <($(TIDY_WINDOWS_SOURCES))
 MINGW_CXX ?= x86_64-w64-mingw32-g++-posix
 
 # Configures and builds the dev preset (the targets given, or all) with no

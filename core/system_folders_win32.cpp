@@ -39,8 +39,8 @@ bool FindNames(const std::string& folder, const std::string& pattern,
     names.clear();
     WIN32_FIND_DATAW found{};
     // The long names alone: the short 8.3 ones are not needed.
-    const HANDLE search = FindFirstFileExW(Utf16(folder + pattern).c_str(), FindExInfoBasic, &found,
-                                           FindExSearchNameMatch, nullptr, 0);
+    auto* const search = FindFirstFileExW(Utf16(folder + pattern).c_str(), FindExInfoBasic, &found,
+                                          FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {

@@ -22,8 +22,12 @@ namespace {
 // The most bytes one ReadFile or WriteFile is asked for: its count is a DWORD.
 constexpr std::size_t LargestTransfer = std::size_t{1} << 30;
 
+// A FileHandle holds the system's handle as an integer. A handle is a
+// value that the system gives out and takes back, never memory that the
+// program reads, so the cast from an integer takes nothing from the
+// optimizer.
 HANDLE ToHandle(FileHandle handle) {
-    return reinterpret_cast<HANDLE>(handle);
+    return reinterpret_cast<HANDLE>(handle);  // NOLINT(performance-no-int-to-ptr)
 }
 
 FileHandle FromHandle(HANDLE handle) {
@@ -97,8 +101,8 @@ int OpenForSharedReading(const std::string& path, OpenFile& file) {
     // it without sharing, and keeps writers out while we read. A folder is
     // refused with ERROR_ACCESS_DENIED, a missing folder with
     // ERROR_PATH_NOT_FOUND.
-    const HANDLE opened = CreateFileW(ForOpening(widePath).c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    auto* const opened = CreateFileW(ForOpening(widePath).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         return LastFailure();
     }

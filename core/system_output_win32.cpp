@@ -108,6 +108,14 @@ std::string TemporaryName(const std::string& path, const std::string& hostTag, u
     return FolderOf(path) + TemporaryFileName(hostTag, GetCurrentProcessId(), attempt);
 }
 
+// The system's handle of a file being written, which the platform-neutral
+// PendingFile keeps as an integer. A handle is a value that the system
+// gives out and takes back, never memory that the program reads, so the
+// cast from an integer takes nothing from the optimizer.
+HANDLE HandleOf(const PendingFile& file) {
+    return reinterpret_cast<HANDLE>(file.handle);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // The identity of an open file: its volume and its index there.
 bool SameFile(HANDLE first, HANDLE second) {
     BY_HANDLE_FILE_INFORMATION one = {};
@@ -120,7 +128,7 @@ bool SameFile(HANDLE first, HANDLE second) {
 // What a regular file is: one of several names, the one that standard input
 // reads, or neither.
 PathKind KindOfFile(const std::string& path) {
-    const HANDLE file =
+    auto* const file =
         CreateFileW(Utf16(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -170,8 +178,8 @@ bool BeginFile(const std::string& finalPath, Replacing replacing, PendingFile& f
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = TemporaryName(finalPath, hostTag, attempt);
         const std::wstring wide = Utf16(temporary);
-        const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        auto* const handle = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             Arm(wide, handle);
             file = {reinterpret_cast<std::intptr_t>(handle), temporary, finalPath};
@@ -188,7 +196,7 @@ bool BeginFile(const std::string& finalPath, Replacing replacing, PendingFile& f
 }
 
 bool WriteToFile(PendingFile& file, const char* bytes, std::size_t size, std::string& why) {
-    const auto handle = reinterpret_cast<HANDLE>(file.handle);
+    auto* const handle = HandleOf(file);
     while (size > 0) {
         const DWORD chunk = size > (1U << 30) ? (1U << 30) : static_cast<DWORD>(size);
         DWORD written = 0;
@@ -205,7 +213,7 @@ bool WriteToFile(PendingFile& file, const char* bytes, std::size_t size, std::st
 
 bool FinishFile(PendingFile& file, Replacing replacing, std::string& why) {
     const bool replace = replacing != Replacing::Nothing;
-    const auto handle = reinterpret_cast<HANDLE>(file.handle);
+    auto* const handle = HandleOf(file);
     DWORD error = FlushFileBuffers(handle) ? 0 : GetLastError();
     if (!Disarm()) {
         file.handle = -1;  // the control handler closed it and is ending the program
@@ -242,7 +250,7 @@ void RemoveAbandonedTemporaries(const std::string& folder) {
         folder.empty() || folder.ends_with('/') || folder.ends_with('\\') ? folder : folder + "/";
     const std::string hostTag = ThisHostTag();
     WIN32_FIND_DATAW found = {};
-    const HANDLE search = FindFirstFileW(Utf16(prefix + ".digit-*.tmp").c_str(), &found);
+    auto* const search = FindFirstFileW(Utf16(prefix + ".digit-*.tmp").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return;
     }
@@ -259,7 +267,7 @@ void RemoveAbandonedTemporaries(const std::string& folder) {
             continue;
         }
         // A process that runs, or that the program may not look at, keeps its file.
-        const HANDLE running =
+        auto* const running =
             OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
         DWORD exitCode = 0;
         const bool gone = running == nullptr
@@ -284,7 +292,7 @@ void DiscardFile(PendingFile& file) {
     const bool mine = Disarm();
     if (file.handle != -1) {
         if (mine) {
-            CloseHandle(reinterpret_cast<HANDLE>(file.handle));
+            CloseHandle(HandleOf(file));
         }
         file.handle = -1;
     }

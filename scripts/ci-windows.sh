@@ -3,7 +3,7 @@
 # Continuous integration of the Windows build: cross-builds the core, digitcon,
 # digitgen and the tests with
 # mingw-w64 (the windows preset), runs clang-tidy on the Windows-only
-# sources of the window and the driver (make tidy-windows), runs the core's
+# sources of the core, the window and the driver (make tidy-windows), runs the core's
 # and digitgen's tests and
 # digitcon's end-to-end cases and the window form's behaviour tests under
 # Wine, in a Wine prefix of the build's own, then packs the downloads,

@@ -9,6 +9,8 @@
 // After <windows.h>, which it needs.
 #include <shellapi.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -52,13 +54,13 @@ bool InheritStandardHandles(STARTUPINFOW& startup) {
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
-        if (handle != nullptr && handle != INVALID_HANDLE_VALUE &&
-            !SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
-            return false;
-        }
-    }
-    return true;
+    // A stream that is not there has no handle to pass on.
+    const std::array<HANDLE, 3> handles = {startup.hStdInput, startup.hStdOutput,
+                                           startup.hStdError};
+    return std::ranges::all_of(handles, [](HANDLE handle) {
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+               SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT) != FALSE;
+    });
 }
 
 }  // namespace
@@ -71,8 +73,8 @@ int main() {
         return 125;
     }
     // Not inheritable: only this process holds the file.
-    const HANDLE held = CreateFileW(arguments[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    auto* const held = CreateFileW(arguments[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (held == INVALID_HANDLE_VALUE) {
         return Fail("cannot open the file to hold");
     }

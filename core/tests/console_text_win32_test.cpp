@@ -116,8 +116,8 @@ TEST_F(ConsoleText, ShowsTheCharactersAtAnyCodePage) {
 // The standard streams take the console's path where they are a console.
 TEST_F(ConsoleText, StandardStreamsOnAConsoleWriteCharacters) {
     const std::string line = "\xD1\x81\xD0\xBB.txt";
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    auto* const output = GetStdHandle(STD_OUTPUT_HANDLE);
+    auto* const error = GetStdHandle(STD_ERROR_HANDLE);
     SetStdHandle(STD_OUTPUT_HANDLE, buffer_);
     SetStdHandle(STD_ERROR_HANDLE, buffer_);
     bool outWritten = false;
@@ -140,7 +140,7 @@ TEST(StandardStreams, RedirectedKeepTheBytes) {
     HANDLE writer = nullptr;
     ASSERT_TRUE(CreatePipe(&reader, &writer, nullptr, 0));
     const std::string line = "\xD1\x81\xD0\xBB.txt\r\n";
-    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    auto* const error = GetStdHandle(STD_ERROR_HANDLE);
     SetStdHandle(STD_ERROR_HANDLE, writer);
     const bool written = WriteStandardError(line.data(), line.size());
     SetStdHandle(STD_ERROR_HANDLE, error);
@@ -162,10 +162,10 @@ TEST(StandardStreams, RedirectedKeepTheBytes) {
 int main(int argc, char** argv) {
     FreeConsole();
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    const HANDLE console = AllocConsole() ? CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                        OPEN_EXISTING, 0, nullptr)
-                                          : INVALID_HANDLE_VALUE;
+    auto* const console = AllocConsole() ? CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                       OPEN_EXISTING, 0, nullptr)
+                                         : INVALID_HANDLE_VALUE;
     const bool usable =
         console != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(console, &info) != FALSE;
     if (console != INVALID_HANDLE_VALUE) {
