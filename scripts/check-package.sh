@@ -47,7 +47,10 @@ fi
 
 # ---- Build the package ----
 step "Building the package in $build"
-cmake --preset package --log-level=WARNING
+# Warnings are errors here, not in the preset: the package is built as it
+# ships, at -O3 with fortified calls, whose warnings the dev build never
+# sees, while a packager's newer compiler must not fail on a new warning.
+cmake --preset package --log-level=WARNING -DDIGIT_WARNINGS_AS_ERRORS=ON
 cmake --build --preset package --parallel "$(nproc 2>/dev/null || echo 2)"
 rm -f "$build"/digit_*.deb
 cpack --preset package >"$build/cpack.log" 2>&1 || { cat "$build/cpack.log" >&2; fail "cpack"; }
