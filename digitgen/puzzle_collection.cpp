@@ -164,7 +164,8 @@ std::string WhyNoRow(const LineText& line, const std::vector<std::string_view>& 
     }
     const std::string compact = Compacted(line.text);
     if (AllCells(compact)) {
-        return "a row of " + std::to_string(compact.size()) + " cells, expected 9";
+        return "a row of " + std::to_string(compact.size()) +
+               (compact.size() == 1 ? " cell" : " cells") + ", expected 9";
     }
     for (std::size_t k = 0; k < line.text.size(); ++k) {
         const char c = line.text[k];
