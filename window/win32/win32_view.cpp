@@ -242,12 +242,6 @@ bool Win32View::Create(ViewEvents& events) {
         return false;
     }
     SendMessageW(made, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    // The class's icons also as the window's own, which is what a taskbar or
-    // another program asks the window for (WM_GETICON).
-    for (const auto& [size, index] :
-         {std::pair{ICON_BIG, GCLP_HICON}, std::pair{ICON_SMALL, GCLP_HICONSM}}) {
-        SendMessageW(made, WM_SETICON, size, static_cast<LPARAM>(GetClassLongPtrW(made, index)));
-    }
     events_->FormCreate();
     return true;
 }
@@ -716,6 +710,8 @@ LRESULT Win32View::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DRAWITEM:
             answer = DrawFlatButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             break;
+        case WM_GETICON:
+            return IconOf(wParam, lParam);
         case WM_CTLCOLORSTATIC:
             answer = EditColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
             break;
@@ -795,6 +791,21 @@ std::optional<LRESULT> Win32View::EditColours(HDC dc, HWND control) const {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
+LRESULT Win32View::IconOf(WPARAM size, LPARAM dpi) const {
+    // The class's icons are the window's own, which is what a taskbar or
+    // another program asks the window for. They are answered here, not
+    // given with WM_SETICON: Wine's X driver takes each WM_SETICON as a new
+    // icon and converts both sizes for the X server again, some 1 ms a
+    // call before the window is shown, when it has converted the class's
+    // already with the window. An icon given later is the one answered.
+    const LRESULT given = DefWindowProcW(window_, WM_GETICON, size, dpi);
+    if (given != 0) {
+        return given;
+    }
+    return static_cast<LRESULT>(
+        GetClassLongPtrW(window_, size == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
 }
 
 void Win32View::RememberFocus() {

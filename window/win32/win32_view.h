@@ -85,6 +85,8 @@ class Win32View final : public FrmView {
     void MoveToNewDpi(UINT dpi, const RECT& suggested);
     std::optional<LRESULT> DrawFlatButton(const DRAWITEMSTRUCT& item) const;
     std::optional<LRESULT> EditColours(HDC dc, HWND control) const;
+    // WM_GETICON: an icon given to the window, else its class's.
+    LRESULT IconOf(WPARAM size, LPARAM dpi) const;
     // The control that had the focus when the window was left gets it back
     // when the window is active again, the grid if it cannot.
     void RememberFocus();

@@ -184,6 +184,21 @@ TEST_F(Win32ViewTest, WindowShowsTheProgramsIcon) {
     EXPECT_NE(own(SM_CXICON, SM_CYICON), LoadIconW(nullptr, IDI_APPLICATION));
 }
 
+// An icon given to the window later is the one it shows, in the size it
+// was given for; the other size stays the program's.
+TEST_F(Win32ViewTest, AnIconGivenToTheWindowReplacesItsOwn) {
+    const HWND window = view_.Handle();
+    const auto iconOf = [&](WPARAM size) {
+        return reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, size, 0));
+    };
+    const HICON program = iconOf(ICON_BIG);
+    const HICON generic = LoadIconW(nullptr, IDI_APPLICATION);
+    ASSERT_NE(program, generic);
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(generic));
+    EXPECT_EQ(iconOf(ICON_SMALL), generic);
+    EXPECT_EQ(iconOf(ICON_BIG), program);
+}
+
 TEST_F(Win32ViewTest, StartsWithTheGridFocusedAndThePlayButtonsDisabled) {
     EXPECT_EQ(GetFocus(), Control(IdStGr1));
     for (const int id : {IdBbMakeChoice, IdBbCancel, IdSbHelp, IdSbAuto}) {
