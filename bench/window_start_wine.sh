@@ -10,20 +10,34 @@
 # it, 2 s after its start (its window drawn and a timer tick past).
 #
 #   bench/window_start_wine.sh [RUNS]
+#   DIGITWIN_EXE=build/win-release/window/digitwin.exe bench/window_start_wine.sh
 #
 # Then the same against a twin of its window without digitwin in it
 # (bench/bare_window_win32_controls.c: the same manifest, menu bar and 16
 # controls), which shows what of the difference the system costs for such a
 # window: common controls 6 and the controls themselves.
 #
-# Standard output, three markdown table rows: the medians of RUNS runs of
-# each program (default 21), taken in turn after a few warm-up runs, their
-# ratio, the goal and whether it is met, against the bare window and then
-# against the twin; then the peak resident sets (median of 5):
+# Standard output, three markdown table rows: the median of the ratios of
+# RUNS runs (default 60) of the three programs in turn, after a few warm-up
+# runs, with the medians of their times, the ratio of each third of the
+# runs and the worst of those, the goal and whether it is met, against the
+# bare window and then against the twin; then the peak resident sets
+# (median of 5):
 #
-#   | digitwin.exe under Wine, exec to the first drawing into its window | 180.20 ms | bare Win32 window: 160.10 ms | 1.13 | ≤ 1.25 | met |
-#   | digitwin.exe under Wine, ... vs a window of the same 16 controls | 180.20 ms | the 16 controls alone: 175.00 ms | 1.03 | ≤ 1.05 | met |
+#   | digitwin.exe under Wine, exec to the first drawing into its window | 125.20 ms | bare Win32 window: 102.10 ms; rounds 1.22, 1.23, 1.21 (worst 1.23) | 1.22 | ≤ 1.25 | met |
+#   | digitwin.exe under Wine, ... vs a window of the same 16 controls | 125.20 ms | the 16 controls alone: 123.00 ms; rounds ... | 1.02 | ≤ 1.05 | met |
 #   | digitwin.exe under Wine, peak resident set of its Wine process | 30.1 MiB | bare Win32 window: 28.9 MiB | 1.04 | | |
+#
+# Each run's first drawing is the same event for all three programs: Wine
+# maps the window with its frame, menu bar (where it has one) and
+# background drawn, and DAMAGE reports the whole window at once.
+#
+# Other work on the machine moves every start by some 10 % from run to
+# run and drifts over seconds; 21 runs of each program, as medians of two
+# columns, moved a ratio by ±4 % between runs of the benchmark, 60 runs
+# as the median of the runs' own ratios by ±1.5 %. Run it on cores of its
+# own (taskset -c 2-5 bench/window_start_wine.sh): Xvfb, the wineserver
+# and the programs all inherit them.
 #
 # Both programs are timed stripped, as the download ships digitwin.exe
 # (CPack strips every program): the windows preset's build keeps its debug
@@ -39,7 +53,9 @@ cd "$(dirname "$0")/.."
 goal=1.25
 work=build/bench-work
 probe=$work/first_drawing
-built=build/windows/window/digitwin.exe
+# Another build of digitwin.exe (a release configuration, or the one before a
+# change) when DIGITWIN_EXE names it; the windows preset's otherwise.
+built=${DIGITWIN_EXE:-build/windows/window/digitwin.exe}
 digitwin=$work/digitwin.exe
 bare=$work/bare_window_win32.exe
 twin=$work/bare_window_win32_controls.exe
@@ -74,6 +90,32 @@ if [ "${1:-}" = --on-display ]; then
         echo "$kib"
     }
 
+    # paired_row COLUMN WHAT REFERENCE GOAL: one markdown row of digitwin
+    # against the program of COLUMN of $work/wine-runs.ms. The ratio is the
+    # median of the runs' own ratios, each digitwin's time over the
+    # reference's next to it: the machine's speed drifts by some 10 % over
+    # seconds when other work runs beside the benchmark, which moves both
+    # programs of a run alike and the medians of the two columns apart.
+    # Then the medians of the two columns, and the ratio of each third of
+    # the runs (a round), the worst round last, for how far it moves.
+    paired_row() {
+        awk -v c="$1" '{ print $1 / $c }' "$work/wine-runs.ms" >"$work/wine-ratios"
+        lines=$(wc -l <"$work/wine-ratios")
+        rounds=""
+        worst=0
+        for third in 0 1 2; do
+            r=$(sed -n "$((third * lines / 3 + 1)),$(((third + 1) * lines / 3))p" "$work/wine-ratios" | median)
+            rounds="${rounds:+$rounds, }$(printf '%.2f' "$r")"
+            worst=$(awk -v a="$r" -v b="$worst" 'BEGIN { print (a > b) ? a : b }')
+        done
+        awk -v r="$(median <"$work/wine-ratios")" -v a="$(awk '{ print $1 }' "$work/wine-runs.ms" | median)" \
+            -v b="$(awk -v c="$1" '{ print $c }' "$work/wine-runs.ms" | median)" \
+            -v what="$2" -v bare_what="$3" -v g="$4" -v rounds="$rounds" -v worst="$worst" 'BEGIN {
+            printf "| %s | %.2f ms | %s: %.2f ms; rounds %s (worst %.2f) | %.2f | ≤ %s | %s |\n",
+                what, a, bare_what, b, rounds, worst, r, g, (sprintf("%.2f", r) + 0 <= g + 0) ? "met" : "not met"
+        }'
+    }
+
     # The bare window takes digitwin.exe's size as its X window has it, the
     # menu bar included.
     out=$("$probe" "$wine" "$digitwin") || exit 1
@@ -82,11 +124,40 @@ if [ "${1:-}" = --on-display ]; then
         *[1-9]*x*[1-9]*) ;;
         *) echo "window_start_wine.sh: digitwin.exe mapped no window" >&2; exit 1 ;;
     esac
-    echo "window_start_wine.sh: both windows $size, $runs runs each" >&2
-    start_rounds "$digitwin" "$bare" "$size" "$runs" wine- \
-        "digitwin.exe under Wine, exec to the first drawing into its window" "bare Win32 window" "$goal"
-    start_rounds "$digitwin" "$twin" "$size" "$runs" wine-twin- \
-        "digitwin.exe under Wine, exec to the first drawing, vs a window of the same 16 controls" \
+    echo "window_start_wine.sh: the windows $size, $runs runs of each program" >&2
+
+    # The three programs in turn, in each run in another order (digitwin,
+    # bare, twin; bare, twin, digitwin; twin, digitwin, bare), so that none
+    # always follows the same one, after five warm-up runs of each, which
+    # bring the prefix, its wineserver and desktop, the page cache and the
+    # X server to the same state for all three. One line a run in
+    # $work/wine-runs.ms: digitwin's, the bare window's and the twin's
+    # milliseconds.
+    for _ in 1 2 3 4 5; do
+        ms_of "$digitwin" >/dev/null
+        ms_of "$bare" "$size" >/dev/null
+        ms_of "$twin" >/dev/null
+    done
+    : >"$work/wine-runs.ms"
+    run=0
+    while [ "$run" -lt "$runs" ]; do
+        case $((run % 3)) in
+            0)
+                d=$(ms_of "$digitwin") && b=$(ms_of "$bare" "$size") && t=$(ms_of "$twin") || exit 1
+                ;;
+            1)
+                b=$(ms_of "$bare" "$size") && t=$(ms_of "$twin") && d=$(ms_of "$digitwin") || exit 1
+                ;;
+            *)
+                t=$(ms_of "$twin") && d=$(ms_of "$digitwin") && b=$(ms_of "$bare" "$size") || exit 1
+                ;;
+        esac
+        echo "$d $b $t" >>"$work/wine-runs.ms"
+        run=$((run + 1))
+    done
+    paired_row 2 "digitwin.exe under Wine, exec to the first drawing into its window" \
+        "bare Win32 window" "$goal"
+    paired_row 3 "digitwin.exe under Wine, exec to the first drawing, vs a window of the same 16 controls" \
         "the 16 controls alone" 1.05
 
     : >"$work/wine-digitwin.kib"
@@ -104,9 +175,9 @@ if [ "${1:-}" = --on-display ]; then
     exit 0
 fi
 
-runs=${1:-21}
+runs=${1:-60}
 case $runs in
-    '' | *[!0-9]* | 0)
+    '' | *[!0-9]* | 0 | 1 | 2)
         echo "usage: bench/window_start_wine.sh [RUNS]" >&2
         exit 2
         ;;
@@ -116,8 +187,10 @@ esac
 scripts/install-deps.sh cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
     wine64 xvfb gcc libx11-dev libxdamage-dev >&2
 
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target digitwin >&2
+if [ -z "${DIGITWIN_EXE:-}" ]; then
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows --target digitwin >&2
+fi
 mkdir -p "$work" "$WINEPREFIX"
 cc -std=c11 -O2 -Wall -Wextra -Wpedantic -o "$probe" bench/first_drawing.c -lXdamage -lX11
 x86_64-w64-mingw32-strip -o "$digitwin" "$built"
