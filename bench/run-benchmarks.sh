@@ -256,13 +256,13 @@ if [ -x bench/window_start_wine.sh ] && wine_out=$(bench/window_start_wine.sh 2>
     wine_times=$(echo "$wine_time" | awk -F'|' '{ gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); print $3 " vs " $4 }')
     v=$(met "$wine_ratio" 1.25)
     verdicts="$verdicts wine=$v"
-    add_row "$what_wine" "$wine_ratio ($wine_times)" "≤ 1.25" "$v" "bench/window_start_wine.sh, medians of interleaved runs"
+    add_row "$what_wine" "$wine_ratio ($wine_times)" "≤ 1.25" "$v" "bench/window_start_wine.sh, median of the runs' own ratios, the three programs taking turns"
     twin_ratio=$(echo "$wine_twin" | awk -F'|' '{ gsub(/ /, "", $5); print $5 }')
     twin_times=$(echo "$wine_twin" | awk -F'|' '{ gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); print $3 " vs " $4 }')
     v=$(met "$twin_ratio" 1.05)
     verdicts="$verdicts wine_twin=$v"
     add_row "the same, vs a twin of its window without digitwin in it: the same manifest (common controls 6), menu bar and 16 controls (\`bench/bare_window_win32_controls.c\`)" \
-        "$twin_ratio ($twin_times)" "≤ 1.05" "$v" "bench/window_start_wine.sh, medians of interleaved runs"
+        "$twin_ratio ($twin_times)" "≤ 1.05" "$v" "bench/window_start_wine.sh, median of the runs' own ratios, the three programs taking turns"
     add_row "\`digitwin.exe\` under Wine, peak resident set of its Wine process (VmHWM in /proc, 2 s after start)" \
         "$(echo "$wine_memory" | awk -F'|' '{ gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); gsub(/ /, "", $5); print $3 " (" $4 ", " $5 ")" }')" \
         "" "" "bench/window_start_wine.sh, median of 5"
