@@ -76,7 +76,13 @@ if [ "${1:-}" = --on-display ]; then
     runs=$2
     round=$3
     # The milliseconds of one run; a run that draws nothing ends the script.
+    # Each starts 0.2 s after the last one ended: the wineserver, the
+    # desktop and the X server are still clearing up the program just ended
+    # (made to end at its first drawing) for some time after its process is
+    # gone, and a start in that time is slowed by what came before it. That
+    # weighed on digitwin.exe's ratios by 1 to 1.5 %.
     ms_of() {
+        sleep 0.2
         out=$("$probe" "$wine" "$@") || exit 1
         echo "${out%% *}"
     }
