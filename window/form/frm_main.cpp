@@ -22,7 +22,31 @@ bool TfrmMain::IsGiven(int row, int column) const {
 }
 
 void TfrmMain::WriteBoardCell(int row, int column, const CellContent& content) {
-    view_.SetCellText(column, row, ShownText(content), CellName(row, column, content));
+    std::string& name = cellNames_[static_cast<std::size_t>(digit::CellIndex(row, column))];
+    name = CellName(row, column, content);
+    view_.SetCellText(column, row, ShownText(content), name);
+}
+
+const std::string& TfrmMain::CellNameAt(const BoardPlace& place) const {
+    return cellNames_[static_cast<std::size_t>(digit::CellIndex(place.row, place.column))];
+}
+
+TfrmMain::FocusedCell TfrmMain::NoteFocusedCell() const {
+    FocusedCell focused{.place = view_.FocusedBoardCell(), .name = {}};
+    if (focused.place) {
+        focused.name = CellNameAt(*focused.place);
+    }
+    return focused;
+}
+
+void TfrmMain::SayFocusedCellChange(const FocusedCell& before, const std::string& said) {
+    if (!before.place) {
+        return;
+    }
+    const std::string& now = CellNameAt(*before.place);
+    if (now != before.name && !NamesCell(said, now)) {
+        view_.Announce(now, Urgency::FollowUp);
+    }
 }
 
 void TfrmMain::Say(const Announcement& said, Urgency urgency) {

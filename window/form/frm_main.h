@@ -10,8 +10,10 @@
 // buttons' clicks.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "candidates.h"
@@ -86,6 +88,22 @@ class TfrmMain {
     [[nodiscard]] bool IsGiven(int row, int column) const;
     // Announces said.brief and keeps said.full for RepeatAnnouncement.
     void Say(const Announcement& said, Urgency urgency = Urgency::Polite);
+    // The spoken name board cell place was last written with.
+    [[nodiscard]] const std::string& CellNameAt(const BoardPlace& place) const;
+    // The board cell with the keyboard focus, and its spoken name, as a
+    // command starts.
+    struct FocusedCell {
+        std::optional<BoardPlace> place;
+        std::string name;
+    };
+    [[nodiscard]] FocusedCell NoteFocusedCell() const;
+    // A screen reader says the focused cell when its name changes only for
+    // a key that moves to it: a command that rewrites it leaves the student
+    // unaware. So after the command's announcement, said, the cell's new
+    // name follows, unless the command left it as it was or said names it
+    // already. Never after an outcome: its box takes the focus, and the
+    // cell is said anew when the box gives it back.
+    void SayFocusedCellChange(const FocusedCell& before, const std::string& said);
     void ReportLoadFailure(digit::FailureKind kind, const std::string& kindName,
                            const std::string& message);
     // The play buttons bbMakeChoice, sbHelp and sbAuto, switched in this order.
@@ -101,6 +119,8 @@ class TfrmMain {
     std::string dialogFileName_ = "cydokyp1.txt";
     // The cells the game's puzzle gave, by CellIndex: said "дано".
     std::bitset<81> givens_;
+    // The spoken name of each board cell as last written, by CellIndex.
+    std::array<std::string, 81> cellNames_;
     // Whether the play buttons are enabled, as SetPlayButtonsEnabled left them.
     bool playing_ = false;
     // The last announcement in full; empty before the first.

@@ -9,6 +9,7 @@
 namespace digitwin {
 
 void TfrmMain::bbMakeChoiceClick() {
+    const FocusedCell focused = NoteFocusedCell();
     const bool placed = MakeMove();
     // Written again also after a refused move, which clears a hint display.
     ShowBoard();
@@ -24,8 +25,12 @@ void TfrmMain::bbMakeChoiceClick() {
         // The outcome first, before the box that shows it.
         Say(WonAnnouncement(said), Urgency::Assertive);
         EndWonGame();
-    } else if (placed) {
-        Say(said);
+    } else {
+        if (placed) {
+            Say(said);
+        }
+        // A refused move clears a hint display, after its box.
+        SayFocusedCellChange(focused, placed ? said.brief : lastSaid_);
     }
 }
 
@@ -57,6 +62,7 @@ void TfrmMain::StGr1KeyPress(int row, int column, char key) {
 }
 
 void TfrmMain::sbAutoClick() {
+    const FocusedCell focused = NoteFocusedCell();
     const digit::Board before = game_.board();
     if (game_.emptyCount() > 0) {
         digit::FillSingles(game_);
@@ -68,6 +74,7 @@ void TfrmMain::sbAutoClick() {
         EndWonGame();
     } else {
         Say(filled);
+        SayFocusedCellChange(focused, filled.brief);
     }
 }
 
@@ -76,6 +83,7 @@ void TfrmMain::sbHelpClick() {
         view_.ShowMessage("Все клетки уже заполнены!");
         return;
     }
+    const FocusedCell focused = NoteFocusedCell();
     const digit::HintBoard hints = ShowHints();
     if (!gameActive_) {
         Say(DeadEndAnnouncement(hints), Urgency::Assertive);
@@ -83,6 +91,7 @@ void TfrmMain::sbHelpClick() {
     } else {
         const std::string counted = HintAnnouncement(hints);
         Say({counted, counted});
+        SayFocusedCellChange(focused, counted);
     }
 }
 

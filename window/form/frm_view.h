@@ -23,8 +23,14 @@ enum class PlayButton { bbMakeChoice, sbHelp, sbAuto };
 // How a screen reader is to treat an announcement. Polite: after what it is
 // saying now. Assertive: the outcome of a game, which interrupts what is
 // being read where the platform lets an application ask for that, and is
-// said before anything queued after it.
-enum class Urgency { Polite, Assertive };
+// said before anything queued after it. FollowUp: after the announcement
+// made just before it, which it neither interrupts nor takes the place of.
+enum class Urgency { Polite, Assertive, FollowUp };
+// A board cell of the grid: row and column, 1..9 each.
+struct BoardPlace {
+    int row = 0;
+    int column = 0;
+};
 
 class FrmView {
   public:
@@ -58,6 +64,9 @@ class FrmView {
     // Says text to a screen reader, whatever has the focus; nothing is shown.
     // Returns at once.
     virtual void Announce(std::string_view text, Urgency urgency) = 0;
+    // The grid's current cell while the grid has the keyboard focus; nothing
+    // while another control or no window of the program has it.
+    [[nodiscard]] virtual std::optional<BoardPlace> FocusedBoardCell() const = 0;
     // Puts the focus on the grid and has a screen reader say its current
     // cell, also when the grid had the focus already.
     virtual void FocusGrid() = 0;

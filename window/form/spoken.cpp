@@ -159,4 +159,18 @@ std::string LoadAnnouncement(std::string_view path, int emptyCount) {
     return "загружено " + std::string(name) + ", пустых клеток " + Number(emptyCount);
 }
 
+bool NamesCell(std::string_view announcement, std::string_view name) {
+    constexpr std::string_view comma = ", ";
+    for (std::size_t at = announcement.find(name); at != std::string_view::npos;
+         at = announcement.find(name, at + 1)) {
+        const std::string_view before = announcement.substr(0, at);
+        const std::string_view after = announcement.substr(at + name.size());
+        if ((before.empty() || before.ends_with(comma)) &&
+            (after.empty() || after.starts_with(comma))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace digitwin

@@ -63,6 +63,11 @@ Announcement DeadEndAnnouncement(const digit::HintBoard& hints);
 // "Вы выиграли! строка 1, столбец 1, 3".
 Announcement WonAnnouncement(const Announcement& command);
 
+// Whether announcement names a cell by name, a CellName: as the whole
+// announcement, or as one of the parts it lists between commas, as the
+// cells an auto-move filled.
+bool NamesCell(std::string_view announcement, std::string_view name);
+
 // A load that read the file at path: "загружено cydokyp1.txt, пустых клеток 53".
 // Only the file's name is said, not its folder.
 std::string LoadAnnouncement(std::string_view path, int emptyCount);

@@ -241,6 +241,7 @@ void MainWindow::CreateControls() {
         }
     });
     announcer_ = new Announcer(client);
+    followUp_ = new Announcer(client);
 
     // One stop a value: the edit, whose Up and Down keys step its up-down.
     std::vector<std::pair<int, QWidget*>> tabStops;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 #include <span>
 
 #include "frm_main.h"
@@ -54,6 +55,7 @@ class MainWindow : public QMainWindow, public FrmView {
     void CloseWindow() override;
     bool WaitWhileBusy(BusySignal& done) override;
     void Announce(std::string_view text, Urgency urgency) override;
+    [[nodiscard]] std::optional<BoardPlace> FocusedBoardCell() const override;
     void FocusGrid() override;
 
   protected:
@@ -94,6 +96,10 @@ class MainWindow : public QMainWindow, public FrmView {
     QToolButton* hintButton_ = nullptr;
     QToolButton* autoMoveButton_ = nullptr;
     Announcer* announcer_ = nullptr;  // says each command's result to a screen reader
+    // Says what follows a command's result, after it: a second notification,
+    // since a screen reader reads a notification's text only once it comes
+    // to it, and one text set over another would take its place unsaid.
+    Announcer* followUp_ = nullptr;
 
     // ---- Components without a place on the screen ----
     QFileDialog* openDialog_ = nullptr;

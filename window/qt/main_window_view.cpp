@@ -134,11 +134,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Announce(std::string_view text, Urgency urgency) {
-    if (urgency == Urgency::Assertive) {
-        announcer_->SayAtOnce(FromUtf8(text));
-    } else {
-        announcer_->Say(FromUtf8(text));
+    switch (urgency) {
+        case Urgency::Assertive:
+            announcer_->SayAtOnce(FromUtf8(text));
+            return;
+        case Urgency::FollowUp:
+            followUp_->Say(FromUtf8(text));
+            return;
+        case Urgency::Polite:
+            break;
     }
+    announcer_->Say(FromUtf8(text));
+}
+
+std::optional<BoardPlace> MainWindow::FocusedBoardCell() const {
+    if (!grid_->hasFocus()) {
+        return std::nullopt;
+    }
+    return BoardPlace{.row = grid_->CurrentRow(), .column = grid_->CurrentColumn()};
 }
 
 void MainWindow::FocusGrid() {

@@ -17,6 +17,7 @@ namespace {
 constexpr int NotificationKindOther = 4;
 constexpr int ImportantMostRecent = 1;
 constexpr int ImportantAll = 0;  // NotificationProcessing_ImportantAll
+constexpr int AllInTurn = 2;     // NotificationProcessing_All: each, when its turn comes
 
 // UI Automation's LiveSetting property and its value Polite.
 constexpr GUID LiveSettingProperty = {
@@ -95,6 +96,19 @@ void Announcer::Say(const std::wstring& text, bool assertive) {
         NotifyWinEvent(LiveRegionChanged, region_, OBJID_CLIENT, CHILDID_SELF);
         return;
     }
+    Notify(text, assertive ? ImportantAll : ImportantMostRecent, L"digitwin");
+}
+
+void Announcer::SayAfter(const std::wstring& text) {
+    if (!prepared_) {
+        Prepare();
+    }
+    if (region_ == nullptr) {
+        Notify(text, AllInTurn, L"digitwin.after");
+    }
+}
+
+void Announcer::Notify(const std::wstring& text, int processing, const wchar_t* activityId) {
     const AccessibilityFunctions* const late = AccessibilityLibraries();
     ComPtr<IUnknown> provider;
     // No region could be made: nothing to say it with.
@@ -104,9 +118,8 @@ void Announcer::Say(const std::wstring& text, bool assertive) {
     }
     const SystemString display(
         *late, late->sysAllocStringLen(text.data(), static_cast<UINT>(text.size())));
-    const SystemString activity(*late, late->sysAllocString(L"digitwin"));
-    raise_(provider.Get(), NotificationKindOther, assertive ? ImportantAll : ImportantMostRecent,
-           display.Get(), activity.Get());
+    const SystemString activity(*late, late->sysAllocString(activityId));
+    raise_(provider.Get(), NotificationKindOther, processing, display.Get(), activity.Get());
 }
 
 }  // namespace digitwin::win32

@@ -29,12 +29,19 @@ class Announcer {
     // An assertive text is one a notification asks to be said in full and
     // before what waits; a live region is polite either way.
     void Say(const std::wstring& text, bool assertive = false);
+    // Said after the text said just before, which it neither interrupts nor
+    // replaces: a notification of an activity of its own that asks for
+    // every one to be said. A live region holds one text, and a second set
+    // at once would replace the first before a screen reader read it, so
+    // there nothing is said.
+    void SayAfter(const std::wstring& text);
     // The live region, or nullptr when notifications are used or nothing
     // was announced yet.
     HWND Region() const { return region_; }
 
   private:
     void Prepare();
+    void Notify(const std::wstring& text, int processing, const wchar_t* activityId);
 
     using RaiseNotification = HRESULT(WINAPI*)(void* provider, int kind, int processing,
                                                BSTR displayString, BSTR activityId);

@@ -253,9 +253,21 @@ bool Win32View::WaitWhileBusy(BusySignal& done) {
 }
 
 void Win32View::Announce(std::string_view text, Urgency urgency) {
-    if (announcer_ != nullptr) {
+    if (announcer_ == nullptr) {
+        return;
+    }
+    if (urgency == Urgency::FollowUp) {
+        announcer_->SayAfter(Widen(text));
+    } else {
         announcer_->Say(Widen(text), urgency == Urgency::Assertive);
     }
+}
+
+std::optional<BoardPlace> Win32View::FocusedBoardCell() const {
+    if (grid_ == nullptr || GetFocus() != grid_->Handle()) {
+        return std::nullopt;
+    }
+    return BoardPlace{.row = grid_->SelectedRow(), .column = grid_->SelectedColumn()};
 }
 
 }  // namespace digitwin::win32

@@ -74,6 +74,7 @@ class Win32View final : public FrmView {
     void Announce(std::string_view text, Urgency urgency) override;
     // Puts the focus on the grid and has a screen reader say its current
     // cell, also when the grid had the focus already.
+    [[nodiscard]] std::optional<BoardPlace> FocusedBoardCell() const override;
     void FocusGrid() override;
 
   private:

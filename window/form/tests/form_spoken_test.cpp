@@ -3,6 +3,8 @@
 // and one announcement after each command, before any box that follows.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,99 @@ TEST_F(MainForm, SpokenHintsAndDeadEndFirst) {
     EXPECT_EQ(saidWhenBoxOpened, Said{"тупик, строка 1, столбец 1"});
     EXPECT_EQ(view.announcements, saidWhenBoxOpened);
     EXPECT_EQ(view.urgencies.back(), Urgency::Assertive);
+}
+
+// The grid's focused cell, whose new name a screen reader does not say by
+// itself, follows a command's announcement when the command changed it,
+// and only then: not when the announcement names it already, not after an
+// outcome, whose box gives the focus back to it, and not without the focus.
+TEST_F(MainForm, SpokenFocusedCellAfterTheCommandThatChangedIt) {
+    // Four singles, and two dead ends of (1, 1) and (6, 3), whose 1 moved
+    // to (6, 1): the auto-move fills the singles in reading order.
+    std::string singles = SolvedWithout({{1, 1}, {6, 3}, {2, 5}, {3, 9}, {4, 2}, {9, 9}});
+    singles[45] = '1';
+    const std::string filled =
+        "заполнено клеток 4, строка 2, столбец 5, 8, строка 3, столбец 9, 6, "
+        "строка 4, столбец 2, 3, и ещё 1";
+    const std::string threeSingles = SolvedWithout({{2, 5}, {9, 8}, {9, 9}});
+    const std::string counted = "клеток с двумя вариантами 0, с одним 3";
+    const auto autoMove = [](TfrmMain& form) { form.sbAutoClick(); };
+    const auto hints = [](TfrmMain& form) { form.sbHelpClick(); };
+    const auto type = [](char digit) {
+        return [digit](TfrmMain& form) { form.StGr1KeyPress(9, 9, digit); };
+    };
+    constexpr Urgency polite = Urgency::Polite;
+    struct Case {
+        const char* name;
+        std::string cells;
+        std::optional<BoardPlace> focus;
+        std::function<void(TfrmMain&)> command;
+        Said said;
+        std::vector<Urgency> urgencies;
+        bool hintsFirst = false;
+    };
+    for (const Case& c : {
+             Case{"filled, not named",
+                  singles,
+                  BoardPlace{9, 9},
+                  autoMove,
+                  {filled, "строка 9, столбец 9, 8"},
+                  {polite, Urgency::FollowUp}},
+             Case{"filled and named", singles, BoardPlace{2, 5}, autoMove, {filled}, {polite}},
+             Case{"a given", singles, BoardPlace{1, 2}, autoMove, {filled}, {polite}},
+             Case{"left empty", singles, BoardPlace{1, 1}, autoMove, {filled}, {polite}},
+             Case{"no focus", singles, std::nullopt, autoMove, {filled}, {polite}},
+             Case{"hinted",
+                  threeSingles,
+                  BoardPlace{9, 9},
+                  hints,
+                  {counted, "строка 9, столбец 9, один вариант 8"},
+                  {polite, Urgency::FollowUp}},
+             Case{"a given hinted", threeSingles, BoardPlace{1, 2}, hints, {counted}, {polite}},
+             Case{"typed",
+                  threeSingles,
+                  BoardPlace{9, 9},
+                  type('8'),
+                  {"строка 9, столбец 9, 8"},
+                  {polite}},
+             Case{"refused, hints cleared",
+                  threeSingles,
+                  BoardPlace{9, 9},
+                  type('1'),
+                  {"ход невозможен, в строке 9 уже есть 1", "строка 9, столбец 9, пусто"},
+                  {polite, Urgency::FollowUp},
+                  true},
+             Case{"a dead end",
+                  singles,
+                  BoardPlace{1, 1},
+                  hints,
+                  {"тупик, клеток без вариантов 2, строка 1, столбец 1, строка 6, столбец 3"},
+                  {Urgency::Assertive}},
+             Case{"a win",
+                  SolvedWithout({{2, 5}, {9, 9}}),
+                  BoardPlace{9, 9},
+                  autoMove,
+                  {"Вы выиграли! заполнено клеток 2, строка 2, столбец 5, 8, "
+                   "строка 9, столбец 9, 8"},
+                  {Urgency::Assertive}},
+         }) {
+        StartGame(c.cells);
+        view.focusedCell = c.focus;
+        if (c.hintsFirst) {
+            form.sbHelpClick();
+        }
+        view.announcements.clear();
+        view.urgencies.clear();
+        c.command(form);
+        EXPECT_EQ(view.announcements, c.said) << c.name;
+        EXPECT_EQ(view.urgencies, c.urgencies) << c.name;
+        if (c.urgencies.back() == Urgency::FollowUp) {
+            // The repeat is of the command's own announcement.
+            form.RepeatAnnouncement();
+            EXPECT_EQ(view.urgencies.back(), Urgency::Polite) << c.name;
+            EXPECT_NE(view.announcements.back(), c.said.back()) << c.name;
+        }
+    }
 }
 
 // The repeat says the last announcement with every cell; before any it

@@ -71,6 +71,10 @@ void RecordingView::Announce(std::string_view text, Urgency urgency) {
     urgencies.push_back(urgency);
 }
 
+std::optional<BoardPlace> RecordingView::FocusedBoardCell() const {
+    return focusedCell;
+}
+
 void RecordingView::FocusGrid() {
     ++gridFocused;
 }

@@ -30,6 +30,8 @@ class RecordingView : public FrmView {
     // The urgency of each announcement, in the same order.
     std::vector<Urgency> urgencies;
     int gridFocused = 0;
+    // The board cell the grid's focus is on; nothing while it has none.
+    std::optional<BoardPlace> focusedCell;
     // The positions the form reads for udI, udJ and udK.
     std::array<int, 3> positions{5, 5, 5};
     // The answers of the file dialog, one a call; cancelled when none is left.
@@ -61,6 +63,7 @@ class RecordingView : public FrmView {
     void CloseWindow() override;
     bool WaitWhileBusy(BusySignal& done) override;
     void Announce(std::string_view text, Urgency urgency) override;
+    [[nodiscard]] std::optional<BoardPlace> FocusedBoardCell() const override;
     void FocusGrid() override;
 
   private:

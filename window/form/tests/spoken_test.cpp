@@ -234,5 +234,30 @@ TEST(Spoken, LoadFileNameAndEmptyCells) {
 #endif
 }
 
+// A cell is named by a part between commas, never by a piece of another.
+TEST(Spoken, NamesCellAsAWholePart) {
+    const std::string listed =
+        "заполнено клеток 3, строка 1, столбец 2, 5, строка 2, столбец 1, 7, строка 3, "
+        "столбец 3, 1";
+    struct Case {
+        std::string_view announcement;
+        std::string_view name;
+        bool named;
+    };
+    for (const Case& c : {
+             Case{"строка 9, столбец 8, 7", "строка 9, столбец 8, 7", true},
+             Case{listed, "строка 1, столбец 2, 5", true},
+             Case{listed, "строка 2, столбец 1, 7", true},
+             Case{listed, "строка 3, столбец 3, 1", true},
+             Case{listed, "строка 3, столбец 3, 2", false},
+             Case{listed, "строка 2, столбец 1, 5", false},
+             Case{"строка 1, столбец 2, 56", "строка 1, столбец 2, 5", false},
+             Case{"клеток с двумя вариантами 0, с одним 3", "строка 9, столбец 9, один вариант 8",
+                  false},
+         }) {
+        EXPECT_EQ(NamesCell(c.announcement, c.name), c.named) << c.announcement << " / " << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace digitwin

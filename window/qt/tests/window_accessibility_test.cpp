@@ -124,6 +124,9 @@ class WindowAccessibilityTest : public QObject {
 
         LoadThroughMenu(form, answerer,
                         WritePuzzle(fixture_.Folder(), "two.txt", SolvedWithout({{1, 1}, {9, 9}})));
+        // On a given, which the hints leave as it is: where the grid has the
+        // focus, a cell they change is said after them.
+        controls.StGr1->setCurrentCell(1, 2);
         log.records.clear();
         controls.sbHelp->click();
         QVERIFY(saidOnce(QStringLiteral("клеток с двумя вариантами 0, с одним 2")));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -715,6 +716,15 @@ TEST_F(Win32ViewTest, AScreenReaderHearsNamesFocusAndAnnouncements) {
     Pump();
     EXPECT_EQ(events.Of(EVENT_OBJECT_FOCUS),
               (Seen{{EVENT_OBJECT_FOCUS, IdStGr1, 1}, {EVENT_OBJECT_FOCUS, IdStGr1, 2}}));
+    // The form learns which cell has the focus, and that none has while
+    // another control has it.
+    const std::optional<BoardPlace> focused = view_.FocusedBoardCell();
+    ASSERT_TRUE(focused.has_value());
+    EXPECT_EQ(std::pair(focused->row, focused->column), std::pair(1, 2));
+    SetFocus(Control(IdEdtI));
+    EXPECT_FALSE(view_.FocusedBoardCell().has_value());
+    view_.FocusGrid();
+    Pump();
 
     // Where UI Automation has no notification event (Wine's has none), the
     // announcement goes to the live region.
@@ -731,6 +741,12 @@ TEST_F(Win32ViewTest, AScreenReaderHearsNamesFocusAndAnnouncements) {
         EXPECT_EQ(std::wstring(text), L"строка 9, столбец 8, 7");
         EXPECT_EQ(events.Of(0x8019),  // EVENT_OBJECT_LIVEREGIONCHANGED
                   (Seen{{0x8019, IdAnnouncement, CHILDID_SELF}}));
+        // What follows would replace the announcement before it was read.
+        view_.Announce("строка 9, столбец 9, 8", Urgency::FollowUp);
+        Pump();
+        GetWindowTextW(region, text, 64);
+        EXPECT_EQ(std::wstring(text), L"строка 9, столбец 8, 7");
+        EXPECT_EQ(events.Of(0x8019).size(), 1U);
     }
     if (automation != nullptr) {
         FreeLibrary(automation);
