@@ -454,6 +454,36 @@ echo "ok the dead end interrupted the long list"
 expect "the dead end after the list" "notification тупик, клеток без вариантов 2, строка 1, столбец 1, строка 6, столбец 3"
 key Return
 
+# A command that changes the focused cell says it after its announcement,
+# since Orca says nothing when a table cell's name changes. Four singles,
+# filled in reading order, and the dead ends of before: the focused (9, 9)
+# is the fourth, not among the cells the announcement names.
+puzzle_file focused.txt 1 1 0 6 1 1 6 3 0 2 5 0 3 9 0 4 2 0 9 9 0
+load focused.txt
+expect "the focused cell's load" "notification загружено focused.txt, пустых клеток 6"
+expect "the current cell after the load" "строка 1, столбец 2, 2, дано"
+key Down Down Down Down Down Down Down Down Right Right Right Right Right Right Right
+expect "the cell to be filled" "строка 9, столбец 9, пусто"
+begun_since=$(($(wc -l <"$log") + 1))
+key F3
+filled="заполнено клеток 4, строка 2, столбец 5, 8, строка 3, столбец 9, 6, строка 4, столбец 2, 3, и ещё 1"
+expect "the auto-move" "notification $filled"
+expect "the focused cell after it" "notification строка 9, столбец 9, 8"
+order=$(spoken | tail -n +$((before + 1)) | grep -e "$filled" -e "строка 9, столбец 9, 8" | head -n 1)
+case $order in
+*"$filled"*) echo "ok the auto-move was said first" ;;
+*) fail "the focused cell was said before the auto-move: $order" ;;
+esac
+# Queued, not in its place: the auto-move is spoken to its end first.
+wait_until "the focused cell to be spoken" \
+    begun "notification <mark[^>]*>строка <mark[^>]*>9, <mark[^>]*>столбец <mark[^>]*>9, <mark[^>]*>8\.<"
+after=$(tail -n +"$begun_since" "$log" |
+    sed -n '/MSG before index marking: .*заполнено <mark[^>]*>клеток <mark[^>]*>4,/,$p' |
+    grep -m 1 -o 'Event from output module while speaking: |70[23] [A-Z]*' || true)
+[ "$after" = "Event from output module while speaking: |702 END" ] ||
+    fail "the auto-move was not spoken to its end: \"$after\""
+echo "ok the auto-move was spoken to its end before the focused cell"
+
 # Nothing the window says is punctuation read out as a word; the file
 # dialog is Qt's own, with its own texts ("Имя файла:").
 punctuated=$(spoken | grep -n '[:;]' | grep -v -e 'Открыть файл' -e '^[0-9]*:Имя файла: ' || true)
