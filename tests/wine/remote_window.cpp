@@ -2,6 +2,7 @@
 #include "remote_window.h"
 
 #include <array>
+#include <string>
 
 namespace digitwin_driver {
 
@@ -55,6 +56,11 @@ std::wstring ShownTextOfName(std::wstring name) {
 // SMTO_ABORTIFHUNG: Wine takes a program that has just shown its window
 // for a hung one and fails such a call at once.)
 constexpr UINT AnswerLimitMs = 5000;
+
+// The time a COM call to the grid's table may take. One takes milliseconds;
+// Wine's calls between processes can take seconds on a loaded machine of
+// two cores, so only a call that never returns waits so long.
+constexpr DWORD TableCallLimitMs = 30000;
 
 // The grid's table numbers its cells from 1: the 81 board cells row after
 // row, then the header row (its corner first), then the header column
@@ -194,13 +200,46 @@ RECT RectInClient(HWND parent, HWND child) {
     return rect;
 }
 
+CallBound::CallBound(HWND window, const char* what, DWORD limitMs)
+    : window_(window), what_(what), limitMs_(limitMs) {
+    if (!CreateTimerQueueTimer(&timer_, nullptr, Expired, this, limitMs, 0, WT_EXECUTEONLYONCE)) {
+        timer_ = nullptr;
+    }
+}
+
+CallBound::~CallBound() {
+    if (timer_ != nullptr) {
+        // Waits for an expiry that has begun, which ends the process anyway.
+        DeleteTimerQueueTimer(nullptr, timer_, INVALID_HANDLE_VALUE);
+    }
+}
+
+void CALLBACK CallBound::Expired(void* bound, BOOLEAN /*timerFired*/) {
+    const auto& self = *static_cast<const CallBound*>(bound);
+    // Written past the C library: the stuck thread may be inside it.
+    const std::string line = std::string("FAILED ") + self.what_ + ": no answer within " +
+                             std::to_string(self.limitMs_ / 1000) + " s; the driver gives up\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()),
+              &written, nullptr);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(self.window_, &owner);
+    if (HANDLE program = OpenProcess(PROCESS_TERMINATE, FALSE, owner)) {
+        TerminateProcess(program, 1);
+        CloseHandle(program);
+    }
+    TerminateProcess(GetCurrentProcess(), 1);
+}
+
 RemoteGridTable::~RemoteGridTable() {
     if (table_ != nullptr) {
+        const CallBound bound(grid_, "the grid's table is released", TableCallLimitMs);
         table_->Release();
     }
 }
 
 bool RemoteGridTable::Connect(HWND grid) {
+    grid_ = grid;
     // What AccessibleObjectFromWindow does, with a time limit on the ask.
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutW(grid, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT), SMTO_BLOCK,
@@ -208,6 +247,8 @@ bool RemoteGridTable::Connect(HWND grid) {
         answer == 0) {
         return false;
     }
+    // The table's proxy is made by a call into the grid's process.
+    const CallBound bound(grid, "the grid's table is unpacked", TableCallLimitMs);
     return SUCCEEDED(ObjectFromLresult(static_cast<LRESULT>(answer), IID_IAccessible, 0,
                                        reinterpret_cast<void**>(&table_)));
 }
@@ -220,7 +261,12 @@ bool RemoteGridTable::CellText(int column, int row, std::wstring& text) const {
     child.vt = VT_I4;
     child.lVal = GridChildId(column, row);
     BSTR name = nullptr;
-    if (FAILED(table_->get_accName(child, &name))) {
+    HRESULT asked = E_FAIL;
+    {
+        const CallBound bound(grid_, "the grid's table names a cell", TableCallLimitMs);
+        asked = table_->get_accName(child, &name);
+    }
+    if (FAILED(asked)) {
         return false;
     }
     // An empty name may come as no string at all.

@@ -2,8 +2,9 @@
 // Reaching the windows of another process through the Win32 API, as a user
 // or an assistive tool would: the program started, its main window found by
 // class, its dialogs and message boxes found among the top-level windows,
-// texts read, clicks posted. Every wait polls with a time limit, so that a
-// window that never comes fails the run instead of hanging it.
+// texts read, clicks posted. Every wait polls with a time limit, and every
+// call into the other process has one, so that a window that never comes
+// or a program that stops answering fails the run instead of hanging it.
 #pragma once
 
 #include <windows.h>
@@ -83,8 +84,30 @@ std::wstring MessageBoxText(HWND box);
 // The rectangle of `child` in the client coordinates of `parent`.
 RECT RectInClient(HWND parent, HWND child);
 
+// A time limit on a call into another process that no message time limit
+// covers: a COM call through a proxy waits for the other side for as long
+// as it takes. When the call has not returned within limitMs, the driver
+// prints "FAILED ..." with `what`, ends the process that owns `window` and
+// ends itself with exit code 1, rather than hang the run.
+class CallBound {
+  public:
+    CallBound(HWND window, const char* what, DWORD limitMs);
+    ~CallBound();
+    CallBound(const CallBound&) = delete;
+    CallBound& operator=(const CallBound&) = delete;
+
+  private:
+    static void CALLBACK Expired(void* bound, BOOLEAN timerFired);
+
+    HWND window_;
+    const char* what_;
+    DWORD limitMs_;
+    HANDLE timer_ = nullptr;
+};
+
 // The board grid of another process as a screen reader reads it: its
-// accessible table (MSAA), whose cells' names say what they show.
+// accessible table (MSAA), whose cells' names say what they show. Each
+// call to the table is bounded by a CallBound.
 // COM must be started on the calling thread.
 class RemoteGridTable {
   public:
@@ -100,6 +123,7 @@ class RemoteGridTable {
     bool CellText(int column, int row, std::wstring& text) const;
 
   private:
+    HWND grid_ = nullptr;
     IAccessible* table_ = nullptr;
 };
 
