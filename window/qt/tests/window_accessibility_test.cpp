@@ -51,8 +51,10 @@ class WindowAccessibilityTest : public QObject {
     void initTestCase() {
         QVERIFY(fixture_.SetUp());
         // Events are sent only while the bridge to a screen reader's bus is
-        // on, which it turns once the bus has answered.
-        bridged_ = QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+        // on, which it turns once the bus has answered. The bus is another
+        // process, slow to answer on a loaded machine of two cores: only a
+        // bridge that never switches on waits the whole 30 s.
+        bridged_ = QTest::qWaitFor([] { return QAccessible::isActive(); }, 30000);
         if (!bridged_ && qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
             QFAIL("the bridge to the AT-SPI bus did not switch on");
         }
