@@ -17,11 +17,13 @@ fail() {
     exit 1
 }
 
-# The AT-SPI bus of the session, and the application on it.
+# The AT-SPI bus of the session, and the application on it once it has
+# started and joined the bus: within 30 s, far beyond what that takes on a
+# loaded machine of two cores.
 address=""
 app=""
 tries=0
-while [ -z "$app" ] && [ "$tries" -lt 100 ]; do
+while [ -z "$app" ] && [ "$tries" -lt 300 ]; do
     tries=$((tries + 1))
     sleep 0.1
     address=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
