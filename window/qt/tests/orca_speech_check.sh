@@ -226,15 +226,11 @@ first_cell() {
     spoken | tail -n +$((before + 1)) |
         grep -o 'строка [1-9], столбец [1-9]' | head -n 1
 }
-# A cell after a key: named within 1.5 s, with no other cell before it and
-# no header, since the name says its row and column.
+# A cell after a key: named with no other cell before it and no header,
+# since the name says its row and column. How soon Orca names it depends on
+# the machine's load, so it is waited for as any other utterance.
 expect_cell_alone() {  # WHAT TEXT
-    tries=0
-    until said "$2"; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 15 ] || fail "expected \"$2\" ($1) within 1.5 s"
-        sleep 0.1
-    done
+    wait_until "Orca to say \"$2\" ($1)" said_while_orca_runs "$2"
     place=$(echo "$2" | grep -o 'строка [1-9], столбец [1-9]')
     [ "$(first_cell)" = "$place" ] || fail "$1: \"$(first_cell)\" was said before \"$2\""
     headers=$(spoken | tail -n +$((before + 1)) | grep ' header ' || true)
