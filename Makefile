@@ -9,13 +9,14 @@ PUZZLE ?= puzzles/cydokyp1.txt
 # The C++ sources that the formatter and clang-tidy look at.
 SOURCES = git ls-files '*.cpp' '*.h'
 # The sources that only the Windows build compiles: the core's Windows
-# layer and its tests, the end-to-end cases' helper, the Win32 view with
-# its tests, and the Wine driver. `make tidy` leaves them out, since this
-# platform does not compile them; `make tidy-windows` checks them from the
-# windows preset's compile database.
+# layer and its tests, the end-to-end cases' helper, the form's threads on
+# Windows, the Win32 view with its tests, and the Wine driver. `make tidy`
+# leaves them out, since this platform does not compile them; `make
+# tidy-windows` checks them from the windows preset's compile database.
 WINDOWS_ONLY_SOURCES = 'core/*_win32.cpp' ':!:core/system_errors_win32.cpp' \
 	'core/tests/console_text_win32_test.cpp' 'console/tests/hold_open.cpp' \
-	'window/win32/*.cpp' 'tests/wine/*.cpp' ':!:tests/wine/layout_compare.cpp'
+	'window/form/*_win32.cpp' 'window/win32/*.cpp' 'tests/wine/*.cpp' \
+	':!:tests/wine/layout_compare.cpp'
 TIDY_WINDOWS_SOURCES = git ls-files $(WINDOWS_ONLY_SOURCES)
 # Those this platform compiles.
 TIDY_SOURCES = git ls-files '*.cpp' | grep -vxF -f <($(TIDY_WINDOWS_SOURCES))

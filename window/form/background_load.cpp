@@ -3,8 +3,9 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <utility>
+
+#include "detached_thread.h"
 
 namespace digitwin {
 
@@ -45,7 +46,9 @@ std::optional<LoadOutcome> LoadInBackground(const std::string& path, const digit
     start.game = game;
     // Detached: a read blocked on a pipe must not keep the program from ending
     // when the window closes. The worker holds its own share of the state.
-    std::thread(RunLoad, shared, path, files, std::move(start)).detach();
+    StartDetached([shared, path, files, start = std::move(start)]() mutable {
+        RunLoad(shared, path, files, std::move(start));
+    });
 
     if (!shared->ended.WaitFor(QuietWait)) {
         do {
