@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "console_program.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "board_print.h"
+#include "contract.h"
 #include "in_out_error.h"
 #include "load_outcome.h"
 #include "puzzle_reader.h"
@@ -16,29 +21,49 @@ namespace digit {
 
 namespace {
 
-std::string CellName(int row, int column) {
-    return '(' + std::to_string(row) + ',' + std::to_string(column) + ')';
-}
-
 // "Digit 2 is given twice in row 1: cells (1,1) and (1,2)": a board that
 // breaks the rules is no puzzle to play, and its auto-fill would still end
-// it in a win.
-std::string RepeatedGivenText(const RepeatedGiven& repeated) {
-    std::string unit;
+// it in a win. The line is made in place: its digits, rows and columns are
+// 1..9, one character each, so it never needs more than a small array.
+void WriteRepeatedGiven(ConsoleOutput& out, const RepeatedGiven& repeated) {
+    std::array<char, 64> line{};
+    std::size_t length = 0;
+    const auto put = [&line, &length](std::string_view text) {
+        std::copy(text.begin(), text.end(), line.begin() + static_cast<std::ptrdiff_t>(length));
+        length += text.size();
+    };
+    const auto putDigit = [&line, &length](int value) {
+        DIGIT_ASSERT(value >= 1 && value <= 9);
+        line[length++] = static_cast<char>('0' + value);
+    };
+    const auto putCell = [&put, &putDigit](int row, int column) {
+        put("(");
+        putDigit(row);
+        put(",");
+        putDigit(column);
+        put(")");
+    };
+    put("Digit ");
+    putDigit(repeated.digit);
+    put(" is given twice in ");
     switch (repeated.unit) {
         case RuleUnit::Row:
-            unit = "row " + std::to_string(repeated.firstRow);
+            put("row ");
+            putDigit(repeated.firstRow);
             break;
         case RuleUnit::Column:
-            unit = "column " + std::to_string(repeated.firstColumn);
+            put("column ");
+            putDigit(repeated.firstColumn);
             break;
         case RuleUnit::Box:
-            unit = "one box";
+            put("one box");
             break;
     }
-    return "Digit " + std::to_string(repeated.digit) + " is given twice in " + unit + ": cells " +
-           CellName(repeated.firstRow, repeated.firstColumn) + " and " +
-           CellName(repeated.secondRow, repeated.secondColumn);
+    put(": cells ");
+    putCell(repeated.firstRow, repeated.firstColumn);
+    put(" and ");
+    putCell(repeated.secondRow, repeated.secondColumn);
+    WriteLine(out, {line.data(), length});
 }
 
 void WaitForEnter(Console& console) {
@@ -89,7 +114,7 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
     if (gameActive) {
         if (const auto repeated = FindRepeatedGiven(game.board())) {
             PutText(out, LoadFailurePrefix(FailureKind::FormatFailure));
-            WriteLine(out, RepeatedGivenText(*repeated));
+            WriteRepeatedGiven(out, *repeated);
             gameActive = false;
         }
     }
