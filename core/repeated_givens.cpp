@@ -2,34 +2,52 @@
 #include "repeated_givens.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "contract.h"
 
 namespace digit {
 
 namespace {
 
-// For each unit of one kind and each digit, the cell index of the first
-// given of that digit seen in the unit, or -1.
-using FirstSeen = std::array<std::array<int, 10>, 9>;
+// The digits seen so far in each unit of one kind, one bit a digit: 54
+// bytes for the three kinds, where a table of first cells would be a
+// kilobyte to fill before the scan. Where a digit turns up again, the
+// earlier cell is found by looking back through the unit.
+using SeenDigits = std::array<DigitSet, 9>;
 
-constexpr FirstSeen NoneSeen() {
-    FirstSeen seen{};
-    for (auto& unit : seen) {
-        unit.fill(-1);
+// The cell of the unit's only earlier given of the digit: an earlier
+// second one would have been reported when it was reached.
+int EarlierCell(const Board& board, int index, Cell digit, RuleUnit unit) {
+    const int row = index / 9;
+    const int column = index % 9;
+    for (int earlier = 0; earlier < index; ++earlier) {
+        const int earlierRow = earlier / 9;
+        const int earlierColumn = earlier % 9;
+        const bool shared = unit == RuleUnit::Row ? earlierRow == row
+                            : unit == RuleUnit::Column
+                                ? earlierColumn == column
+                                : earlierRow / 3 == row / 3 && earlierColumn / 3 == column / 3;
+        if (shared && board[static_cast<std::size_t>(earlier)] == digit) {
+            return earlier;
+        }
     }
-    return seen;
+    DIGIT_ASSERT(false);
+    return index;
 }
 
-RepeatedGiven Pair(int digit, int first, int second, RuleUnit unit) {
+RepeatedGiven Pair(const Board& board, int digit, int second, RuleUnit unit) {
+    const int first = EarlierCell(board, second, static_cast<Cell>(digit), unit);
     return RepeatedGiven{digit, first / 9 + 1, first % 9 + 1, second / 9 + 1, second % 9 + 1, unit};
 }
 
 }  // namespace
 
 std::optional<RepeatedGiven> FindRepeatedGiven(const Board& board) {
-    FirstSeen rows = NoneSeen();
-    FirstSeen columns = NoneSeen();
-    FirstSeen boxes = NoneSeen();
+    SeenDigits rows{};
+    SeenDigits columns{};
+    SeenDigits boxes{};
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
             const int index = CellIndex(row, column);
@@ -38,20 +56,21 @@ std::optional<RepeatedGiven> FindRepeatedGiven(const Board& board) {
                 continue;
             }
             const int digit = static_cast<std::uint8_t>(cell);  // 1..9 here
-            const auto d = static_cast<std::size_t>(digit);
-            int& inRow = rows[static_cast<std::size_t>(row - 1)][d];
-            int& inColumn = columns[static_cast<std::size_t>(column - 1)][d];
-            int& inBox = boxes[static_cast<std::size_t>(BoxIndex(row, column))][d];
-            if (inRow >= 0) {
-                return Pair(digit, inRow, index, RuleUnit::Row);
+            DigitSet& inRow = rows[static_cast<std::size_t>(row - 1)];
+            DigitSet& inColumn = columns[static_cast<std::size_t>(column - 1)];
+            DigitSet& inBox = boxes[static_cast<std::size_t>(BoxIndex(row, column))];
+            if (Contains(inRow, digit)) {
+                return Pair(board, digit, index, RuleUnit::Row);
             }
-            if (inColumn >= 0) {
-                return Pair(digit, inColumn, index, RuleUnit::Column);
+            if (Contains(inColumn, digit)) {
+                return Pair(board, digit, index, RuleUnit::Column);
             }
-            if (inBox >= 0) {
-                return Pair(digit, inBox, index, RuleUnit::Box);
+            if (Contains(inBox, digit)) {
+                return Pair(board, digit, index, RuleUnit::Box);
             }
-            inRow = inColumn = inBox = index;
+            inRow = Include(inRow, digit);
+            inColumn = Include(inColumn, digit);
+            inBox = Include(inBox, digit);
         }
     }
     return std::nullopt;
