@@ -64,25 +64,28 @@ constexpr std::array<CellSlots, 81> SlotTable = MakeSlotTable();
 // Cells 0..63 and 64..80 of the board, one bit each.
 using PeerBits = std::array<std::uint64_t, 2>;
 
-// The 20 cells that share a row, a column or a box with each cell.
-constexpr std::array<PeerBits, 81> MakePeerTable() {
-    std::array<PeerBits, 81> table{};
-    for (int cell = 0; cell < 81; ++cell) {
-        for (int peer = 0; peer < 81; ++peer) {
-            const int row = cell / 9 + 1;
-            const int column = cell % 9 + 1;
-            const int peerRow = peer / 9 + 1;
-            const int peerColumn = peer % 9 + 1;
-            if (peer != cell && (row == peerRow || column == peerColumn ||
-                                 BoxIndex(row, column) == BoxIndex(peerRow, peerColumn))) {
-                table[cell][peer >> 6] |= std::uint64_t{1} << (peer & 63);
-            }
-        }
+// The nine cells of each unit, indexed like UnitSets: a cell's 20 peers are
+// the cells of its three units but itself. 27 entries are 7 cache lines, a
+// table of each cell's peers would be 21.
+constexpr std::array<PeerBits, 27> MakeUnitCellTable() {
+    std::array<PeerBits, 27> table{};
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        const CellSlots& slots = SlotTable[cell];
+        table[slots.row][cell >> 6] |= bit;
+        table[slots.column][cell >> 6] |= bit;
+        table[slots.box][cell >> 6] |= bit;
     }
     return table;
 }
 
-constexpr std::array<PeerBits, 81> PeerTable = MakePeerTable();
+constexpr std::array<PeerBits, 27> UnitCellTable = MakeUnitCellTable();
+
+// The cells of the three units of a cell, the cell among them.
+constexpr std::uint64_t UnitCells(const CellSlots& slots, std::size_t word) {
+    return UnitCellTable[slots.row][word] | UnitCellTable[slots.column][word] |
+           UnitCellTable[slots.box][word];
+}
 
 UnitSets GatherSets(const RowSets& rowSets, const ColumnSets& columnSets, const BoxSets& boxSets) {
     UnitSets sets{};
@@ -198,9 +201,10 @@ void FillSingles(GameState& game) {
                 sets[slots.column] |= digitBit;
                 sets[slots.box] |= digitBit;
                 --game.emptyCount_;
+                // The cell itself is no longer empty, so only its peers remain.
                 empty[word] &= ~(std::uint64_t{1} << bit);
-                pending[0] |= PeerTable[cell][0] & empty[0];
-                pending[1] |= PeerTable[cell][1] & empty[1];
+                pending[0] |= UnitCells(slots, 0) & empty[0];
+                pending[1] |= UnitCells(slots, 1) & empty[1];
                 placedInPass = true;
             }
         }
