@@ -48,30 +48,30 @@ std::optional<RepeatedGiven> FindRepeatedGiven(const Board& board) {
     SeenDigits rows{};
     SeenDigits columns{};
     SeenDigits boxes{};
-    for (int row = 1; row <= 9; ++row) {
-        for (int column = 1; column <= 9; ++column) {
-            const int index = CellIndex(row, column);
-            const Cell cell = board[static_cast<std::size_t>(index)];
-            if (cell < 1 || cell > 9) {
-                continue;
-            }
-            const int digit = static_cast<std::uint8_t>(cell);  // 1..9 here
-            DigitSet& inRow = rows[static_cast<std::size_t>(row - 1)];
-            DigitSet& inColumn = columns[static_cast<std::size_t>(column - 1)];
-            DigitSet& inBox = boxes[static_cast<std::size_t>(BoxIndex(row, column))];
-            if (Contains(inRow, digit)) {
-                return Pair(board, digit, index, RuleUnit::Row);
-            }
-            if (Contains(inColumn, digit)) {
-                return Pair(board, digit, index, RuleUnit::Column);
-            }
-            if (Contains(inBox, digit)) {
-                return Pair(board, digit, index, RuleUnit::Box);
-            }
-            inRow = Include(inRow, digit);
-            inColumn = Include(inColumn, digit);
-            inBox = Include(inBox, digit);
+    // One loop over the 81 cells, which the compiler keeps a loop: nine
+    // unrolled copies of a row would be more code to fetch than work saved.
+    for (int index = 0; index < 81; ++index) {
+        const Cell cell = board[static_cast<std::size_t>(index)];
+        if (cell < 1 || cell > 9) {
+            continue;
         }
+        const int digit = static_cast<std::uint8_t>(cell);  // 1..9 here
+        const int row = index / 9;
+        const int column = index % 9;
+        DigitSet& inRow = rows[static_cast<std::size_t>(row)];
+        DigitSet& inColumn = columns[static_cast<std::size_t>(column)];
+        DigitSet& inBox = boxes[static_cast<std::size_t>(BoxIndex(row + 1, column + 1))];
+        const auto bit = static_cast<DigitSet>(1U << static_cast<unsigned>(digit));
+        if ((Union(Union(inRow, inColumn), inBox) & bit) != 0) {
+            // One place that pairs a repeat, so that the look back is made once.
+            const RuleUnit unit = (inRow & bit) != 0      ? RuleUnit::Row
+                                  : (inColumn & bit) != 0 ? RuleUnit::Column
+                                                          : RuleUnit::Box;
+            return Pair(board, digit, index, unit);
+        }
+        inRow = Union(inRow, bit);
+        inColumn = Union(inColumn, bit);
+        inBox = Union(inBox, bit);
     }
     return std::nullopt;
 }
