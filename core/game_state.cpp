@@ -56,9 +56,27 @@ void GameState::ReplaceBoard(const Board& board, EmptyCount emptyCount) {
 }
 
 void GameState::RebuildCaches() {
-    BuildRowSets(board_, rowSets_);
-    BuildColumnSets(board_, columnSets_);
-    BuildBoxSets(board_, boxSets_);
+    // The three caches in one pass, as the three Build functions would make
+    // them: a load rebuilds them each time, and one walk of the board costs
+    // a third of three.
+    rowSets_.fill(0);
+    columnSets_.fill(0);
+    boxSets_.fill(0);
+    for (int row = 1; row <= 9; ++row) {
+        DigitSet rowSet = 0;
+        for (int column = 1; column <= 9; ++column) {
+            const Cell cell = board_[CellIndex(row, column)];
+            if (IsEmpty(cell)) {
+                continue;
+            }
+            rowSet = Include(rowSet, cell);
+            DigitSet& columnSet = columnSets_[column - 1];
+            columnSet = Include(columnSet, cell);
+            DigitSet& box = boxSets_[BoxIndex(row, column)];
+            box = Include(box, cell);
+        }
+        rowSets_[row - 1] = rowSet;
+    }
 }
 
 bool MoveAllowed(const Board& board, const RowSets& rowSets, const ColumnSets& columnSets,

@@ -120,7 +120,8 @@ constexpr int BoxIndex(int row, int column) {
 }
 
 // Rebuild every entry of one cache from the board, dropping whatever it held.
-// A GameState runs the three in this order whenever its board is replaced.
+// A GameState makes the same three in one pass whenever its board is
+// replaced.
 void BuildRowSets(const Board& board, RowSets& rowSets);
 void BuildColumnSets(const Board& board, ColumnSets& columnSets);
 void BuildBoxSets(const Board& board, BoxSets& boxSets);
