@@ -23,6 +23,12 @@ scripts/install-deps.sh hyperfine time valgrind strace
 cmake --preset dev >/dev/null
 cmake --build --preset dev >/dev/null
 digitcon=build/dev/console/digitcon
+# The example game is timed as it ships: digitcon of the package preset's
+# release build (optimised, assertions off), in a folder of its own with
+# only digitcon built. The other figures are of the dev build.
+cmake --preset package -B build/bench-release -DDIGIT_BUILD_WINDOW=OFF >/dev/null
+cmake --build build/bench-release --target digitcon >/dev/null
+release_digitcon=build/bench-release/console/digitcon
 instructions=build/dev/bench/digit_core_instructions
 mkdir -p "$work"
 trap 'rm -f "$work/one-line.txt" "$work/lines.txt" "$work/mixed.txt" "$work/long-line.txt"' EXIT
@@ -335,10 +341,13 @@ cc -O2 -static -o "$work/calls_only" bench/game_calls_only.c
 # folios: timing the linker's files would add that cost to both programs and
 # hide part of the difference (digitcon then measures some 1.06, not 1.11).
 mkdir -p "$work/installed"
-for program in "$work/empty" "$work/calls_only" "$digitcon"; do
+for program in "$work/empty" "$work/calls_only"; do
     rm -f "$work/installed/${program##*/}"
     cp "$program" "$work/installed/"
 done
+rm -f "$work/installed/digitcon" "$work/installed/digitcon-dev"
+cp "$release_digitcon" "$work/installed/digitcon"
+cp "$digitcon" "$work/installed/digitcon-dev"
 # game_rounds FIRST SECOND: both given the puzzle (the empty program
 # ignores it), taking turns run by run.
 game_rounds() {
@@ -357,24 +366,31 @@ game_rounds "$work/installed/digitcon" "$work/installed/calls_only"
 twin_med=$rmed
 twin_max=$rmax
 twin_times="$(us "$med1") vs $(us "$med2")"
+game_rounds "$work/installed/digitcon-dev" "$work/installed/calls_only"
+dev_med=$rmed
+dev_max=$rmax
+dev_times="$(us "$med1") vs $(us "$med2")"
 game_rounds "$work/installed/digitcon" "$work/installed/empty"
-writes=$(strace -f -e trace=write -o "$work/game.strace" "$digitcon" "$game_puzzle" \
+writes=$(strace -f -e trace=write -o "$work/game.strace" "$release_digitcon" "$game_puzzle" \
     <"$game_input" >/dev/null && grep -c '^[0-9 ]*write(1' "$work/game.strace" || echo "?")
 # What each start costs the system: page faults and system calls.
 faults() { /usr/bin/time -f '%R' "$@" 2>&1 >/dev/null <"$game_input" | tail -n 1; }
 calls() { strace -f -c -o "$work/calls" "$@" >/dev/null <"$game_input" && awk '/total/ { print $(NF - 1) }' "$work/calls"; }
-game_faults=$(faults "$digitcon" "$game_puzzle")
+game_faults=$(faults "$release_digitcon" "$game_puzzle")
 empty_faults=$(faults "$work/empty")
-game_calls=$(calls "$digitcon" "$game_puzzle")
+game_calls=$(calls "$release_digitcon" "$game_puzzle")
 empty_calls=$(calls "$work/empty")
 # The goal holds for every round, so the worst round decides.
 v=$(met "$twin_max" 1.02)
 verdicts="$verdicts game=$v"
-add_row "\`digitcon\` example game vs a static C program making the same system calls (\`bench/game_calls_only.c\`)" \
+add_row "\`digitcon\` example game, release build as packaged, vs a static C program making the same system calls (\`bench/game_calls_only.c\`)" \
     "$(ratio "$twin_med" 1) (worst round $(ratio "$twin_max" 1); $twin_times)" \
     "≤ 1.02 in every round" "$v" "$rounds rounds of $game_runs runs each, the two taking turns"
-add_row "the same game vs an empty statically linked C program" \
-    "$(ratio "$rmed" 1) (worst round $(ratio "$rmax" 1); $(us "$med1") vs $(us "$med2"); the calls alone $calls_ratio; $writes \`write\` calls; $game_faults page faults vs $empty_faults; $game_calls system calls vs $empty_calls; peak $(peak_kib "$digitcon" "$game_puzzle") KiB)" \
+add_row "the same game, dev build (assertions on), vs the same C program" \
+    "$(ratio "$dev_med" 1) (worst round $(ratio "$dev_max" 1); $dev_times)" \
+    "" "" "$rounds rounds of $game_runs runs each, the two taking turns"
+add_row "the same game, release build, vs an empty statically linked C program" \
+    "$(ratio "$rmed" 1) (worst round $(ratio "$rmax" 1); $(us "$med1") vs $(us "$med2"); the calls alone $calls_ratio; $writes \`write\` calls; $game_faults page faults vs $empty_faults; $game_calls system calls vs $empty_calls; peak $(peak_kib "$release_digitcon" "$game_puzzle") KiB)" \
     "" "" "$rounds rounds of $game_runs runs each, the two taking turns"
 
 # ---- The core in time (Google Benchmark) ----
