@@ -110,7 +110,7 @@ int RunConsoleProgram(std::span<const std::string> arguments, Console& console) 
             PutText(out, ": ");
             WriteLine(out, message);
         },
-        console.files);
+        console.files, console.input);
     if (gameActive) {
         if (const auto repeated = FindRepeatedGiven(game.board())) {
             PutText(out, LoadFailurePrefix(FailureKind::FormatFailure));

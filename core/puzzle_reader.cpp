@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "contract.h"
 #include "in_out_error.h"
 
 namespace digit {
@@ -26,6 +27,23 @@ struct FileReader {
         const auto& self = *static_cast<const FileReader*>(context);
         return self.files.read(self.files.context, self.handle, buffer, size, failure);
     }
+};
+
+// An input lent to the file for as long as this lives; then it reads its
+// own source again, from the start, as if nothing had been read.
+class LentInput {
+  public:
+    LentInput(TextInput& input, ByteSource file) : input_(input), own_(input.source) {
+        DIGIT_ASSERT(input.filled == 0 && !input.ended && input.pendingFailure == 0);
+        Restart(input_, file);
+    }
+    ~LentInput() { Restart(input_, own_); }
+    LentInput(const LentInput&) = delete;
+    LentInput& operator=(const LentInput&) = delete;
+
+  private:
+    TextInput& input_;
+    ByteSource own_;
 };
 
 // An open or a close gives its failure code at once; it belongs to this load
@@ -84,6 +102,12 @@ void ReadBoard(Board& board, EmptyCount& emptyCount, TextInput& input) {
 
 void LoadPuzzle(const std::string& path, GameState& game, bool& gameActive,
                 const ReportAction& report, const FileAccess& files) {
+    TextInput input(ByteSource{});  // its buffer is touched only as far as the file fills it
+    LoadPuzzle(path, game, gameActive, report, files, input);
+}
+
+void LoadPuzzle(const std::string& path, GameState& game, bool& gameActive,
+                const ReportAction& report, const FileAccess& files, TextInput& unread) {
     gameActive = true;
     sys::OpenFile file;
     try {
@@ -99,8 +123,8 @@ void LoadPuzzle(const std::string& path, GameState& game, bool& gameActive,
     EmptyCount emptyCount = game.emptyCount();
     try {
         FileReader reader{files, file.handle};
-        TextInput input(ByteSource{FileReader::Read, &reader});
-        ReadBoard(board, emptyCount, input);
+        const LentInput lent(unread, ByteSource{FileReader::Read, &reader});
+        ReadBoard(board, emptyCount, unread);
     } catch (...) {
         ReportCurrentError(report, FailureKind::FormatFailure);
         gameActive = false;

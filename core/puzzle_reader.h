@@ -42,4 +42,12 @@ using ReportAction =
 void LoadPuzzle(const std::string& path, GameState& game, bool& gameActive,
                 const ReportAction& report, const FileAccess& files = SystemFileAccess());
 
+// The same load, read through the buffer of an input that has not been read
+// yet, instead of one of its own: a program that reads its answers after
+// the load keeps both reads in one buffer, and so in the memory of one, not
+// two, that a start has to map. unread reads the file only for the load;
+// afterwards it reads its own source again, from the start, as it was given.
+void LoadPuzzle(const std::string& path, GameState& game, bool& gameActive,
+                const ReportAction& report, const FileAccess& files, TextInput& unread);
+
 }  // namespace digit

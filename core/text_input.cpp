@@ -122,6 +122,14 @@ std::optional<std::int32_t> ParseNumber(std::string_view token) {
     return hex ? ParseHex(token, negative) : ParseDecimal(token, negative);
 }
 
+void Restart(TextInput& input, ByteSource from) {
+    input.source = from;
+    input.position = 0;
+    input.filled = 0;
+    input.ended = false;
+    input.pendingFailure = 0;
+}
+
 std::int32_t ReadNumber(TextInput& input) {
     const char* token = nullptr;
     for (;;) {

@@ -51,6 +51,10 @@ struct TextInput {
     std::array<char, TextInputBufferSize> buffer;  // left uninitialised: only read once filled
 };
 
+// Makes input read from another source, as a new input would: nothing
+// buffered, not ended, no failure pending.
+void Restart(TextInput& input, ByteSource from);
+
 // Skips blanks and reads one number token. At the end of the data it gives 0
 // without a failure. A token that is not a number sets the pending failure
 // InvalidNumericInput and gives 0. The blank that ends a token stays unread.

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -303,6 +304,51 @@ TEST_F(Loading, ClosedAfterLoadAndFailure) {
         const std::string path = Write("closed.txt", content);
         Load(path);
         EXPECT_TRUE(NoOneHoldsOpen(path)) << testing::Printable(content);
+    }
+}
+
+// A load read through an unread input leaves the same game as one through a
+// buffer of its own, whatever ends it, and then the input reads its own
+// source from its first byte.
+TEST(LentInput, LoadsAsAloneThenReadsItsOwnSource) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        testing::FailAt fail;
+    };
+    const std::string longLine = Row123 + std::string(2 * TextInputBufferSize, ' ') + "\n";
+    const Case cases[] = {
+        {"example", ExampleFile, testing::FailAt::Nothing},
+        {"longer than the buffer", longLine + Repeat(Row123 + "\n", 8), testing::FailAt::Nothing},
+        {"not a number", "1 2 x\n", testing::FailAt::Nothing},
+        {"failed open", ExampleFile, testing::FailAt::Open},
+        {"failed read", ExampleFile, testing::FailAt::Read},
+        {"failed close", ExampleFile, testing::FailAt::Close},
+    };
+    for (const Case& c : cases) {
+        const auto load = [&c](TextInput* lent) {
+            testing::MemoryFile file{c.bytes, c.fail, InOutCode::LockViolation, 40};
+            GameState game;
+            bool gameActive = false;
+            std::string reported;
+            const ReportAction report = [&reported](FailureKind, const std::string& kindName,
+                                                    const std::string& message) {
+                reported += kindName + ": " + message + "\n";
+            };
+            if (lent == nullptr) {
+                LoadPuzzle("puzzle.txt", game, gameActive, report, file.Access());
+            } else {
+                LoadPuzzle("puzzle.txt", game, gameActive, report, file.Access(), *lent);
+            }
+            EXPECT_EQ(file.OpenCount(), 0) << c.name;
+            return std::make_tuple(CellsOf(game.board()), game.emptyCount(), gameActive, reported);
+        };
+        testing::MemorySource answers("5 6\n");
+        TextInput input(answers.Source());
+        EXPECT_EQ(load(&input), load(nullptr)) << c.name;
+        EXPECT_EQ(ReadNumber(input), 5) << c.name;
+        EXPECT_EQ(ReadNumber(input), 6) << c.name;
+        EXPECT_NO_THROW(CheckInput(input)) << c.name;
     }
 }
 
