@@ -50,28 +50,36 @@ std::optional<RepeatedGiven> FindRepeatedGiven(const Board& board) {
     SeenDigits boxes{};
     // One loop over the 81 cells, which the compiler keeps a loop: nine
     // unrolled copies of a row would be more code to fetch than work saved.
+    // The cell's row, column and box are counted along, not divided out.
+    std::size_t row = 0;
+    std::size_t column = 0;
+    std::size_t box = 0;
     for (int index = 0; index < 81; ++index) {
         const Cell cell = board[static_cast<std::size_t>(index)];
-        if (cell < 1 || cell > 9) {
-            continue;
+        if (cell >= 1 && cell <= 9) {
+            const auto bit = static_cast<DigitSet>(1U << static_cast<unsigned>(cell));
+            DigitSet& inRow = rows[row];
+            DigitSet& inColumn = columns[column];
+            DigitSet& inBox = boxes[box];
+            if ((Union(Union(inRow, inColumn), inBox) & bit) != 0) {
+                // One place that pairs a repeat, so that the look back is made once.
+                const RuleUnit unit = (inRow & bit) != 0      ? RuleUnit::Row
+                                      : (inColumn & bit) != 0 ? RuleUnit::Column
+                                                              : RuleUnit::Box;
+                return Pair(board, cell, index, unit);
+            }
+            inRow = Union(inRow, bit);
+            inColumn = Union(inColumn, bit);
+            inBox = Union(inBox, bit);
         }
-        const int digit = static_cast<std::uint8_t>(cell);  // 1..9 here
-        const int row = index / 9;
-        const int column = index % 9;
-        DigitSet& inRow = rows[static_cast<std::size_t>(row)];
-        DigitSet& inColumn = columns[static_cast<std::size_t>(column)];
-        DigitSet& inBox = boxes[static_cast<std::size_t>(BoxIndex(row + 1, column + 1))];
-        const auto bit = static_cast<DigitSet>(1U << static_cast<unsigned>(digit));
-        if ((Union(Union(inRow, inColumn), inBox) & bit) != 0) {
-            // One place that pairs a repeat, so that the look back is made once.
-            const RuleUnit unit = (inRow & bit) != 0      ? RuleUnit::Row
-                                  : (inColumn & bit) != 0 ? RuleUnit::Column
-                                                          : RuleUnit::Box;
-            return Pair(board, digit, index, unit);
+        ++column;
+        if (column == 3 || column == 6) {
+            ++box;
+        } else if (column == 9) {
+            column = 0;
+            ++row;
+            box = row / 3 * 3;
         }
-        inRow = Union(inRow, bit);
-        inColumn = Union(inColumn, bit);
-        inBox = Union(inBox, bit);
     }
     return std::nullopt;
 }
