@@ -8,7 +8,8 @@
 # programs once more, so a drift of the machine touches both alike). Needs
 # hyperfine, GNU time, valgrind and strace (installed when missing); makes
 # five 1 GiB files under build/bench-work, one at a time, each removed once
-# it has been measured.
+# it has been measured. Builds the dev preset, and digitcon alone as the
+# package preset builds it, in build/bench-release.
 set -eu
 cd "$(dirname "$0")/.."
 out=${1:-docs/performance.md}
