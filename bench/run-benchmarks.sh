@@ -346,6 +346,10 @@ for program in "$work/empty" "$work/calls_only"; do
     rm -f "$work/installed/${program##*/}"
     cp "$program" "$work/installed/"
 done
+# A second copy of the twin: timed against the first, it shows how far a
+# round's ratio strays when both programs are the same.
+rm -f "$work/installed/calls_only_copy"
+cp "$work/calls_only" "$work/installed/calls_only_copy"
 rm -f "$work/installed/digitcon" "$work/installed/digitcon-dev"
 cp "$release_digitcon" "$work/installed/digitcon"
 cp "$digitcon" "$work/installed/digitcon-dev"
@@ -371,6 +375,10 @@ game_rounds "$work/installed/digitcon-dev" "$work/installed/calls_only"
 dev_med=$rmed
 dev_max=$rmax
 dev_times="$(us "$med1") vs $(us "$med2")"
+game_rounds "$work/installed/calls_only_copy" "$work/installed/calls_only"
+self_med=$rmed
+self_max=$rmax
+self_min=$(awk '{ printf "%.4f\n", $1 / $2 }' "$work/times" | sort -n | head -n 1)
 game_rounds "$work/installed/digitcon" "$work/installed/empty"
 writes=$(strace -f -e trace=write -o "$work/game.strace" "$release_digitcon" "$game_puzzle" \
     <"$game_input" >/dev/null && grep -c '^[0-9 ]*write(1' "$work/game.strace" || echo "?")
@@ -389,6 +397,9 @@ add_row "\`digitcon\` example game, release build as packaged, vs a static C pro
     "≤ 1.02 in every round" "$v" "$rounds rounds of $game_runs runs each, the two taking turns"
 add_row "the same game, dev build (assertions on), vs the same C program" \
     "$(ratio "$dev_med" 1) (worst round $(ratio "$dev_max" 1); $dev_times)" \
+    "" "" "$rounds rounds of $game_runs runs each, the two taking turns"
+add_row "the C program against a copy of itself: how far a round strays with nothing to tell apart" \
+    "$(ratio "$self_med" 1) (rounds from $(ratio "$self_min" 1) to $(ratio "$self_max" 1))" \
     "" "" "$rounds rounds of $game_runs runs each, the two taking turns"
 add_row "the same game, release build, vs an empty statically linked C program" \
     "$(ratio "$rmed" 1) (worst round $(ratio "$rmax" 1); $(us "$med1") vs $(us "$med2"); the calls alone $calls_ratio; $writes \`write\` calls; $game_faults page faults vs $empty_faults; $game_calls system calls vs $empty_calls; peak $(peak_kib "$release_digitcon" "$game_puzzle") KiB)" \
@@ -498,6 +509,10 @@ load_end=$(cut -d' ' -f1 /proc/loadavg)
     echo "  look before the open (a device is refused unopened), the open, the shared"
     echo "  lock, the lease's signal and the read lease, \`fstat\` for the stamp, the read,"
     echo "  \`fstat\` at the close to catch a change, the lease let go, the close."
+    echo "  The goal of 1.02 in every round lies within what a round can tell: the"
+    echo "  twin timed against a copy of itself, the same program twice, gave rounds"
+    echo "  from $(ratio "$self_min" 1) to $(ratio "$self_max" 1) in this run, so a program 1 % slower than the"
+    echo "  twin passes or fails that goal by the luck of its worst round."
     echo "- the window: see \`bench/window_start.sh\` and the start-up notes of \`digitwin\`."
     echo "- \`digitwin.exe\` under Wine: Wine shows a window first when it maps it, with"
     echo "  its frame, menu bar and background drawn; DAMAGE reports the whole window at"
