@@ -29,11 +29,12 @@ void WriteRepeatedGiven(ConsoleOutput& out, const RepeatedGiven& repeated) {
     std::array<char, 64> line{};
     std::size_t length = 0;
     const auto put = [&line, &length](std::string_view text) {
+        DIGIT_ASSERT(length + text.size() <= line.size());
         std::copy(text.begin(), text.end(), line.begin() + static_cast<std::ptrdiff_t>(length));
         length += text.size();
     };
     const auto putDigit = [&line, &length](int value) {
-        DIGIT_ASSERT(value >= 1 && value <= 9);
+        DIGIT_ASSERT(value >= 1 && value <= 9 && length < line.size());
         line[length++] = static_cast<char>('0' + value);
     };
     const auto putCell = [&put, &putDigit](int row, int column) {
