@@ -201,7 +201,9 @@ RECT RectInClient(HWND parent, HWND child) {
 }
 
 CallBound::CallBound(HWND window, const char* what, DWORD limitMs)
-    : window_(window), what_(what), limitMs_(limitMs) {
+    : window_(window),
+      failure_(std::string("FAILED ") + what + ": no answer within " +
+               std::to_string(limitMs / 1000) + " s; the driver gives up\n") {
     if (!CreateTimerQueueTimer(&timer_, nullptr, Expired, this, limitMs, 0, WT_EXECUTEONLYONCE)) {
         timer_ = nullptr;
     }
@@ -217,11 +219,9 @@ CallBound::~CallBound() {
 void CALLBACK CallBound::Expired(void* bound, BOOLEAN /*timerFired*/) {
     const auto& self = *static_cast<const CallBound*>(bound);
     // Written past the C library: the stuck thread may be inside it.
-    const std::string line = std::string("FAILED ") + self.what_ + ": no answer within " +
-                             std::to_string(self.limitMs_ / 1000) + " s; the driver gives up\n";
     DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()),
-              &written, nullptr);
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), self.failure_.data(),
+              static_cast<DWORD>(self.failure_.size()), &written, nullptr);
     DWORD owner = 0;
     GetWindowThreadProcessId(self.window_, &owner);
     if (HANDLE program = OpenProcess(PROCESS_TERMINATE, FALSE, owner)) {

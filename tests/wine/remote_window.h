@@ -100,8 +100,9 @@ class CallBound {
     static void CALLBACK Expired(void* bound, BOOLEAN timerFired);
 
     HWND window_;
-    const char* what_;
-    DWORD limitMs_;
+    // The line said on expiry, made beforehand: the stuck call may hold the
+    // heap's lock, so the expiry allocates nothing.
+    std::string failure_;
     HANDLE timer_ = nullptr;
 };
 
